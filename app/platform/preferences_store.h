@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The preferences store: a JSON file of typed entries (texts and booleans) read once into a
+// snapshot. Reads answer from the snapshot at once; a write changes the snapshot at once and
+// reaches the disk on the next turn of the event loop, replacing the file atomically.
+//
+// A file that is not a JSON object is moved aside (to "<file>.corrupt-<timestamp>") and the store
+// opens empty. A file that exists but cannot be read opens the store empty and read-only for this
+// run, so the unread entries are never overwritten. Opening fails only when the folder for the
+// file cannot be created.
+class PreferencesStore : public QObject {
+    Q_OBJECT
+public:
+    explicit PreferencesStore(QString filePath, QObject *parent = nullptr);
+    ~PreferencesStore() override;
+
+    // Reads the file and calls done(errorText) on a later turn of the event loop; an empty
+    // errorText means the store is open.
+    void open(std::function<void(const QString &errorText)> done);
+    bool isOpen() const { return m_open; }
+
+    std::optional<QString> text(const QString &key) const;
+    std::optional<bool> boolean(const QString &key) const;
+    void setText(const QString &key, const QString &value);
+    void setBoolean(const QString &key, bool value);
+
+    // Writes a pending change now (also done when the store is destroyed).
+    void flush();
+
+    QString filePath() const { return m_filePath; }
+    bool isReadOnly() const { return m_readOnly; }
+
+private:
+    QString openFile();
+    void setValue(const QString &key, const QJsonValue &value);
+
+    QString m_filePath;
+    QJsonObject m_snapshot;
+    bool m_open = false;
+    bool m_readOnly = false;
+    bool m_flushScheduled = false;
+    bool m_dirty = false;
+};

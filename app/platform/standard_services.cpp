@@ -1,0 +1,47 @@
+#include "standard_services.h"
+
+#include "build_config.h"
+#include "preferences_store.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace {
+
+QString letterwellFolder(QStandardPaths::StandardLocation location)
+{
+    return QDir(QStandardPaths::writableLocation(location)).filePath(QStringLiteral("letterwell"));
+}
+
+} // namespace
+
+QString BuildVersionQuery::version() const { return QStringLiteral(LETTERWELL_VERSION); }
+QString BuildVersionQuery::buildNumber() const { return QStringLiteral(LETTERWELL_BUILD_NUMBER); }
+
+QString StandardPathService::configDirectory() const
+{
+    return letterwellFolder(QStandardPaths::GenericConfigLocation);
+}
+
+QString StandardPathService::cacheDirectory() const
+{
+    return letterwellFolder(QStandardPaths::GenericCacheLocation);
+}
+
+bool DesktopLinkOpener::canOpen(const QUrl &url) const
+{
+    static const QStringList schemes{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto")};
+    return url.isValid() && schemes.contains(url.scheme());
+}
+
+bool DesktopLinkOpener::open(const QUrl &url) { return QDesktopServices::openUrl(url); }
+
+void registerStandardServices()
+{
+    PlatformServices::registerVersionQuery(std::make_unique<BuildVersionQuery>());
+    PlatformServices::registerPathService(std::make_unique<StandardPathService>());
+    PlatformServices::registerPreferencesStore(std::make_unique<PreferencesStore>(
+        QDir(PlatformServices::paths().configDirectory()).filePath(QStringLiteral("preferences.json"))));
+    PlatformServices::registerLinkOpener(std::make_unique<DesktopLinkOpener>());
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform_services.h"
+
+// The version and build number set by the build.
+class BuildVersionQuery final : public ApplicationVersionQuery {
+public:
+    QString version() const override;
+    QString buildNumber() const override;
+};
+
+// XDG directories (honours XDG_CONFIG_HOME and XDG_CACHE_HOME), each with a "letterwell" folder.
+class StandardPathService final : public PathService {
+public:
+    QString configDirectory() const override;
+    QString cacheDirectory() const override;
+};
+
+// The desktop's default handler, for web and mail addresses.
+class DesktopLinkOpener final : public LinkOpener {
+public:
+    bool canOpen(const QUrl &url) const override;
+    bool open(const QUrl &url) override;
+};
+
+// Registers the real services in the order the application relies on: the version query, the
+// path service, the preferences store (a file in the config directory) and the link opener.
+void registerStandardServices();

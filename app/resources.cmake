@@ -1,0 +1,34 @@
+# Resources compiled into the application library.
+
+# Data shipped with the program (generated from data/catalogue by tools/catalogue_generator).
+set(LETTERWELL_ASSETS
+  assets/fontlist.json
+)
+list(TRANSFORM LETTERWELL_ASSETS PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE asset_paths)
+qt_add_resources(app "assets" PREFIX "/" BASE ${PROJECT_SOURCE_DIR} FILES ${asset_paths})
+
+# Fonts and icon fonts from Debian's packages, so the program draws its chrome and the default
+# base family without a network.
+set(system_fonts
+  "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf|fonts/Roboto-Regular.ttf"
+  "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Italic.ttf|fonts/Roboto-Italic.ttf"
+  "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Light.ttf|fonts/Roboto-Light.ttf"
+  "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Medium.ttf|fonts/Roboto-Medium.ttf"
+  "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf|fonts/Roboto-Bold.ttf"
+  "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-BoldItalic.ttf|fonts/Roboto-BoldItalic.ttf"
+  "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf|fonts/BebasNeue-Regular.otf"
+  "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf|fonts/MaterialIcons-Regular.ttf"
+  "/usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf|fonts/MaterialDesignIcons.ttf"
+)
+set(system_font_files)
+foreach(entry IN LISTS system_fonts)
+  string(REPLACE "|" ";" parts "${entry}")
+  list(GET parts 0 source)
+  list(GET parts 1 alias)
+  if(NOT EXISTS "${source}")
+    message(FATAL_ERROR "${source} is missing: run scripts/install-deps")
+  endif()
+  set_source_files_properties("${source}" PROPERTIES QT_RESOURCE_ALIAS "${alias}")
+  list(APPEND system_font_files "${source}")
+endforeach()
+qt_add_resources(app "fonts" PREFIX "/" FILES ${system_font_files})

@@ -1,0 +1,46 @@
+#include "test_environment.h"
+
+#include "platform/platform_services.h"
+#include "platform/preferences_store.h"
+#include "platform/standard_services.h"
+
+#include <QDir>
+
+TestEnvironment::TestEnvironment()
+{
+    QDir().mkpath(configHome());
+    QDir().mkpath(cacheHome());
+    qputenv("XDG_CONFIG_HOME", configHome().toUtf8());
+    qputenv("XDG_CACHE_HOME", cacheHome().toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Material");
+}
+
+QString TestEnvironment::configHome() const { return m_root.filePath(QStringLiteral("config")); }
+QString TestEnvironment::cacheHome() const { return m_root.filePath(QStringLiteral("cache")); }
+
+bool openStandardServices()
+{
+    registerStandardServices();
+    bool done = false;
+    QString error;
+    PlatformServices::preferences().open([&](const QString &e) {
+        error = e;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 5000)) {
+        qWarning("the preferences store did not open");
+        return false;
+    }
+    if (!error.isEmpty()) {
+        qWarning("%s", qUtf8Printable(error));
+        return false;
+    }
+    return true;
+}
+
+QString sourcePath(const QString &relative)
+{
+    return QDir(qEnvironmentVariable("LETTERWELL_SOURCE_DIR")).filePath(relative);
+}

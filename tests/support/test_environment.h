@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QGuiApplication>
+#include <QString>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Gives a test process XDG config and cache folders of its own (in a temporary folder removed at
+// exit) and the offscreen platform, before Qt reads either.
+class TestEnvironment {
+public:
+    TestEnvironment();
+    QString configHome() const;
+    QString cacheHome() const;
+    QString root() const { return m_root.path(); }
+
+private:
+    QTemporaryDir m_root;
+};
+
+// Registers the real platform services and opens the preferences store, waiting for it.
+// Returns false (with a test failure) when the store does not open.
+bool openStandardServices();
+
+// The source tree, for fixtures.
+QString sourcePath(const QString &relative);
+
+// QTEST_MAIN with an isolated environment.
+#define LETTERWELL_TEST_MAIN(TestClass)                                                            \
+    int main(int argc, char **argv)                                                                \
+    {                                                                                              \
+        TestEnvironment environment;                                                              \
+        QGuiApplication application(argc, argv);                                                   \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
