@@ -1,0 +1,44 @@
+#include "main.h"
+
+#include "model/settings.h"
+
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QQuickView>
+
+#include <cstdio>
+
+namespace {
+
+const QString qmlRoot = QStringLiteral("qrc:/qt/qml/Letterwell/ui/");
+
+void showPreferencesError(QQuickView &view, const QString &reason)
+{
+    const QString message = QStringLiteral("Letterwell cannot open its preferences: %1").arg(reason);
+    std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+    view.setInitialProperties({{QStringLiteral("message"), message}});
+    view.setSource(QUrl(qmlRoot + QStringLiteral("PreferencesError.qml")));
+}
+
+} // namespace
+
+namespace app {
+
+void main(QQuickView &view)
+{
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // A desktop window has no device orientation; the request only tells the platform which way
+    // the content is laid out.
+    view.reportContentOrientationChange(Qt::PortraitOrientation);
+
+    Settings::loadSettings([&view](const QString &error) {
+        if (!error.isEmpty()) {
+            showPreferencesError(view, error);
+            return;
+        }
+        view.setSource(QUrl(qmlRoot + QStringLiteral("MyApp.qml")));
+    });
+}
+
+} // namespace app

@@ -1,0 +1,12 @@
+#pragma once
+
+class QQuickView;
+
+namespace app {
+
+// The application's start routine. Opens the preferences store and, once it is open, builds the
+// root component MyApp in the given view. Returns at once; the work happens in the event loop.
+// When the store cannot be opened, the view shows the reason instead of the application.
+void main(QQuickView &view);
+
+} // namespace app

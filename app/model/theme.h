@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+enum class Brightness { Light, Dark };
+
+// One theme: the colours and text roles the screens use by name, on top of the Material style.
+// An invalid colour means "the style's own default".
+struct Theme {
+    Q_GADGET
+    QML_VALUE_TYPE(theme)
+    Q_PROPERTY(bool dark MEMBER dark CONSTANT)
+    Q_PROPERTY(QColor primaryColor MEMBER primaryColor CONSTANT)
+    Q_PROPERTY(QColor accentColor MEMBER accentColor CONSTANT)
+    Q_PROPERTY(QColor backgroundColor MEMBER backgroundColor CONSTANT)
+    Q_PROPERTY(QColor appBarColor MEMBER appBarColor CONSTANT)
+    Q_PROPERTY(QColor appBarForegroundColor MEMBER appBarForegroundColor CONSTANT)
+    Q_PROPERTY(QColor appBarShadowColor MEMBER appBarShadowColor CONSTANT)
+    Q_PROPERTY(QColor bottomBarColor MEMBER bottomBarColor CONSTANT)
+    Q_PROPERTY(QColor titleTextColor MEMBER titleTextColor CONSTANT)
+    Q_PROPERTY(QColor bodyTextColor MEMBER bodyTextColor CONSTANT)
+    Q_PROPERTY(QColor largeBodyTextColor MEMBER largeBodyTextColor CONSTANT)
+    Q_PROPERTY(int titleTextSize MEMBER titleTextSize CONSTANT)
+    Q_PROPERTY(int bodyTextSize MEMBER bodyTextSize CONSTANT)
+    Q_PROPERTY(int largeBodyTextSize MEMBER largeBodyTextSize CONSTANT)
+    Q_PROPERTY(QColor buttonColor MEMBER buttonColor CONSTANT)
+    Q_PROPERTY(QColor buttonHighlightColor MEMBER buttonHighlightColor CONSTANT)
+    Q_PROPERTY(QColor sliderActiveColor MEMBER sliderActiveColor CONSTANT)
+    Q_PROPERTY(QColor sliderInactiveColor MEMBER sliderInactiveColor CONSTANT)
+    Q_PROPERTY(QColor switchThumbColor MEMBER switchThumbColor CONSTANT)
+    Q_PROPERTY(QColor switchTrackColor MEMBER switchTrackColor CONSTANT)
+
+public:
+    bool dark = false;
+    QColor primaryColor;
+    QColor accentColor;
+    QColor backgroundColor;
+    QColor appBarColor;
+    QColor appBarForegroundColor;
+    QColor appBarShadowColor;
+    QColor bottomBarColor;
+    QColor titleTextColor;
+    QColor bodyTextColor;
+    QColor largeBodyTextColor;
+    int titleTextSize = 14;
+    int bodyTextSize = 14;
+    int largeBodyTextSize = 14;
+    QColor buttonColor;
+    QColor buttonHighlightColor;
+    QColor sliderActiveColor;
+    QColor sliderInactiveColor;
+    QColor switchThumbColor;
+    QColor switchTrackColor;
+
+    bool operator==(const Theme &) const = default;
+};
+
+Theme getTheme(Brightness brightness);
+Theme lightThemeWithSize();
+Theme darkThemeWithSize();

@@ -1,0 +1,9 @@
+#include "main_window.h"
+
+MainWindow::MainWindow()
+{
+    setTitle(QStringLiteral("Letterwell"));
+    setResizeMode(QQuickView::SizeRootObjectToView);
+    setMinimumSize(QSize(360, 480));
+    setGeometry(declaredFrame);
+}

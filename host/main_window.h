@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QQuickView>
+
+// The one window of the program. Its title, position and size are declared here and kept when
+// the application installs its interface: the interface is sized to the window, never the
+// window to the interface.
+class MainWindow : public QQuickView {
+public:
+    static constexpr QRect declaredFrame{80, 60, 480, 860};
+
+    MainWindow();
+};
