@@ -3,6 +3,7 @@
 # Data shipped with the program (generated from data/catalogue by tools/catalogue_generator).
 set(LETTERWELL_ASSETS
   assets/fontlist.json
+  assets/fontfiles.txt
 )
 list(TRANSFORM LETTERWELL_ASSETS PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE asset_paths)
 qt_add_resources(app "assets" PREFIX "/" BASE ${PROJECT_SOURCE_DIR} FILES ${asset_paths})

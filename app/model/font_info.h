@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QObject;
+
+// One family of the catalogue. Every member may be absent after reading: absent texts are null
+// QStrings (isNull()), absent numbers and lists are empty optionals. Records are never changed
+// after loading and are shared by reference, never copied per screen.
+struct FontInfo {
+    QString name;     // as the web-font loader knows the family, e.g. "Roboto"
+    QString method;   // identifier after "GoogleFonts." in code lines; the family's key
+    QString url;      // the family's web page
+    QString license;  // licence code, e.g. "ofl"
+    QString category; // one of categoryList()
+    std::optional<qint64> popularity;
+    std::optional<QStringList> coverage;  // script subsets, from coverageList()
+    std::optional<QStringList> designers; // first one first
+    std::optional<QStringList> pairings;  // names of partner families
+    std::optional<QStringList> variants;  // style keys, e.g. "regular", "700italic"
+};
+
+// The root of the catalogue file: the records in file order.
+struct FontList {
+    std::optional<std::vector<FontInfo>> items;
+
+    // Parses catalogue text. Returns nothing when the text fails as a whole: not JSON (including
+    // invalid UTF-8), a root that is not an object, "items" that is not an array, an element of it
+    // that is not an object, or a member of the wrong type (a "popularity" written with a decimal
+    // point or an exponent counts as wrong). A root without "items" gives a list without items.
+    static std::optional<FontList> fromRawJson(QByteArrayView text);
+};
+
+// Both functions below must be called from the UI thread. They answer on a later turn of the
+// event loop, in `context`'s thread, and not at all when `context` is destroyed first.
+// The catalogue is read from the program's resources on the first call that needs it and then kept
+// for the rest of the run. Records that lack a member the screens rely on (a non-empty name and
+// method, url, category, coverage, variants, and at least one designer) are left out of it.
+
+// Hands over the catalogue's records in file order, or nullptr when the catalogue could not be
+// loaded (the next call tries again). Once loaded, always the same list.
+void getFontList(QObject *context, std::function<void(const std::vector<FontInfo> *items)> done);
+
+// Looks up the record whose method equals `method` exactly. `loaded` is false when the catalogue
+// could not be loaded; otherwise `info` is the record, or nullptr when no record has that method.
+// When two records share a method, the later one in the file is found.
+void getFontInfoFromMethod(const QString &method, QObject *context,
+                           std::function<void(bool loaded, const FontInfo *info)> done);

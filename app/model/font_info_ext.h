@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+struct FontInfo;
+
+// The licence of a family as shown to the user: display names for "ofl", "apache2" and "ufl",
+// "Unknown" when the record has none, and any other code unchanged (codes compare exactly, so
+// "OFL" is shown as "OFL").
+QString licenseString(const FontInfo &info);

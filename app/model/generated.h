@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QStringList>
+
+// The 208 designers (persons and foundries) with the most families in the catalogue, most
+// families first. Generated with the catalogue by tools/catalogue_generator.
+const QStringList &designerList();

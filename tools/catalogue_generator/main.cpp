@@ -1,0 +1,103 @@
+// Writes the shipped catalogue files from the committed source facts:
+//   assets/fontlist.json   the catalogue
+//   assets/fontfiles.txt   the web-font loader's manifest
+//   app/model/generated.cpp designerList()
+// Usage: catalogue_generator <source tree>. The output depends on the inputs alone.
+
+#include "designer_ranking.h"
+#include "output_formats.h"
+#include "pairing_rule.h"
+#include "source_facts.h"
+
+#include "model/catalogue_vocabularies.h"
+#include "model/font_info.h"
+#include "model/method_name.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace {
+
+const QString fileServer = QStringLiteral("https://fonts.gstatic.com");
+const QString specimenPage = QStringLiteral("https://fonts.google.com/specimen/");
+constexpr qsizetype designerListSize = 208;
+
+FontInfo catalogueRecord(const SourceFamily &family, const QStringList &pairings)
+{
+    FontInfo info;
+    info.name = family.name;
+    info.method = familyToMethodName(family.name);
+    info.url = specimenPage + QString(family.name).replace(u' ', u'+');
+    info.popularity = family.popularityRank;
+    info.license = family.license;
+    info.category = family.category;
+    QStringList coverage;
+    for (const QString &subset : family.subsets) {
+        if (coverageList().contains(subset))
+            coverage.append(subset);
+    }
+    info.coverage = coverage;
+    info.designers = family.designers;
+    info.pairings = pairings;
+    info.variants = family.variants;
+    return info;
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()
+        || !file.commit()) {
+        QTextStream(stderr) << "cannot write " << path << ": " << file.errorString() << '\n';
+        return false;
+    }
+    QTextStream(stdout) << "wrote " << path << '\n';
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() != 2) {
+        QTextStream(stderr) << "usage: catalogue_generator <source tree>\n";
+        return 2;
+    }
+    const QDir tree(arguments[1]);
+
+    const auto sources = readSourceFamilies(tree.filePath(u"data/catalogue/google-fonts-facts.json"_qs));
+    const auto curatedPairs = readCuratedPairs(tree.filePath(u"data/catalogue/curated-pairs.json"_qs));
+    if (!sources || !curatedPairs)
+        return 1;
+
+    // A family without designers is an icon font, not a typeface to browse.
+    QList<SourceFamily> families;
+    for (const SourceFamily &family : *sources) {
+        if (!family.designers.isEmpty())
+            families.append(family);
+    }
+
+    const QList<QStringList> pairings = pairingsForFamilies(families, *curatedPairs);
+    std::vector<FontInfo> records;
+    records.reserve(size_t(families.size()));
+    for (qsizetype i = 0; i < families.size(); ++i)
+        records.push_back(catalogueRecord(families[i], pairings[i]));
+
+    const std::optional<QByteArray> manifest = fontManifest(families, fileServer);
+    // The information sheet links these designer entries; they belong in the list whatever
+    // their number of families.
+    const QStringList requiredDesigners{QStringLiteral("Google"),
+                                        QStringLiteral("Multiple Designers"), QStringLiteral("NaN")};
+    const QStringList designers = rankDesigners(families, requiredDesigners, designerListSize);
+
+    const bool written = manifest
+        && writeFile(tree.filePath(u"assets/fontlist.json"_qs), catalogueJson(records))
+        && writeFile(tree.filePath(u"assets/fontfiles.txt"_qs), *manifest)
+        && writeFile(tree.filePath(u"app/model/generated.cpp"_qs), designerListSource(designers));
+    QTextStream(stdout) << records.size() << " families, " << designers.size() << " designers\n";
+    return written ? 0 : 1;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/font_info.h"
+#include "source_facts.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+// assets/fontlist.json: {"items":[...]} with one record per line, members in the catalogue's
+// order (name, method, url, popularity, license, category, coverage, designers, pairings,
+// variants); absent members are left out.
+QByteArray catalogueJson(const std::vector<FontInfo> &records);
+
+// assets/fontfiles.txt, the web-font loader's manifest: one line per family,
+// "Family Name<TAB>styleKey=path<TAB>styleKey=path...", where path is the file's address with the
+// file server's base address removed. Returns nothing (after saying why on the standard error)
+// when an address is not on `serverBase` or a text would break the line format.
+std::optional<QByteArray> fontManifest(const QList<SourceFamily> &families,
+                                       const QString &serverBase);
+
+// app/model/generated.cpp: the definition of designerList().
+QByteArray designerListSource(const QStringList &designers);
