@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include "font_style.h"
+
+// The font files of every catalogue family: for each family, each offered style with the address
+// of its file relative to the file server ("/s/abeezee/v23/....ttf").
+//
+// Text form, UTF-8, one family a line: the family name, then for each style a tab and
+// "styleKey=address". Lines that do not follow it and styles with an unknown key or an address
+// that does not start with "/" are skipped.
+class FontManifest {
+public:
+    struct File {
+        FontStyle style;
+        QString address;
+    };
+
+    static FontManifest parse(QByteArrayView utf8);
+    // The manifest compiled into the program; empty when it is missing.
+    static FontManifest shipped();
+
+    bool contains(const QString &family) const { return m_families.contains(family); }
+    // The files of a family, empty for a family the manifest does not list.
+    QList<File> files(const QString &family) const { return m_families.value(family); }
+    qsizetype familyCount() const { return m_families.size(); }
+
+private:
+    QHash<QString, QList<File>> m_families;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+// A face registered with Qt: the family to draw it with and the weight and slant Qt sees in it.
+struct RegisteredFace {
+    QString qtFamily;
+    int qtWeight = 400;
+    bool qtItalic = false;
+};
+
+// The downloaded font files this process registered with Qt, by file address, with the number of
+// users of each.
+//
+// Each file is registered under a family of its own, named after a hash of its address, so that
+// drawing with that family always selects exactly that file. A file with users stays registered;
+// files without users are kept for quick reuse up to a bound and beyond it released, least recently
+// used first. The bound counts both files and bytes, since one CJK file weighs as much as a hundred
+// Latin ones.
+class FontRegistry {
+public:
+    struct Limits {
+        int idleFonts = 64;
+        qint64 idleBytes = 24 * 1024 * 1024;
+    };
+
+    FontRegistry() = default;
+    explicit FontRegistry(Limits limits) : m_limits(limits) {}
+    ~FontRegistry();
+    FontRegistry(const FontRegistry &) = delete;
+    FontRegistry &operator=(const FontRegistry &) = delete;
+
+    // The face of a registered file; marks it as recently used.
+    std::optional<RegisteredFace> find(const QString &address);
+    // Registers a file's data. Returns nothing, and registers nothing, when Qt does not load it as
+    // a font.
+    std::optional<RegisteredFace> add(const QString &address, const QByteArray &data);
+
+    // Users are counted per address whether or not the file is registered yet.
+    void retain(const QString &address);
+    void release(const QString &address);
+    int users(const QString &address) const;
+
+    void setLimits(Limits limits);
+    int registeredCount() const { return int(m_registered.size()); }
+
+private:
+    struct Entry {
+        int fontId = -1;
+        RegisteredFace face;
+        qint64 bytes = 0;
+        quint64 lastUse = 0;
+    };
+
+    void trim();
+
+    Limits m_limits;
+    QHash<QString, Entry> m_registered;
+    QHash<QString, int> m_users;
+    quint64 m_clock = 0;
+};

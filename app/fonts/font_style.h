@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// One style of a family: a weight from 100 to 900 and whether it is italic.
+struct FontStyle {
+    int weight = 400;
+    bool italic = false;
+
+    friend bool operator==(const FontStyle &, const FontStyle &) = default;
+};
+
+// Reads a style key ("regular", "italic", "100".."900", "100italic".."900italic").
+std::optional<FontStyle> parseStyleKey(QStringView key);
+
+// The style key of a style, in the catalogue's spelling ("regular" for 400, "italic" for 400 italic).
+QString styleKey(FontStyle style);
+
+// The offered style that CSS font matching picks for the wanted one: the wanted slant when the
+// family has it, then the nearest weight, searching in the direction CSS prescribes (lighter for
+// weights below 400, heavier above 500, 400-500 first up to 500 and then down). `offered` must not
+// be empty.
+FontStyle nearestStyle(const QList<FontStyle> &offered, FontStyle wanted);

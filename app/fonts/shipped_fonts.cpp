@@ -1,0 +1,15 @@
+#include "shipped_fonts.h"
+
+const QList<ShippedFont> &shippedFonts()
+{
+    static const QList<ShippedFont> fonts = {
+        {QStringLiteral("Roboto"), {300, false}, QStringLiteral(":/fonts/Roboto-Light.ttf")},
+        {QStringLiteral("Roboto"), {400, false}, QStringLiteral(":/fonts/Roboto-Regular.ttf")},
+        {QStringLiteral("Roboto"), {400, true}, QStringLiteral(":/fonts/Roboto-Italic.ttf")},
+        {QStringLiteral("Roboto"), {500, false}, QStringLiteral(":/fonts/Roboto-Medium.ttf")},
+        {QStringLiteral("Roboto"), {700, false}, QStringLiteral(":/fonts/Roboto-Bold.ttf")},
+        {QStringLiteral("Roboto"), {700, true}, QStringLiteral(":/fonts/Roboto-BoldItalic.ttf")},
+        {QStringLiteral("Bebas Neue"), {400, false}, QStringLiteral(":/fonts/BebasNeue-Regular.otf")},
+    };
+    return fonts;
+}

@@ -1,0 +1,208 @@
+#include "web_font_loader.h"
+
+#include "font_server.h"
+#include "platform/platform_services.h"
+#include "shipped_fonts.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QJSEngine>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+const QString fallbackName = QStringLiteral("Roboto");
+
+FontStyle validStyle(int weight, bool italic)
+{
+    const int rounded = (std::clamp(weight, 100, 900) + 50) / 100 * 100;
+    return {rounded, italic};
+}
+
+} // namespace
+
+WebFontSources WebFontSources::standard()
+{
+    return {FontManifest::shipped(),
+            QDir(PlatformServices::paths().cacheDirectory()).filePath(QStringLiteral("fonts")),
+            fontServerBase()};
+}
+
+WebFontLoader::WebFontLoader(WebFontSources sources, FontDownloader::Settings downloads,
+                             FontRegistry::Limits memory, QObject *parent)
+    : QObject(parent),
+      m_manifest(std::move(sources.manifest)),
+      m_cache(std::move(sources.cacheDirectory)),
+      m_downloader(std::move(sources.serverBase), downloads),
+      m_registry(memory)
+{
+    registerShippedFonts();
+    connect(&m_downloader, &FontDownloader::downloaded, this, &WebFontLoader::accept);
+    connect(&m_downloader, &FontDownloader::failed, this, &WebFontLoader::reject);
+}
+
+WebFontLoader::~WebFontLoader()
+{
+    for (int id : std::as_const(m_shippedFontIds))
+        QFontDatabase::removeApplicationFont(id);
+}
+
+WebFontLoader &WebFontLoader::instance()
+{
+    // Lives until the process ends, like the fonts it registers.
+    static WebFontLoader *loader = new WebFontLoader(WebFontSources::standard());
+    return *loader;
+}
+
+WebFontLoader *WebFontLoader::create(QQmlEngine *, QJSEngine *)
+{
+    WebFontLoader *loader = &instance();
+    QJSEngine::setObjectOwnership(loader, QJSEngine::CppOwnership);
+    return loader;
+}
+
+bool WebFontLoader::knows(const QString &family) const
+{
+    return m_manifest.contains(family) || m_shippedFamilies.contains(family);
+}
+
+QString WebFontLoader::fallbackFamily() const
+{
+    return m_shippedFamilies.value(fallbackName, fallbackName);
+}
+
+QList<FontStyle> WebFontLoader::offeredStyles(const QString &family) const
+{
+    QList<FontStyle> styles;
+    for (const FontManifest::File &file : m_manifest.files(family))
+        styles.append(file.style);
+    if (styles.isEmpty()) {
+        for (const ShippedFont &shipped : shippedFonts()) {
+            if (shipped.family == family && m_shippedFamilies.contains(family))
+                styles.append(shipped.style);
+        }
+    }
+    return styles;
+}
+
+void WebFontLoader::registerShippedFonts()
+{
+    for (const ShippedFont &shipped : shippedFonts()) {
+        const int id = QFontDatabase::addApplicationFont(shipped.resource);
+        const QString qtFamily = QFontDatabase::applicationFontFamilies(id).value(0);
+        if (qtFamily.isEmpty())
+            continue;
+        m_shippedFontIds.append(id);
+        m_shippedFamilies.insert(shipped.family, qtFamily);
+    }
+}
+
+ResolvedFont WebFontLoader::request(const QString &family, int weight, bool italic)
+{
+    ResolvedFont font;
+    font.family = family;
+    font.wanted = validStyle(weight, italic);
+    font.style = font.wanted;
+    font.qtFamily = fallbackFamily();
+    const QList<FontStyle> offered = offeredStyles(family);
+    if (offered.isEmpty())
+        return font;
+    font.style = nearestStyle(offered, font.wanted);
+    font.qtWeight = font.style.weight;
+    font.qtItalic = font.style.italic;
+
+    const bool shipped = std::any_of(shippedFonts().begin(), shippedFonts().end(), [&](const ShippedFont &s) {
+        return s.family == family && s.style == font.style;
+    });
+    if (shipped && m_shippedFamilies.contains(family)) {
+        font.state = ResolvedFont::State::Ready;
+        font.source = QStringLiteral("shipped");
+        font.qtFamily = m_shippedFamilies.value(family);
+        return font;
+    }
+
+    const QList<FontManifest::File> files = m_manifest.files(family);
+    font.address = std::find_if(files.begin(), files.end(), [&](const FontManifest::File &f) {
+                       return f.style == font.style;
+                   })->address;
+    if (const auto face = m_registry.find(font.address)) {
+        font.state = ResolvedFont::State::Ready;
+        font.source = m_readySources.value(font.address);
+        font.qtFamily = face->qtFamily;
+        font.qtWeight = face->qtWeight;
+        font.qtItalic = face->qtItalic;
+        return font;
+    }
+    if (m_downloader.failedRecently(font.address)) {
+        font.state = ResolvedFont::State::Failed;
+        return font;
+    }
+    font.state = ResolvedFont::State::Loading;
+    if (!m_loadingFamilies.contains(font.address)) {
+        m_loadingFamilies.insert(font.address, family);
+        if (m_waitingForDisk.isEmpty())
+            QTimer::singleShot(0, this, &WebFontLoader::readWaitingFromDisk);
+        m_waitingForDisk.append(font.address);
+    } else if (!m_waitingForDisk.contains(font.address)) {
+        // Asked again while downloading or waiting to: it is wanted now, so it goes first.
+        m_downloader.request(font.address);
+    }
+    return font;
+}
+
+void WebFontLoader::retain(const ResolvedFont &font)
+{
+    if (!font.address.isEmpty())
+        m_registry.retain(font.address);
+}
+
+void WebFontLoader::release(const ResolvedFont &font)
+{
+    if (font.address.isEmpty())
+        return;
+    m_registry.release(font.address);
+    if (m_registry.users(font.address) > 0 || !m_loadingFamilies.contains(font.address))
+        return;
+    // Nobody waits for this file any more: do not fetch it unless its download already runs.
+    if (m_waitingForDisk.removeOne(font.address) || m_downloader.withdraw(font.address))
+        m_loadingFamilies.remove(font.address);
+}
+
+void WebFontLoader::readWaitingFromDisk()
+{
+    // Oldest first, so that the newest request ends up first in the download queue.
+    const QList<QString> waiting = std::exchange(m_waitingForDisk, {});
+    for (const QString &address : waiting) {
+        if (const auto data = m_cache.read(address)) {
+            if (m_registry.add(address, *data)) {
+                m_readySources.insert(address, QStringLiteral("disk"));
+                emit styleReady(m_loadingFamilies.take(address));
+                continue;
+            }
+            // Not a font (a damaged file): fetch it again.
+            m_cache.discard(address);
+        }
+        if (!m_downloader.request(address))
+            emit styleFailed(m_loadingFamilies.take(address));
+    }
+}
+
+void WebFontLoader::accept(const QString &address, const QByteArray &data)
+{
+    const QString family = m_loadingFamilies.take(address);
+    if (!m_registry.add(address, data)) {
+        m_downloader.rememberFailure(address);
+        emit styleFailed(family);
+        return;
+    }
+    m_cache.write(address, data);
+    m_readySources.insert(address, QStringLiteral("network"));
+    emit styleReady(family);
+}
+
+void WebFontLoader::reject(const QString &address)
+{
+    emit styleFailed(m_loadingFamilies.take(address));
+}

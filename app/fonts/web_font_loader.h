@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include "font_disk_cache.h"
+#include "font_downloader.h"
+#include "font_manifest.h"
+#include "font_registry.h"
+#include "resolved_font.h"
+
+class QJSEngine;
+class QQmlEngine;
+
+// Where the loader finds fonts besides those shipped with the program.
+struct WebFontSources {
+    FontManifest manifest;
+    QString cacheDirectory;
+    QString serverBase;
+
+    // The program's own: the compiled-in manifest, the path service's cache directory and the
+    // file server of the build setting or the environment.
+    static WebFontSources standard();
+};
+
+// Yields the font to draw a Google Fonts family with, in any of its styles.
+//
+// Sources, in order: fonts registered in this run, fonts shipped in the resources, the disk cache,
+// the file server. Asking never blocks: a style that is not registered yet is answered with the
+// fallback family at once, and `styleReady` (or `styleFailed`) tells when the real one can be
+// drawn. Disk reads happen on the next turn of the event loop, all waiting ones together.
+//
+// A style a family lacks resolves to its nearest offered style (CSS font matching). Registered
+// files are held while they have users (see retain/release; the QML element WebFont is one) and
+// the idle ones are released least recently used beyond the registry's bound.
+class WebFontLoader : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(WebFonts)
+    QML_SINGLETON
+    Q_PROPERTY(QString fallbackFamily READ fallbackFamily CONSTANT)
+
+public:
+    explicit WebFontLoader(WebFontSources sources, FontDownloader::Settings downloads = {},
+                           FontRegistry::Limits memory = {}, QObject *parent = nullptr);
+    ~WebFontLoader() override;
+
+    // The one loader of the program, with the standard sources, created on first use.
+    static WebFontLoader &instance();
+    static WebFontLoader *create(QQmlEngine *, QJSEngine *);
+
+    Q_INVOKABLE bool knows(const QString &family) const;
+    QString fallbackFamily() const;
+
+    ResolvedFont request(const QString &family, int weight = 400, bool italic = false);
+    // Counts a user of a resolved font's file: a held file stays registered, and a file nobody
+    // holds any more is not downloaded if its download has not started yet.
+    void retain(const ResolvedFont &font);
+    void release(const ResolvedFont &font);
+
+    FontRegistry &registry() { return m_registry; }
+    const FontDownloader &downloader() const { return m_downloader; }
+
+signals:
+    void styleReady(const QString &family);
+    void styleFailed(const QString &family);
+
+private:
+    QList<FontStyle> offeredStyles(const QString &family) const;
+    void registerShippedFonts();
+    void readWaitingFromDisk();
+    void accept(const QString &address, const QByteArray &data);
+    void reject(const QString &address);
+
+    FontManifest m_manifest;
+    FontDiskCache m_cache;
+    FontDownloader m_downloader;
+    FontRegistry m_registry;
+    QHash<QString, QString> m_shippedFamilies;   // family as asked -> Qt family
+    QList<int> m_shippedFontIds;
+    QHash<QString, QString> m_loadingFamilies;   // address -> catalogue family, while loading
+    QList<QString> m_waitingForDisk;             // oldest first
+    QHash<QString, QString> m_readySources;      // address -> where it came from this run
+};

@@ -1,0 +1,74 @@
+#include "web_font_style.h"
+
+#include "web_font_loader.h"
+
+WebFontStyle::WebFontStyle(QObject *parent) : WebFontStyle(WebFontLoader::instance(), parent) {}
+
+WebFontStyle::WebFontStyle(WebFontLoader &loader, QObject *parent) : QObject(parent), m_loader(&loader)
+{
+    connect(&loader, &WebFontLoader::styleReady, this, &WebFontStyle::onLoaderNews);
+    connect(&loader, &WebFontLoader::styleFailed, this, &WebFontStyle::onLoaderNews);
+    m_resolved.qtFamily = loader.fallbackFamily();
+}
+
+WebFontStyle::~WebFontStyle()
+{
+    if (m_loader)
+        m_loader->release(m_resolved);
+}
+
+template<typename T> void WebFontStyle::change(T &member, const T &value)
+{
+    if (member == value)
+        return;
+    member = value;
+    emit requestChanged();
+    resolve();
+}
+
+void WebFontStyle::setFamily(const QString &family) { change(m_family, family); }
+void WebFontStyle::setWeight(int weight) { change(m_weight, weight); }
+void WebFontStyle::setItalic(bool italic) { change(m_italic, italic); }
+void WebFontStyle::setPixelSize(qreal size) { change(m_pixelSize, size); }
+void WebFontStyle::setLetterSpacing(qreal spacing) { change(m_letterSpacing, spacing); }
+void WebFontStyle::setLineHeightFactor(qreal factor) { change(m_lineHeightFactor, factor); }
+
+QString WebFontStyle::description() const
+{
+    return m_resolved.description(m_pixelSize, m_letterSpacing, m_lineHeightFactor);
+}
+
+QFont WebFontStyle::font() const
+{
+    return m_resolved.font(m_pixelSize, m_letterSpacing);
+}
+
+void WebFontStyle::classBegin()
+{
+    // Properties set by QML arrive one by one; ask once they are all there.
+    m_complete = false;
+}
+
+void WebFontStyle::componentComplete()
+{
+    m_complete = true;
+    resolve();
+}
+
+void WebFontStyle::resolve()
+{
+    if (!m_complete || !m_loader)
+        return;
+    const ResolvedFont previous = m_resolved;
+    m_resolved = m_loader->request(m_family, m_weight, m_italic);
+    // Hold the new file before letting go of the old one, which may be the same.
+    m_loader->retain(m_resolved);
+    m_loader->release(previous);
+    emit resolvedChanged();
+}
+
+void WebFontStyle::onLoaderNews(const QString &family)
+{
+    if (family == m_family && !m_resolved.ready())
+        resolve();
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QFont>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QtQml/qqmlregistration.h>
+
+#include "resolved_font.h"
+
+class WebFontLoader;
+
+// The web font of one text on screen, as a QML element:
+//
+//   Text {
+//       WebFont { id: face; family: model.name; weight: 700; pixelSize: 20 }
+//       font: face.font
+//       lineHeight: face.lineHeight
+//   }
+//
+// It asks the loader for the family in the given style and updates its outputs when the real font
+// becomes ready (until then they name the fallback family). While it lives it holds the file it
+// draws with, so the file stays registered; list delegates create one per visible row and destroy
+// it when the row scrolls away. The newest or most recently changed element's file is fetched
+// first.
+class WebFontStyle : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_NAMED_ELEMENT(WebFont)
+
+    Q_PROPERTY(QString family READ family WRITE setFamily NOTIFY requestChanged)
+    Q_PROPERTY(int weight READ weight WRITE setWeight NOTIFY requestChanged)
+    Q_PROPERTY(bool italic READ italic WRITE setItalic NOTIFY requestChanged)
+    // Optional text settings, carried into `font`, `lineHeight` and `description`; 0 means not set.
+    Q_PROPERTY(qreal pixelSize READ pixelSize WRITE setPixelSize NOTIFY requestChanged)
+    Q_PROPERTY(qreal letterSpacing READ letterSpacing WRITE setLetterSpacing NOTIFY requestChanged)
+    Q_PROPERTY(qreal lineHeightFactor READ lineHeightFactor WRITE setLineHeightFactor NOTIFY requestChanged)
+
+    Q_PROPERTY(QString qtFamily READ qtFamily NOTIFY resolvedChanged)
+    Q_PROPERTY(int resolvedWeight READ resolvedWeight NOTIFY resolvedChanged)
+    Q_PROPERTY(bool resolvedItalic READ resolvedItalic NOTIFY resolvedChanged)
+    Q_PROPERTY(bool known READ known NOTIFY resolvedChanged)
+    Q_PROPERTY(bool ready READ ready NOTIFY resolvedChanged)
+    Q_PROPERTY(bool failed READ failed NOTIFY resolvedChanged)
+    Q_PROPERTY(QString description READ description NOTIFY resolvedChanged)
+    Q_PROPERTY(QFont font READ font NOTIFY resolvedChanged)
+    // The line-height factor to give a Text (proportional mode): the one set, else 1.
+    Q_PROPERTY(qreal lineHeight READ lineHeight NOTIFY resolvedChanged)
+
+public:
+    explicit WebFontStyle(QObject *parent = nullptr);
+    explicit WebFontStyle(WebFontLoader &loader, QObject *parent = nullptr);
+    ~WebFontStyle() override;
+
+    QString family() const { return m_family; }
+    void setFamily(const QString &family);
+    int weight() const { return m_weight; }
+    void setWeight(int weight);
+    bool italic() const { return m_italic; }
+    void setItalic(bool italic);
+    qreal pixelSize() const { return m_pixelSize; }
+    void setPixelSize(qreal size);
+    qreal letterSpacing() const { return m_letterSpacing; }
+    void setLetterSpacing(qreal spacing);
+    qreal lineHeightFactor() const { return m_lineHeightFactor; }
+    void setLineHeightFactor(qreal factor);
+
+    QString qtFamily() const { return m_resolved.qtFamily; }
+    int resolvedWeight() const { return m_resolved.style.weight; }
+    bool resolvedItalic() const { return m_resolved.style.italic; }
+    bool known() const { return m_resolved.known(); }
+    bool ready() const { return m_resolved.ready(); }
+    bool failed() const { return m_resolved.failed(); }
+    QString description() const;
+    QFont font() const;
+    qreal lineHeight() const { return m_lineHeightFactor > 0 ? m_lineHeightFactor : 1.0; }
+    const ResolvedFont &resolved() const { return m_resolved; }
+
+    void classBegin() override;
+    void componentComplete() override;
+
+signals:
+    void requestChanged();
+    void resolvedChanged();
+
+private:
+    template<typename T> void change(T &member, const T &value);
+    void resolve();
+    void onLoaderNews(const QString &family);
+
+    QPointer<WebFontLoader> m_loader;
+    QString m_family;
+    int m_weight = 400;
+    bool m_italic = false;
+    qreal m_pixelSize = 0;
+    qreal m_letterSpacing = 0;
+    qreal m_lineHeightFactor = 0;
+    bool m_complete = true;
+    ResolvedFont m_resolved;
+};
