@@ -1,10 +1,10 @@
 #include "test_environment.h"
 
-#include "platform/platform_services.h"
-#include "platform/preferences_store.h"
+#include "model/settings.h"
 #include "platform/standard_services.h"
 
 #include <QDir>
+#include <QFile>
 
 TestEnvironment::TestEnvironment()
 {
@@ -12,6 +12,10 @@ TestEnvironment::TestEnvironment()
     QDir().mkpath(cacheHome());
     qputenv("XDG_CONFIG_HOME", configHome().toUtf8());
     qputenv("XDG_CACHE_HOME", cacheHome().toUtf8());
+    const QString runtime = m_root.filePath(QStringLiteral("runtime"));
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Material");
@@ -25,7 +29,7 @@ bool openStandardServices()
     registerStandardServices();
     bool done = false;
     QString error;
-    PlatformServices::preferences().open([&](const QString &e) {
+    Settings::loadSettings([&](const QString &e) {
         error = e;
         done = true;
     });

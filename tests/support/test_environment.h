@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-// Gives a test process XDG config and cache folders of its own (in a temporary folder removed at
+// Gives a test process XDG config, cache and runtime folders of its own (in a temporary folder removed at
 // exit) and the offscreen platform, before Qt reads either.
 class TestEnvironment {
 public:
@@ -18,7 +18,8 @@ private:
     QTemporaryDir m_root;
 };
 
-// Registers the real platform services and opens the preferences store, waiting for it.
+// Registers the real platform services and opens the preferences store through Settings,
+// waiting for it.
 // Returns false (with a test failure) when the store does not open.
 bool openStandardServices();
 

@@ -1,0 +1,173 @@
+#include "letterwell_host.h"
+#include "main_window.h"
+#include "model/favorites.h"
+#include "test_environment.h"
+#include "ui/theme_switcher.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QQuickItem>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+
+// Runs the program as a user would: separate processes on one XDG folder. Besides the real
+// program, the test starts itself as a probe that runs the same host routine and then either
+// makes a change through the shared objects or reports what it sees.
+namespace {
+
+const char *probeFlag = "--probe";
+
+int runProbe(int argc, char **argv, const QString &action)
+{
+    QGuiApplication application(argc, argv);
+    MainWindow window;
+    startLetterwell(window);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!window.rootObject())
+            return;
+        poll.stop();
+        if (action == QLatin1String("change")) {
+            ThemeSwitcher::instance().setDark(true);
+            Favorites::instance().add(QStringLiteral("lato"));
+            std::printf("changed\n");
+        } else {
+            const QRect frame = window.geometry();
+            const auto *title = window.rootObject()->findChild<QObject *>(QStringLiteral("appBarTitle"));
+            std::printf("dark=%d\nfavorites=%s\nframe=%d,%d,%d,%d\ntitle=%s\nappbar=%s\n",
+                        ThemeSwitcher::instance().isDark(),
+                        qUtf8Printable(Favorites::instance().methodNames().join(QLatin1Char(','))), frame.x(),
+                        frame.y(), frame.width(), frame.height(), qUtf8Printable(window.title()),
+                        title ? qUtf8Printable(title->property("text").toString()) : "");
+            finishLetterwell(0);
+        }
+        std::fflush(stdout);
+    });
+    poll.start(10);
+    return QGuiApplication::exec();
+}
+
+QHash<QString, QString> parseReport(const QByteArray &output)
+{
+    QHash<QString, QString> report;
+    for (const QByteArray &line : output.split('\n')) {
+        const int equals = line.indexOf('=');
+        if (equals > 0)
+            report.insert(QString::fromUtf8(line.left(equals)), QString::fromUtf8(line.mid(equals + 1)));
+    }
+    return report;
+}
+
+} // namespace
+
+class ProgramTest : public QObject {
+    Q_OBJECT
+
+    QString m_self;
+
+    QByteArray runProbeToEnd(const QStringList &environment = {})
+    {
+        QProcess probe;
+        probe.setEnvironment(QProcess::systemEnvironment() + environment);
+        probe.start(m_self, {QLatin1String(probeFlag), QStringLiteral("report")});
+        if (!probe.waitForFinished(20000))
+            return {};
+        return probe.readAllStandardOutput();
+    }
+
+    QString preferencesPath() const
+    {
+        return QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("letterwell/preferences.json"));
+    }
+
+    // Starts the real program, lets it run for a while and returns its error output; fails when
+    // the program ends by itself.
+    QByteArray runRealProgramFor(int milliseconds, const QStringList &environment = {})
+    {
+        QProcess program;
+        program.setEnvironment(QProcess::systemEnvironment() + environment);
+        program.start(QStringLiteral(LETTERWELL_BINARY), QStringList());
+        if (!program.waitForStarted())
+            return "did not start";
+        if (program.waitForFinished(milliseconds))
+            return "ended early: " + program.readAllStandardError();
+        program.kill();
+        program.waitForFinished();
+        return program.readAllStandardError();
+    }
+
+public:
+    explicit ProgramTest(QString self) : m_self(std::move(self)) {}
+
+private slots:
+    void init() { QDir(QFileInfo(preferencesPath()).absolutePath()).removeRecursively(); }
+
+    void firstRunShowsTheLightHomeScreenInTheDeclaredFrame()
+    {
+        const auto report = parseReport(runProbeToEnd());
+        QCOMPARE(report.value(QStringLiteral("dark")), QStringLiteral("0"));
+        QCOMPARE(report.value(QStringLiteral("favorites")), QString());
+        QCOMPARE(report.value(QStringLiteral("title")), QStringLiteral("Letterwell"));
+        QCOMPARE(report.value(QStringLiteral("appbar")), QStringLiteral("Letterwell"));
+        const QRect declared = MainWindow::declaredFrame;
+        QCOMPARE(report.value(QStringLiteral("frame")),
+                 QStringLiteral("%1,%2,%3,%4").arg(declared.x()).arg(declared.y()).arg(declared.width()).arg(declared.height()));
+    }
+
+    void changesSurviveAKillOneSecondLater()
+    {
+        QProcess probe;
+        probe.start(m_self, {QLatin1String(probeFlag), QStringLiteral("change")});
+        QVERIFY(QTest::qWaitFor([&] {
+            probe.waitForReadyRead(100);
+            return probe.peek(64).contains("changed");
+        }, 20000));
+        QTest::qWait(1000);
+        ::kill(static_cast<pid_t>(probe.processId()), SIGKILL);
+        QVERIFY(probe.waitForFinished());
+        QCOMPARE(probe.exitStatus(), QProcess::CrashExit);
+
+        const auto report = parseReport(runProbeToEnd());
+        QCOMPARE(report.value(QStringLiteral("dark")), QStringLiteral("1"));
+        QCOMPARE(report.value(QStringLiteral("favorites")), QStringLiteral("lato"));
+        // The real program comes up on the same preferences.
+        QCOMPARE(runRealProgramFor(1500), QByteArray());
+    }
+
+    void damagedPreferencesDoNotStopTheProgram()
+    {
+        QDir().mkpath(QFileInfo(preferencesPath()).absolutePath());
+        QFile file(preferencesPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"isDark\": tru");
+        file.close();
+
+        const QByteArray errors = runRealProgramFor(1500);
+        QVERIFY2(errors.contains("kept it as"), errors.constData());
+        QVERIFY(!QFileInfo(preferencesPath()).dir().entryList({QStringLiteral("preferences.json.corrupt-*")}).isEmpty());
+    }
+
+    void unusablePreferencesFolderShowsTheReason()
+    {
+        const QString blocker = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("blocker"));
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QByteArray errors = runRealProgramFor(1500, {QStringLiteral("XDG_CONFIG_HOME=") + blocker});
+        QVERIFY2(errors.contains("Letterwell cannot open its preferences"), errors.constData());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (argc >= 3 && qstrcmp(argv[1], probeFlag) == 0)
+        return runProbe(argc, argv, QString::fromLatin1(argv[2]));
+    TestEnvironment environment;
+    QGuiApplication application(argc, argv);
+    ProgramTest test(QCoreApplication::applicationFilePath());
+    return QTest::qExec(&test, argc, argv);
+}
+#include "program_test.moc"

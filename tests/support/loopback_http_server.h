@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+// A small HTTP/1.1 server on 127.0.0.1 for tests and benchmarks. It answers GET requests by path
+// with canned responses, counts the requests and closes each connection after its answer. Paths
+// without a response are answered with 404.
+class LoopbackHttpServer : public QObject {
+    Q_OBJECT
+public:
+    struct Response {
+        int status = 200;
+        QByteArray body;
+        QByteArray contentType = "application/octet-stream";
+        int delayMs = 0;
+        bool truncated = false; // announces the whole body, sends half of it and hangs up
+        bool notHttp = false;   // answers with bytes that are not HTTP at all
+    };
+
+    static Response ok(const QByteArray &body, const QByteArray &contentType = "application/octet-stream");
+    static Response file(const QString &path);
+    static Response status(int code);
+    // A 200 answer whose body is no font (nor anything else).
+    static Response garbage();
+    static Response truncated(const QByteArray &body);
+    static Response notHttp();
+    static Response delayed(Response response, int delayMs);
+
+    explicit LoopbackHttpServer(QObject *parent = nullptr);
+
+    // Listens on a free port of 127.0.0.1.
+    bool listen();
+    // "http://127.0.0.1:<port>"
+    QString baseUrl() const;
+
+    void serve(const QString &path, const Response &response);
+    int requestCount(const QString &path) const { return m_counts.value(path); }
+    int totalRequests() const { return int(m_requested.size()); }
+    // Every requested path, in the order the requests arrived.
+    QList<QString> requestedPaths() const { return m_requested; }
+    void resetCounts();
+
+signals:
+    void requested(const QString &path);
+
+private:
+    void accept();
+    void read(QTcpSocket *socket);
+    void answer(QTcpSocket *socket, const Response &response);
+
+    QTcpServer m_server;
+    QHash<QString, Response> m_responses;
+    QHash<QString, int> m_counts;
+    QList<QString> m_requested;
+};
