@@ -2,6 +2,7 @@
 
 #include "model/settings.h"
 
+#include <QFontDatabase>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickView>
@@ -10,7 +11,14 @@
 
 namespace {
 
-const QString qmlRoot = QStringLiteral("qrc:/qt/qml/Letterwell/ui/");
+const QString qmlRoot = QStringLiteral("qrc:/qt/qml/Letterwell/");
+
+// The icon fonts the screens draw their icons with.
+void registerIconFonts()
+{
+    for (const char *file : {":/fonts/MaterialIcons-Regular.ttf", ":/fonts/MaterialDesignIcons.ttf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+}
 
 void showPreferencesError(QQuickView &view, const QString &reason)
 {
@@ -27,6 +35,7 @@ namespace app {
 void main(QQuickView &view)
 {
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    registerIconFonts();
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     // A desktop window has no device orientation; the request only tells the platform which way
     // the content is laid out.

@@ -1,42 +1,46 @@
 import QtQuick
-import QtQuick.Controls
 import Letterwell
+import QtQuick.Controls
 
-// The app bar of every screen: a title in the theme's app-bar colours, an optional leading
-// control and actions.
+// The app bar of every screen, in the theme's app-bar colours: an optional leading control, the
+// title (or content that replaces it) and actions at the end.
 ToolBar {
     id: bar
     objectName: "appBar"
 
     property string title: ""
-    property alias titleItem: titleLabel
-    default property alias actions: actionRow.data
     property alias leading: leadingSlot.data
+    property alias titleContent: titleSlot.data
+    default property alias actions: actionRow.data
 
     height: 56
     background: Rectangle { color: AppTheme.appBarColor }
 
-    Item {
+    Row {
         id: leadingSlot
-        width: childrenRect.width
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
     }
 
-    Label {
-        id: titleLabel
-        objectName: "appBarTitle"
-        text: bar.title
-        color: AppTheme.appBarForegroundColor
-        font.pixelSize: 20
-        font.weight: Font.Medium
-        elide: Text.ElideRight
-        verticalAlignment: Text.AlignVCenter
+    Item {
+        id: titleSlot
         anchors {
             left: leadingSlot.right
-            leftMargin: 16
+            leftMargin: leadingSlot.width > 0 ? 8 : 16
             right: actionRow.left
             top: parent.top
             bottom: parent.bottom
+        }
+
+        Label {
+            objectName: "pageTitle"
+            visible: bar.title.length > 0
+            anchors.fill: parent
+            text: bar.title
+            color: AppTheme.appBarForegroundColor
+            font.pixelSize: 20
+            font.weight: Font.Medium
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
         }
     }
 

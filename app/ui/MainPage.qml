@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Controls
 import Letterwell
+import QtQuick.Controls
 
 // The browsing screen: the home screen (isHome) or a screen filtered by category, script or
-// designer.
+// designer. It lists one family card per family, searches by name and holds the browsing bar.
 Page {
     id: page
     objectName: "mainPage"
@@ -12,10 +12,141 @@ Page {
     property string category: ""
     property string coverage: ""
     property string designer: ""
+    property bool isSearching: false
+    readonly property bool isCurrent: StackView.status === StackView.Active
+
+    function setSearching(on) {
+        isSearching = on
+        if (on) {
+            focusTimer.restart()
+        } else {
+            list.forceActiveFocus()
+            state.search("")
+        }
+    }
 
     background: Rectangle { color: AppTheme.backgroundColor }
 
+    MainPageState {
+        id: state
+        category: page.category
+        coverage: page.coverage
+        designer: page.designer
+    }
+
+    // Gives the search field the keyboard once it is on screen.
+    Timer {
+        id: focusTimer
+        interval: 10
+        onTriggered: titleOrSearch.searchField.forceActiveFocus()
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Find]
+        enabled: page.isCurrent
+        onActivated: page.setSearching(true)
+    }
+    Shortcut {
+        sequence: "Escape"
+        enabled: page.isCurrent && page.isSearching
+        onActivated: page.setSearching(false)
+    }
+
     header: AppBar {
-        title: page.title
+        leading: BackButton { visible: !page.isHome }
+        titleContent: TitleOrSearch {
+            id: titleOrSearch
+            anchors.fill: parent
+            title: page.title
+            isSearching: page.isSearching
+            onChanged: text => state.search(text)
+            onCleared: page.setSearching(false)
+        }
+
+        ToolButton {
+            objectName: "searchButton"
+            height: 56
+            width: 56
+            contentItem: Icon { name: "search"; color: AppTheme.appBarForegroundColor }
+            onClicked: page.setSearching(!page.isSearching)
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "fontList"
+        anchors.fill: parent
+        clip: true
+        focus: true
+        model: state.model
+        cacheBuffer: 400
+        reuseItems: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+        delegate: FontCell {
+            required property fontInfo fontInfo
+            required property int index
+            info: fontInfo
+            showSeparator: index > 0
+            width: ListView.view.width
+        }
+
+        Keys.onPressed: event => {
+            const page = list.height
+            switch (event.key) {
+            case Qt.Key_PageDown: list.contentY = Math.min(list.contentY + page, Math.max(0, list.contentHeight - list.height) + list.originY); break
+            case Qt.Key_PageUp: list.contentY = Math.max(list.originY, list.contentY - page); break
+            case Qt.Key_Home: list.positionViewAtBeginning(); break
+            case Qt.Key_End: list.positionViewAtEnd(); break
+            case Qt.Key_Down: list.flick(0, -800); break
+            case Qt.Key_Up: list.flick(0, 800); break
+            default: return
+            }
+            event.accepted = true
+        }
+    }
+
+    footer: Column {
+        width: page.width
+
+        ItemDelegate {
+            objectName: "updateBanner"
+            visible: state.hasUpdate
+            width: parent.width
+            height: 30
+            background: Rectangle { color: "#2196F3" }
+            contentItem: Row {
+                spacing: 4
+                Item { width: (parent.width - bannerText.width - bannerIcon.width - 4) / 2; height: 1 }
+                Text {
+                    id: bannerText
+                    text: "Update " + state.newVersion + " available. Download"
+                    color: "white"
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Icon {
+                    id: bannerIcon
+                    name: "download"
+                    size: 18
+                    color: "white"
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+            onClicked: {
+                if (state.downloadUrl.length)
+                    Links.open(state.downloadUrl)
+            }
+        }
+
+        BottomPropertiesBar {
+            width: parent.width
+        }
+
+        // The window's bottom safe area; desktop windows have none.
+        Rectangle {
+            width: parent.width
+            height: 0
+            color: AppTheme.bottomBarColor
+        }
     }
 }

@@ -1,7 +1,7 @@
 import QtQuick
+import Letterwell
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Letterwell
 
 // The root of the application: the frame whose home is the main screen, drawn in the theme of
 // the theme switcher. Theme changes are animated over 200 ms.
@@ -36,5 +36,8 @@ Item {
         popExit: Transition {
             XAnimator { from: 0; to: navigator.width; duration: 200; easing.type: Easing.Linear }
         }
+        Component.onCompleted: Navigation.stack = navigator
     }
+
+    MessageBar {}
 }

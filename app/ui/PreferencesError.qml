@@ -1,4 +1,5 @@
 import QtQuick
+import Letterwell
 
 // Shown instead of the application when the preferences store cannot be opened.
 Rectangle {

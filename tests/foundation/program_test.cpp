@@ -36,7 +36,7 @@ int runProbe(int argc, char **argv, const QString &action)
             std::printf("changed\n");
         } else {
             const QRect frame = window.geometry();
-            const auto *title = window.rootObject()->findChild<QObject *>(QStringLiteral("appBarTitle"));
+            const auto *title = window.rootObject()->findChild<QObject *>(QStringLiteral("pageTitle"));
             std::printf("dark=%d\nfavorites=%s\nframe=%d,%d,%d,%d\ntitle=%s\nappbar=%s\n",
                         ThemeSwitcher::instance().isDark(),
                         qUtf8Printable(Favorites::instance().methodNames().join(QLatin1Char(','))), frame.x(),

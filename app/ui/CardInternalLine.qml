@@ -1,0 +1,15 @@
+import QtQuick
+import Letterwell
+
+// A separator inside a card: 5 units of space, a faint grey line, 5 units of space.
+Item {
+    width: parent ? parent.width : 0
+    height: 11
+
+    Rectangle {
+        y: 5
+        width: parent.width
+        height: 1
+        color: Qt.rgba(0.62, 0.62, 0.62, 50 / 255)
+    }
+}

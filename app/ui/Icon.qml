@@ -1,0 +1,35 @@
+import QtQuick
+import Letterwell
+
+// An icon by meaning, drawn from the Material Icons font.
+Text {
+    id: icon
+
+    property string name
+    property real size: 24
+
+    readonly property var glyphs: ({
+        "favorite": "\ue87d",
+        "copy": "\ue14d",
+        "search": "\ue8b6",
+        "close": "\ue5cd",
+        "compare": "\ue3b9",
+        "download": "\ue2c4",
+        "menu": "\ue5d2",
+        "back": "\ue5c4",
+        "clipboardCheck": "\ue862",
+        "settings": "\ue8b8",
+        "brightness": "\ue3ab",
+        "openDetail": "\ueaaa",
+        "home": "\ue88a",
+        "swap": "\ue8d4"
+    })
+
+    text: glyphs[name] || ""
+    font.family: "Material Icons"
+    font.pixelSize: size
+    width: size
+    height: size
+    horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter
+}

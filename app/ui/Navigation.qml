@@ -1,0 +1,52 @@
+pragma Singleton
+import QtQuick
+
+// Moves between screens. The frame sets `stack` when it starts; every forward move pushes a new
+// screen, which slides in from the right.
+QtObject {
+    property var stack: null
+
+    // Screens are named by file, not by type, so that they may use this singleton themselves.
+    readonly property url mainPage: Qt.resolvedUrl("MainPage.qml")
+    readonly property url detailPage: Qt.resolvedUrl("DetailPage.qml")
+    readonly property url editExampleTextPage: Qt.resolvedUrl("EditExampleTextPage.qml")
+    property Component fontBottomSheet: null
+
+    // Opens a family's information sheet over the current screen. The sheet belongs to that
+    // screen, so screens opened from it slide in over it and it is there again on the way back.
+    function showFontBottomSheet(info) {
+        if (!fontBottomSheet)
+            fontBottomSheet = Qt.createComponent("SearchBottomSheet.qml")
+        return fontBottomSheet.createObject(stack.currentItem, { info: info })
+    }
+
+    function showCategory(category) {
+        stack.push(mainPage, { isHome: false, title: category, category: category })
+    }
+
+    function showScript(coverage) {
+        stack.push(mainPage, { isHome: false, title: scriptTitle(coverage), coverage: coverage })
+    }
+
+    function showDesigner(designer) {
+        stack.push(mainPage, { isHome: false, title: designer, designer: designer })
+    }
+
+    function showDetail(info) {
+        stack.push(detailPage, { info: info })
+    }
+
+    function editExampleText() {
+        stack.push(editExampleTextPage)
+    }
+
+    function back() {
+        if (stack.depth > 1)
+            stack.pop()
+    }
+
+    // A script key with its first character in capitals: "latin-ext" reads "Latin-ext".
+    function scriptTitle(coverage) {
+        return coverage.length ? coverage.charAt(0).toUpperCase() + coverage.slice(1) : coverage
+    }
+}

@@ -1,0 +1,297 @@
+import QtQuick
+import Letterwell
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// A family's information sheet, rising from the bottom of its screen: the name in the family
+// itself, previews of its most telling styles, chips for its category and scripts, its
+// designers, licence and web page, and buttons to mark it as a favourite or open its details.
+// The sheet is as tall as its content (up to nearly the whole screen). A tap outside it, or
+// Escape, closes it.
+Item {
+    id: sheet
+    objectName: "fontBottomSheet"
+
+    property fontInfo info
+    readonly property bool isFavorite: Favorites.methodNames.indexOf(info.method) >= 0
+    // Read once: the sheet shows the size and text of the moment it opened.
+    readonly property real previewSize: FontProperties.fontSize
+    readonly property string exampleText: FontProperties.exampleText
+    readonly property color linkColor: Material.color(Material.Blue)
+    property bool closing: false
+
+    function close() {
+        if (closing)
+            return
+        closing = true
+        box.y = sheet.height
+        destroyTimer.start()
+    }
+
+    anchors.fill: parent
+    z: 100
+    focus: true
+    Component.onCompleted: forceActiveFocus()
+    Keys.onEscapePressed: close()
+
+    Timer {
+        id: destroyTimer
+        interval: 200
+        onTriggered: sheet.destroy()
+    }
+
+    // The dimmed screen behind the sheet; a tap on it closes the sheet.
+    Rectangle {
+        objectName: "sheetScrim"
+        anchors.fill: parent
+        color: "black"
+        opacity: sheet.closing ? 0 : 0.32
+        Behavior on opacity { NumberAnimation { duration: 200 } }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: sheet.close()
+        }
+    }
+
+    Item {
+        id: box
+        width: parent.width
+        height: Math.min(upper.height + 85 + 45, sheet.height * 0.95)
+        y: sheet.height
+        Component.onCompleted: y = Qt.binding(() => sheet.closing ? sheet.height : sheet.height - height)
+        Behavior on y { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+
+        // Swallows taps on the sheet's own background.
+        MouseArea { anchors.fill: parent }
+
+        Pane {
+            anchors.fill: parent
+            anchors.margins: 8
+            padding: 0
+            Material.elevation: 4
+            Material.background: AppTheme.backgroundColor
+
+            Flickable {
+                anchors.fill: parent
+                contentHeight: content.height
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+
+                Column {
+                    id: content
+                    width: parent.width
+
+                    Column {
+                        id: upper
+                        width: parent.width
+
+                        Item {
+                            width: parent.width
+                            height: upperTapArea.height
+
+                            MouseArea {
+                                objectName: "sheetUpperArea"
+                                anchors.fill: parent
+                                onClicked: Navigation.showDetail(sheet.info)
+                            }
+
+                            Column {
+                                id: upperTapArea
+                                width: parent.width
+
+                                Item {
+                                    width: parent.width
+                                    height: 50
+
+                                    ToolButton {
+                                        objectName: "sheetFavoriteButton"
+                                        x: 10 - 8
+                                        y: 10 - 8
+                                        width: 36
+                                        height: 36
+                                        contentItem: FavoriteIcon { isFavorite: sheet.isFavorite }
+                                        onClicked: sheet.isFavorite ? Favorites.remove(sheet.info.method)
+                                                                    : Favorites.add(sheet.info.method)
+                                    }
+
+                                    WebFont {
+                                        id: nameFace
+                                        family: sheet.info.name
+                                        pixelSize: 20
+                                    }
+                                    Text {
+                                        objectName: "sheetFamilyName"
+                                        anchors.horizontalCenter: parent.horizontalCenter
+                                        y: 22 - height / 2 + 8
+                                        text: sheet.info.name
+                                        font: nameFace.font
+                                        color: AppTheme.bodyTextColor
+                                    }
+
+                                    ToolButton {
+                                        objectName: "sheetOpenButton"
+                                        x: parent.width - width - 10 + 8
+                                        y: 10 - 8
+                                        width: 36
+                                        height: 36
+                                        contentItem: Icon { name: "openDetail"; size: 20; color: AppTheme.bodyTextColor }
+                                        onClicked: Navigation.showDetail(sheet.info)
+                                    }
+                                }
+
+                                Item { width: 1; height: 10 }
+
+                                Repeater {
+                                    model: sheet.info.bestVariants
+                                    delegate: Column {
+                                        required property string modelData
+                                        width: upperTapArea.width
+                                        clip: true
+
+                                        Text {
+                                            objectName: "styleCaption"
+                                            width: parent.width
+                                            topPadding: 5
+                                            horizontalAlignment: Text.AlignHCenter
+                                            text: modelData
+                                            color: AppTheme.bodyTextColor
+                                            opacity: 0.5
+                                            font.pixelSize: 12
+                                        }
+                                        WebFont {
+                                            id: styleFace
+                                            family: sheet.info.name
+                                            weight: StyleKeys.weight(modelData)
+                                            italic: StyleKeys.isItalic(modelData)
+                                            pixelSize: sheet.previewSize
+                                            lineHeightFactor: (sheet.previewSize + 10) / sheet.previewSize
+                                        }
+                                        Text {
+                                            width: parent.width
+                                            leftPadding: 10
+                                            text: sheet.exampleText
+                                            font: styleFace.font
+                                            lineHeight: styleFace.lineHeight
+                                            color: AppTheme.bodyTextColor
+                                            wrapMode: Text.NoWrap
+                                            elide: Text.ElideNone
+                                            clip: true
+                                        }
+                                    }
+                                }
+
+                                Item { width: 1; height: 10 }
+                            }
+                        }
+
+                        CardInternalLine {}
+
+                        Flickable {
+                            objectName: "chipStrip"
+                            width: parent.width
+                            height: chips.height
+                            contentWidth: Math.max(width, chips.width + 20)
+                            flickableDirection: Flickable.HorizontalFlick
+                            boundsBehavior: Flickable.StopAtBounds
+                            clip: true
+
+                            Row {
+                                id: chips
+                                x: Math.max(10, (parent.width - width) / 2)
+                                spacing: 5
+
+                                SheetChip {
+                                    objectName: "categoryChip"
+                                    text: sheet.info.category
+                                    onClicked: Navigation.showCategory(sheet.info.category)
+                                }
+                                Repeater {
+                                    model: sheet.info.coverage
+                                    delegate: SheetChip {
+                                        required property string modelData
+                                        objectName: "scriptChip_" + modelData
+                                        text: Navigation.scriptTitle(modelData)
+                                        textSize: 11
+                                        color: AppTheme.dark ? "#616161" : "#90CAF9"
+                                        textColor: AppTheme.dark ? "white" : "black"
+                                        onClicked: Navigation.showScript(modelData)
+                                    }
+                                }
+                            }
+                        }
+                    }
+
+                    CardInternalLine {}
+                    Item { width: 1; height: 8 }
+
+                    Column {
+                        id: lower
+                        width: parent.width
+                        height: 85
+                        leftPadding: 10
+                        rightPadding: 10
+                        spacing: (85 - designerLine.height - licenseLine.height - linkLine.height) / 4
+                        topPadding: spacing
+
+                        Text {
+                            id: designerLine
+                            objectName: "designerLine"
+                            width: lower.width - 20
+                            text: sheet.info.designerLine
+                            color: sheet.info.designerIsLink ? sheet.linkColor : AppTheme.bodyTextColor
+                            font.pixelSize: 14
+                            elide: Text.ElideRight
+                            MouseArea {
+                                anchors.fill: parent
+                                enabled: sheet.info.designerIsLink
+                                onClicked: Navigation.showDesigner(sheet.info.designers[0])
+                            }
+                        }
+
+                        Text {
+                            id: licenseLine
+                            objectName: "licenseLine"
+                            width: lower.width - 20
+                            text: "License: " + sheet.info.licenseString
+                            color: AppTheme.bodyTextColor
+                            font.pixelSize: 14
+                            font.weight: Font.DemiBold
+                        }
+
+                        Item {
+                            id: linkLine
+                            width: lower.width - 20
+                            height: 20
+
+                            Row {
+                                anchors.centerIn: parent
+                                width: Math.min(implicitWidth, parent.width)
+                                spacing: 5
+                                Icon {
+                                    name: "home"
+                                    size: 20
+                                    color: AppTheme.bodyTextColor
+                                    opacity: 0.6
+                                }
+                                Text {
+                                    objectName: "linkText"
+                                    width: Math.min(implicitWidth, linkLine.width - 25)
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: sheet.info.url
+                                    color: sheet.linkColor
+                                    font.pixelSize: 12
+                                    elide: Text.ElideRight
+                                }
+                            }
+                            MouseArea {
+                                objectName: "linkArea"
+                                anchors.fill: parent
+                                onClicked: Links.open(sheet.info.url)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,42 @@
+#include "font_list_model.h"
+
+#include "font_info_view.h"
+#include "model/font_info.h"
+
+void FontListModel::setRows(std::vector<const FontInfo *> rows)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+    emit countChanged();
+}
+
+int FontListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+QVariant FontListModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const FontInfo *info = m_rows[static_cast<size_t>(index.row())];
+    switch (role) {
+    case FontInfoRole:
+        return QVariant::fromValue(FontInfoView(info));
+    case NameRole:
+    case Qt::DisplayRole:
+        return info->name;
+    case MethodRole:
+        return info->method;
+    case CategoryRole:
+        return info->category;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> FontListModel::roleNames() const
+{
+    return {{FontInfoRole, "fontInfo"}, {NameRole, "name"}, {MethodRole, "method"}, {CategoryRole, "category"}};
+}

@@ -1,0 +1,7 @@
+#include "style_keys.h"
+
+#include "model/catalogue_style_rules.h"
+
+int StyleKeys::weight(const QString &key) const { return getVariantFontWeight(key); }
+
+bool StyleKeys::isItalic(const QString &key) const { return key.contains(QStringLiteral("italic")); }
