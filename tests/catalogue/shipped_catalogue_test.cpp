@@ -1,0 +1,128 @@
+// The committed catalogue files: what the screens rely on holds for every family, and the
+// generated parts agree with each other and with the source facts.
+
+#include "catalogue_answers.h"
+
+#include "model/catalogue_vocabularies.h"
+#include "model/font_info.h"
+#include "model/method_name.h"
+#include "test_environment.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+namespace {
+
+QStringList curatedPartners(const QString &family)
+{
+    QFile file(sourcePath(u"data/catalogue/curated-pairs.json"_qs));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the curated pairs");
+    QStringList partners;
+    for (const QJsonValue &pair : QJsonDocument::fromJson(file.readAll()).array()) {
+        const QString heading = pair[u"heading"].toString();
+        const QString body = pair[u"body"].toString();
+        const QString partner = heading == family ? body : body == family ? heading : QString();
+        if (!partner.isEmpty() && partner != family && !partners.contains(partner))
+            partners.append(partner);
+    }
+    return partners;
+}
+
+bool isSubsetOf(const QStringList &texts, const QStringList &vocabulary)
+{
+    return std::all_of(texts.cbegin(), texts.cend(),
+                       [&](const QString &text) { return vocabulary.contains(text); });
+}
+
+} // namespace
+
+class ShippedCatalogueTest : public QObject {
+    Q_OBJECT
+
+    const std::vector<FontInfo> *m_items = nullptr;
+    QHash<QString, const FontInfo *> m_byName;
+
+private slots:
+    void initTestCase()
+    {
+        const auto items = awaitFontList();
+        QVERIFY(items && *items);
+        m_items = *items;
+        for (const FontInfo &info : *m_items)
+            m_byName.insert(info.name, &info);
+    }
+
+    void everyFamilyHasWhatTheScreensRelyOn()
+    {
+        QFile file(u":/assets/fontlist.json"_qs);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto raw = FontList::fromRawJson(file.readAll());
+        QVERIFY(raw && raw->items);
+        // Nothing was left out at load time.
+        QCOMPARE(raw->items->size(), m_items->size());
+        QVERIFY(m_items->size() > 1800);
+
+        QSet<QString> methods;
+        for (const FontInfo &info : *m_items) {
+            const QByteArray family = info.name.toUtf8();
+            QVERIFY2(!info.name.isEmpty() && !info.url.isEmpty(), family);
+            QVERIFY2(info.popularity, family);
+            QVERIFY2(categoryList().contains(info.category), family);
+            QVERIFY2(info.coverage && isSubsetOf(*info.coverage, coverageList()), family);
+            QVERIFY2(info.variants && isSubsetOf(*info.variants, variantsList()), family);
+            QVERIFY2(info.designers && !info.designers->isEmpty(), family);
+            QVERIFY2(info.method == familyToMethodName(info.name), family);
+            QVERIFY2(!methods.contains(info.method), family);
+            methods.insert(info.method);
+        }
+    }
+
+    void pairingsNameOtherFamiliesCuratedFirst()
+    {
+        for (const FontInfo &info : *m_items) {
+            const QByteArray family = info.name.toUtf8();
+            QVERIFY2(info.pairings && info.pairings->size() <= 5, family);
+            QVERIFY2(!info.pairings->contains(info.name), family);
+            QVERIFY2(QSet<QString>(info.pairings->cbegin(), info.pairings->cend()).size()
+                         == info.pairings->size(),
+                     family);
+            for (const QString &partner : *info.pairings)
+                QVERIFY2(m_byName.contains(partner), qPrintable(info.name + u" → "_qs + partner));
+        }
+        QStringList curated = curatedPartners(u"Inter"_qs);
+        QVERIFY(curated.size() >= 2);
+        QCOMPARE(m_byName[u"Inter"_qs]->pairings->mid(0, curated.size()), curated);
+        // A curated partner missing from the catalogue is dropped.
+        QVERIFY(curatedPartners(u"Clash Display"_qs).contains(u"Satoshi"_qs));
+        QVERIFY(!m_byName.contains(u"Satoshi"_qs));
+    }
+
+    // The manifest lists the families in catalogue order, each with a file for every style.
+    void fontManifestMatchesTheCatalogue()
+    {
+        QFile file(u":/assets/fontfiles.txt"_qs);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), qsizetype(m_items->size()) + 1);
+        QVERIFY(lines.last().isEmpty());
+        for (size_t i = 0; i < m_items->size(); ++i) {
+            const FontInfo &info = m_items->at(i);
+            const QList<QByteArray> fields = lines.at(qsizetype(i)).split('\t');
+            QCOMPARE(QString::fromUtf8(fields.first()), info.name);
+            QStringList keys;
+            for (const QByteArray &field : fields.mid(1)) {
+                const qsizetype separator = field.indexOf('=');
+                QVERIFY2(separator > 0 && field.mid(separator + 1).startsWith("/s/"), field);
+                keys.append(QString::fromUtf8(field.left(separator)));
+            }
+            QCOMPARE(keys, *info.variants);
+        }
+    }
+};
+
+LETTERWELL_TEST_MAIN(ShippedCatalogueTest)
+#include "shipped_catalogue_test.moc"
