@@ -48,3 +48,10 @@ FontManifest FontManifest::shipped()
         return {};
     return parse(file.readAll());
 }
+
+QStringList FontManifest::families() const
+{
+    QStringList names = m_families.keys();
+    names.sort();
+    return names;
+}

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "font_style.h"
 
@@ -28,6 +29,8 @@ public:
     // The files of a family, empty for a family the manifest does not list.
     QList<File> files(const QString &family) const { return m_families.value(family); }
     qsizetype familyCount() const { return m_families.size(); }
+    // Every family, sorted.
+    QStringList families() const;
 
 private:
     QHash<QString, QList<File>> m_families;

@@ -46,6 +46,7 @@ public:
     int users(const QString &address) const;
 
     void setLimits(Limits limits);
+    bool isRegistered(const QString &address) const { return m_registered.contains(address); }
     int registeredCount() const { return int(m_registered.size()); }
 
 private:

@@ -60,3 +60,5 @@ private:
     QHash<QString, int> m_counts;
     QList<QString> m_requested;
 };
+
+Q_DECLARE_METATYPE(LoopbackHttpServer::Response)

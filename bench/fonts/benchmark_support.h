@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// The median of some measurements (0 for none).
+double median(QList<double> values);
+
+// Resident memory of this process in MiB, now and at its peak.
+double residentMiB();
+double peakResidentMiB();
+
+// Runs the event loop until the condition holds or the time is up; returns the condition.
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include "test_environment.h"
+
+// The committed fixture fonts (ABeeZee, OFL): two styles of one family with one internal name.
+inline QByteArray fixtureFont(const QString &name)
+{
+    QFile file(sourcePath(QStringLiteral("tests/fixtures/fonts/") + name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(name));
+    return file.readAll();
+}
+
+inline QByteArray abeezeeRegular() { return fixtureFont(QStringLiteral("ABeeZee-Regular.ttf")); }
+inline QByteArray abeezeeItalic() { return fixtureFont(QStringLiteral("ABeeZee-Italic.ttf")); }

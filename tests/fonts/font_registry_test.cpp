@@ -1,0 +1,119 @@
+// Registering downloaded files with Qt: one family per file, only real fonts, bounded memory.
+#include "font_fixtures.h"
+#include "fonts/font_registry.h"
+#include "fonts/sfnt_renamer.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+
+class FontRegistryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void eachFileGetsAFamilyOfItsOwn()
+    {
+        FontRegistry registry;
+        const auto regular = registry.add(QStringLiteral("/s/abeezee/r.ttf"), abeezeeRegular());
+        const auto italic = registry.add(QStringLiteral("/s/abeezee/i.ttf"), abeezeeItalic());
+        QVERIFY(regular && italic);
+        // Both files call themselves "ABeeZee"; each must still be drawn exactly.
+        QVERIFY(regular->qtFamily != italic->qtFamily);
+        QVERIFY(!regular->qtFamily.contains(QStringLiteral("ABeeZee")));
+        QCOMPARE(regular->qtItalic, false);
+        QCOMPARE(italic->qtItalic, true);
+        QCOMPARE(regular->qtWeight, 400);
+        for (const auto &face : {*regular, *italic}) {
+            QFont font(face.qtFamily);
+            font.setItalic(face.qtItalic);
+            font.setWeight(QFont::Weight(face.qtWeight));
+            const QFontInfo info(font);
+            QCOMPARE(info.family(), face.qtFamily);
+            QCOMPARE(info.italic(), face.qtItalic);
+        }
+        // Adding the same address again registers nothing new.
+        QCOMPARE(registry.add(QStringLiteral("/s/abeezee/r.ttf"), abeezeeRegular())->qtFamily, regular->qtFamily);
+        QCOMPARE(registry.registeredCount(), 2);
+    }
+
+    void onlyFontsAreRegistered_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        const QByteArray font = abeezeeRegular();
+        QByteArray directoryBeyondTheEnd = font.left(400);
+        QByteArray collection = font;
+        collection.replace(0, 4, "ttcf");
+        QByteArray zeroTables = font;
+        zeroTables[4] = 0;
+        zeroTables[5] = 0;
+        QByteArray tablesScrambled = font;
+        for (qsizetype i = 300; i < tablesScrambled.size(); i += 3)
+            tablesScrambled[i] = char(i);
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("text") << QByteArray("<html>Not found</html>");
+        QTest::newRow("header only") << font.left(12);
+        QTest::newRow("truncated") << directoryBeyondTheEnd;
+        QTest::newRow("collection") << collection;
+        QTest::newRow("no tables") << zeroTables;
+        QTest::newRow("scrambled tables") << tablesScrambled;
+    }
+    void onlyFontsAreRegistered()
+    {
+        QFETCH(QByteArray, data);
+        const int familiesBefore = int(QFontDatabase::families().size());
+        FontRegistry registry;
+        QVERIFY(!registry.add(QStringLiteral("/s/bad.ttf"), data));
+        QCOMPARE(registry.registeredCount(), 0);
+        QCOMPARE(int(QFontDatabase::families().size()), familiesBefore);
+    }
+
+    void renamedFileKeepsItsTables()
+    {
+        const QByteArray font = abeezeeRegular();
+        const auto renamed = renameSfntFamily(font, QStringLiteral("Renamed Family"), QStringLiteral("Regular"));
+        QVERIFY(renamed);
+        const int id = QFontDatabase::addApplicationFontFromData(*renamed);
+        QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList{QStringLiteral("Renamed Family")});
+        // Same glyphs: a text measures the same in the original and in the renamed file.
+        const int originalId = QFontDatabase::addApplicationFontFromData(font);
+        const QString original = QFontDatabase::applicationFontFamilies(originalId).value(0);
+        QFont renamedFont(QStringLiteral("Renamed Family"));
+        QFont originalFont(original);
+        renamedFont.setPixelSize(40);
+        originalFont.setPixelSize(40);
+        const QString text = QStringLiteral("Sphinx of black quartz");
+        QCOMPARE(QFontMetrics(renamedFont).horizontalAdvance(text), QFontMetrics(originalFont).horizontalAdvance(text));
+        QFontDatabase::removeApplicationFont(id);
+        QFontDatabase::removeApplicationFont(originalId);
+    }
+
+    void idleFilesAreReleasedLeastRecentlyUsedFirst()
+    {
+        FontRegistry registry(FontRegistry::Limits{2, 1024 * 1024});
+        const QByteArray data = abeezeeRegular();
+        const auto address = [](int i) { return QStringLiteral("/s/f%1.ttf").arg(i); };
+        registry.retain(address(0)); // held on screen
+        QVERIFY(registry.add(address(0), data));
+        QVERIFY(registry.add(address(1), data));
+        const QString family2 = registry.add(address(2), data)->qtFamily;
+        registry.find(address(1)); // used again: now newer than 2
+        QVERIFY(registry.add(address(3), data));
+        // Held: 0. Idle, oldest first: 2, 1, 3; two may stay.
+        QCOMPARE(registry.registeredCount(), 3);
+        QVERIFY(registry.isRegistered(address(0)));
+        QVERIFY(!registry.isRegistered(address(2)));
+        QVERIFY(!QFontDatabase::families().contains(family2));
+
+        registry.release(address(0)); // idle now, and the oldest
+        QCOMPARE(registry.registeredCount(), 2);
+        QVERIFY(!registry.isRegistered(address(0)));
+
+        registry.setLimits(FontRegistry::Limits{64, 50 * 1024}); // room for one file by size
+        QCOMPARE(registry.registeredCount(), 1);
+        QVERIFY(registry.isRegistered(address(3)));
+        registry.setLimits(FontRegistry::Limits{0, 0});
+        QCOMPARE(registry.registeredCount(), 0);
+    }
+};
+
+LETTERWELL_TEST_MAIN(FontRegistryTest)
+#include "font_registry_test.moc"

@@ -1,0 +1,346 @@
+// The web-font loader against a real HTTP server on 127.0.0.1.
+#include "font_fixtures.h"
+#include "fonts/web_font_loader.h"
+#include "fonts/web_font_style.h"
+#include "loopback_http_server.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFontInfo>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+const QString regularPath = QStringLiteral("/s/abeezee/v1/regular.ttf");
+const QString italicPath = QStringLiteral("/s/abeezee/v1/italic.ttf");
+const QString brokenPath = QStringLiteral("/s/broken/v1/regular.ttf");
+
+const QByteArray manifestText =
+    "ABeeZee\tregular=/s/abeezee/v1/regular.ttf\titalic=/s/abeezee/v1/italic.ttf\n"
+    "Broken Sans\tregular=/s/broken/v1/regular.ttf\n"
+    "Roboto\tregular=/s/roboto/v1/400.ttf\t700=/s/roboto/v1/700.ttf\t900=/s/roboto/v1/900.ttf\n"
+    "First Sans\tregular=/s/first/v1/regular.ttf\n"
+    "Second Sans\tregular=/s/second/v1/regular.ttf\n"
+    "Third Sans\tregular=/s/third/v1/regular.ttf\n"
+    "Fourth Sans\tregular=/s/fourth/v1/regular.ttf\n";
+
+// A server with the fixture family, a cache folder of its own and loaders that use both.
+class Setup {
+public:
+    Setup()
+    {
+        if (!server.listen())
+            qFatal("cannot listen on 127.0.0.1");
+        server.serve(regularPath, LoopbackHttpServer::ok(abeezeeRegular()));
+        server.serve(italicPath, LoopbackHttpServer::ok(abeezeeItalic()));
+    }
+
+    std::unique_ptr<WebFontLoader> loader(FontDownloader::Settings downloads = {}, FontRegistry::Limits memory = {})
+    {
+        WebFontSources sources{FontManifest::parse(manifestText), cache.path(), server.baseUrl()};
+        return std::make_unique<WebFontLoader>(sources, downloads, memory);
+    }
+
+    QStringList cacheFiles() const { return QDir(cache.path()).entryList(QDir::Files); }
+
+    LoopbackHttpServer server;
+    QTemporaryDir cache;
+};
+
+// Asks for a style and waits until the loader has it (or gave up on it).
+ResolvedFont load(WebFontLoader &loader, const QString &family, int weight = 400, bool italic = false)
+{
+    QSignalSpy ready(&loader, &WebFontLoader::styleReady);
+    QSignalSpy failed(&loader, &WebFontLoader::styleFailed);
+    const ResolvedFont first = loader.request(family, weight, italic);
+    if (first.state == ResolvedFont::State::Loading)
+        (void)QTest::qWaitFor([&] { return !ready.isEmpty() || !failed.isEmpty(); }, 10000);
+    return loader.request(family, weight, italic);
+}
+
+} // namespace
+
+class WebFontLoaderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstUseDownloadsOnceLaterUsesHitMemory()
+    {
+        Setup setup;
+        auto loader = setup.loader();
+        const ResolvedFont pending = loader->request(QStringLiteral("ABeeZee"));
+        QCOMPARE(pending.state, ResolvedFont::State::Loading);
+        QCOMPARE(pending.qtFamily, loader->fallbackFamily());
+        QVERIFY(pending.known());
+
+        const ResolvedFont ready = load(*loader, QStringLiteral("ABeeZee"));
+        QVERIFY(ready.ready());
+        QCOMPARE(ready.source, QStringLiteral("network"));
+        QVERIFY(ready.qtFamily != loader->fallbackFamily());
+        QCOMPARE(QFontInfo(ready.font(20)).family(), ready.qtFamily);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(loader->request(QStringLiteral("ABeeZee")).qtFamily, ready.qtFamily);
+        QCOMPARE(setup.server.requestCount(regularPath), 1);
+        QCOMPARE(setup.server.totalRequests(), 1);
+
+        // Cached under a hash of the address: no outside text in the name.
+        const QStringList files = setup.cacheFiles();
+        QCOMPARE(files.size(), 1);
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{64}\\.font$")).match(files[0]).hasMatch());
+        QFile cached(QDir(setup.cache.path()).filePath(files[0]));
+        QVERIFY(cached.open(QIODevice::ReadOnly));
+        QCOMPARE(cached.readAll(), abeezeeRegular());
+    }
+
+    void newLoaderFindsTheFileOnDiskWithoutARequest()
+    {
+        Setup setup;
+        QString firstFamily;
+        {
+            auto first = setup.loader();
+            firstFamily = load(*first, QStringLiteral("ABeeZee")).qtFamily;
+        }
+        setup.server.resetCounts();
+        auto second = setup.loader();
+        const ResolvedFont pending = second->request(QStringLiteral("ABeeZee"));
+        QCOMPARE(pending.state, ResolvedFont::State::Loading); // read on the next turn, never in the call
+        const ResolvedFont fromDisk = load(*second, QStringLiteral("ABeeZee"));
+        QVERIFY(fromDisk.ready());
+        QCOMPARE(fromDisk.source, QStringLiteral("disk"));
+        QCOMPARE(fromDisk.qtFamily, firstFamily);
+        QCOMPARE(setup.server.totalRequests(), 0);
+    }
+
+    void unknownFamilyFails()
+    {
+        Setup setup;
+        auto loader = setup.loader();
+        const ResolvedFont unknown = loader->request(QStringLiteral("No Such Family"), 700, true);
+        QVERIFY(!unknown.known());
+        QVERIFY(unknown.failed());
+        QVERIFY(!loader->knows(QStringLiteral("No Such Family")));
+        QVERIFY(!loader->knows(QStringLiteral("abeezee"))); // names compare exactly
+        QCOMPARE(unknown.qtFamily, loader->fallbackFamily());
+        QVERIFY(unknown.description().contains(QStringLiteral("unknown family")));
+        QTest::qWait(50);
+        QCOMPARE(setup.server.totalRequests(), 0);
+
+        // Shipped families are known without a manifest entry.
+        auto bare = std::make_unique<WebFontLoader>(WebFontSources{{}, setup.cache.path(), setup.server.baseUrl()});
+        QVERIFY(bare->knows(QStringLiteral("Bebas Neue")));
+        QVERIFY(bare->request(QStringLiteral("Bebas Neue")).ready());
+        QVERIFY(!bare->knows(QStringLiteral("ABeeZee")));
+    }
+
+    void badAnswerCachesNothingAndFallsBack_data()
+    {
+        QTest::addColumn<LoopbackHttpServer::Response>("answer");
+        QTest::newRow("404") << LoopbackHttpServer::status(404);
+        QTest::newRow("500") << LoopbackHttpServer::status(500);
+        QTest::newRow("garbage") << LoopbackHttpServer::garbage();
+        QTest::newRow("truncated font") << LoopbackHttpServer::truncated(abeezeeRegular());
+        QTest::newRow("not HTTP") << LoopbackHttpServer::notHttp();
+        QTest::newRow("font with a 500") << [] {
+            auto answer = LoopbackHttpServer::ok(abeezeeRegular());
+            answer.status = 500;
+            return answer;
+        }();
+    }
+    void badAnswerCachesNothingAndFallsBack()
+    {
+        QFETCH(LoopbackHttpServer::Response, answer);
+        Setup setup;
+        setup.server.serve(brokenPath, answer);
+        auto loader = setup.loader();
+        QSignalSpy failed(loader.get(), &WebFontLoader::styleFailed);
+        const ResolvedFont result = load(*loader, QStringLiteral("Broken Sans"));
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed[0][0].toString(), QStringLiteral("Broken Sans"));
+        QCOMPARE(result.state, ResolvedFont::State::Failed);
+        QVERIFY(result.known());
+        QCOMPARE(result.qtFamily, loader->fallbackFamily());
+        QVERIFY(setup.cacheFiles().isEmpty());
+        // Remembered: asking again makes no request storm. (Qt itself may retry a connection that
+        // closes without an answer, so the count is taken after the failure.)
+        const int requests = setup.server.requestCount(brokenPath);
+        QVERIFY(requests >= 1);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(loader->request(QStringLiteral("Broken Sans")).state, ResolvedFont::State::Failed);
+        QTest::qWait(50);
+        QCOMPARE(setup.server.requestCount(brokenPath), requests);
+    }
+
+    void failureIsForgottenAfterAWhile()
+    {
+        Setup setup;
+        setup.server.serve(brokenPath, LoopbackHttpServer::status(500));
+        auto loader = setup.loader(FontDownloader::Settings{6, 200, 5000});
+        QVERIFY(load(*loader, QStringLiteral("Broken Sans")).failed());
+        setup.server.serve(brokenPath, LoopbackHttpServer::ok(abeezeeRegular()));
+        QTest::qWait(250);
+        QVERIFY(load(*loader, QStringLiteral("Broken Sans")).ready());
+        QCOMPARE(setup.server.requestCount(brokenPath), 2);
+    }
+
+    void corruptCacheFileIsReplaced_data()
+    {
+        QTest::addColumn<QByteArray>("damaged");
+        QTest::newRow("truncated") << abeezeeRegular().left(5000);
+        QTest::newRow("garbage") << QByteArray(3000, 'x');
+        QTest::newRow("empty") << QByteArray();
+    }
+    void corruptCacheFileIsReplaced()
+    {
+        QFETCH(QByteArray, damaged);
+        Setup setup;
+        {
+            auto first = setup.loader();
+            QVERIFY(load(*first, QStringLiteral("ABeeZee")).ready());
+        }
+        const QString cachePath = FontDiskCache(setup.cache.path()).pathFor(regularPath);
+        QFile file(cachePath);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+        file.close();
+
+        auto second = setup.loader();
+        const ResolvedFont result = load(*second, QStringLiteral("ABeeZee"));
+        QVERIFY(result.ready());
+        QCOMPARE(result.source, QStringLiteral("network"));
+        QCOMPARE(setup.server.requestCount(regularPath), 2);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), abeezeeRegular());
+    }
+
+    void simultaneousRequestsMakeOneDownload()
+    {
+        Setup setup;
+        setup.server.serve(regularPath, LoopbackHttpServer::delayed(LoopbackHttpServer::ok(abeezeeRegular()), 200));
+        auto loader = setup.loader();
+        WebFontStyle first(*loader);
+        WebFontStyle second(*loader);
+        first.setFamily(QStringLiteral("ABeeZee"));
+        second.setFamily(QStringLiteral("ABeeZee"));
+        second.setWeight(500); // resolves to the same regular file
+        QTest::qWait(50);      // the download is under way now
+        QCOMPARE(loader->request(QStringLiteral("ABeeZee")).state, ResolvedFont::State::Loading);
+        QTRY_VERIFY(first.ready() && second.ready());
+        QCOMPARE(first.qtFamily(), second.qtFamily());
+        QCOMPARE(setup.server.totalRequests(), 1);
+    }
+
+    void nearestOfferedStyleIsUsed_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<QString>("resolved");
+        QTest::addColumn<QString>("fetched"); // empty: shipped, drawn at once
+        QTest::newRow("bold italic -> italic") << "ABeeZee" << 700 << true << "italic" << italicPath;
+        QTest::newRow("thin -> regular") << "ABeeZee" << 100 << false << "regular" << regularPath;
+        QTest::newRow("weight out of range") << "ABeeZee" << 2000 << false << "regular" << regularPath;
+        QTest::newRow("shipped Roboto bold") << "Roboto" << 700 << false << "700" << QString();
+        QTest::newRow("shipped Roboto regular for 300") << "Roboto" << 300 << false << "regular" << QString();
+        QTest::newRow("Roboto black, not shipped") << "Roboto" << 800 << false << "900" << "/s/roboto/v1/900.ttf";
+    }
+    void nearestOfferedStyleIsUsed()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, weight);
+        QFETCH(bool, italic);
+        QFETCH(QString, resolved);
+        QFETCH(QString, fetched);
+        Setup setup;
+        auto loader = setup.loader();
+        const ResolvedFont font = loader->request(family, weight, italic);
+        QCOMPARE(styleKey(font.style), resolved);
+        QCOMPARE(font.qtWeight, font.style.weight);
+        QCOMPARE(font.qtItalic, font.style.italic);
+        QCOMPARE(font.ready(), fetched.isEmpty());
+        QCOMPARE(font.address, fetched);
+        if (fetched.isEmpty()) {
+            QCOMPARE(font.qtFamily, QStringLiteral("Roboto"));
+            QCOMPARE(font.source, QStringLiteral("shipped"));
+        } else {
+            QTRY_COMPARE(setup.server.requestCount(fetched), 1);
+        }
+        QVERIFY(font.description().startsWith(family + u' ' + resolved));
+    }
+
+    void newestRequestsComeFirstAndAbandonedOnesAreNotFetched()
+    {
+        Setup setup;
+        const auto slowFont = LoopbackHttpServer::delayed(LoopbackHttpServer::ok(abeezeeRegular()), 200);
+        for (const char *name : {"first", "second", "third", "fourth"})
+            setup.server.serve(QStringLiteral("/s/%1/v1/regular.ttf").arg(QLatin1String(name)), slowFont);
+        auto loader = setup.loader(FontDownloader::Settings{1, 60000, 5000});
+        std::vector<std::unique_ptr<WebFontStyle>> rows;
+        for (const char *family : {"First Sans", "Second Sans", "Third Sans", "Fourth Sans"}) {
+            rows.push_back(std::make_unique<WebFontStyle>(*loader));
+            rows.back()->setFamily(QString::fromLatin1(family));
+        }
+        QTRY_COMPARE(setup.server.totalRequests(), 1); // the first one started at once
+        rows[1].reset(); // scrolled away while waiting: never fetched
+        QTRY_VERIFY(rows[2]->ready());
+        QTest::qWait(300);
+        QVERIFY(rows[0]->ready() && rows[3]->ready());
+        // Of the waiting ones, the newest went first.
+        QCOMPARE(setup.server.requestedPaths(),
+                 (QStringList{QStringLiteral("/s/first/v1/regular.ttf"), QStringLiteral("/s/fourth/v1/regular.ttf"),
+                              QStringLiteral("/s/third/v1/regular.ttf")}));
+    }
+
+    void noNetworkDoesNotHang()
+    {
+        Setup setup;
+        setup.server.serve(brokenPath, LoopbackHttpServer::delayed(LoopbackHttpServer::ok(abeezeeRegular()), 5000));
+        auto loader = setup.loader(FontDownloader::Settings{6, 60000, 300});
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(load(*loader, QStringLiteral("Broken Sans")).failed());
+        QVERIFY(clock.elapsed() < 3000);
+
+        // Nothing listens at all.
+        WebFontSources nowhere{FontManifest::parse(manifestText), setup.cache.path(), QStringLiteral("http://127.0.0.1:1")};
+        WebFontLoader offline(nowhere);
+        clock.restart();
+        QVERIFY(load(offline, QStringLiteral("ABeeZee")).failed());
+        QVERIFY(clock.elapsed() < 3000);
+    }
+
+    void webFontHoldsItsFileWhileAlive()
+    {
+        Setup setup;
+        auto loader = setup.loader({}, FontRegistry::Limits{0, 0}); // idle files are released at once
+        auto face = std::make_unique<WebFontStyle>(*loader);
+        QSignalSpy changed(face.get(), &WebFontStyle::resolvedChanged);
+        face->setFamily(QStringLiteral("ABeeZee"));
+        face->setPixelSize(20);
+        face->setLetterSpacing(1.5);
+        face->setLineHeightFactor(1.2);
+        QVERIFY(face->known());
+        QCOMPARE(face->qtFamily(), loader->fallbackFamily());
+        QTRY_VERIFY(face->ready());
+        QVERIFY(changed.size() >= 2);
+        QCOMPARE(face->font().family(), face->qtFamily());
+        QCOMPARE(face->font().pixelSize(), 20);
+        QCOMPARE(face->font().letterSpacing(), 1.5);
+        QCOMPARE(face->lineHeight(), 1.2);
+        QCOMPARE(face->description(), QStringLiteral("ABeeZee regular, ready from network, size 20.0, letter spacing 1.5, height 1.2"));
+        QVERIFY(loader->registry().isRegistered(regularPath));
+
+        face->setItalic(true); // now holds the italic file only
+        QTRY_VERIFY(face->ready());
+        QVERIFY(face->resolvedItalic());
+        QVERIFY(!loader->registry().isRegistered(regularPath));
+        QVERIFY(loader->registry().isRegistered(italicPath));
+        face.reset();
+        QCOMPARE(loader->registry().registeredCount(), 0);
+    }
+};
+
+LETTERWELL_TEST_MAIN(WebFontLoaderTest)
+#include "web_font_loader_test.moc"
