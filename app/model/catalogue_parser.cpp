@@ -163,6 +163,9 @@ std::optional<FontList> fontListFromJson(element root)
 
 std::optional<FontList> FontList::fromRawJson(QByteArrayView text)
 {
+    // Editors may save UTF-8 with a byte order mark; it is no part of the JSON text.
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text = text.sliced(3);
     if (text.isEmpty())
         return std::nullopt;
     simdjson::dom::parser parser;

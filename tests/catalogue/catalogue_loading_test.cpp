@@ -112,6 +112,7 @@ private slots:
             << oneFamily({{"extra", "{\"deep\":[1.5,null,true]}"}}) << true;
         QTest::newRow("unknown root member") << "{\"version\":2.5,\"items\":[]}"_qba << true;
         QTest::newRow("empty items") << "{\"items\":[]}"_qba << true;
+        QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + good << true;
         QTest::newRow("huge name") << oneFamily({{"name", '"' + QByteArray(8 << 20, 'x') + '"'}})
                                    << true;
 

@@ -5,6 +5,7 @@
 
 #include "model/catalogue_vocabularies.h"
 #include "model/font_info.h"
+#include "model/generated.h"
 #include "model/method_name.h"
 #include "test_environment.h"
 
@@ -99,6 +100,29 @@ private slots:
         // A curated partner missing from the catalogue is dropped.
         QVERIFY(curatedPartners(u"Clash Display"_qs).contains(u"Satoshi"_qs));
         QVERIFY(!m_byName.contains(u"Satoshi"_qs));
+    }
+
+    // Most families first, ties by name; "Multiple Designers" carries no family in this catalogue
+    // and is in the list all the same, last.
+    void designerListRanksTheCatalogue()
+    {
+        QHash<QString, qsizetype> families;
+        for (const FontInfo &info : *m_items) {
+            for (const QString &designer : QSet<QString>(info.designers->cbegin(),
+                                                         info.designers->cend()))
+                ++families[designer];
+        }
+        const QStringList &list = designerList();
+        QCOMPARE(list.last(), u"Multiple Designers"_qs);
+        QCOMPARE(families.value(list.last()), 0);
+        const auto rank = [&](const QString &name) { return std::tuple(-families.value(name), name); };
+        for (qsizetype i = 1; i < list.size() - 1; ++i)
+            QVERIFY2(rank(list[i - 1]) < rank(list[i]), qPrintable(list[i]));
+        const qsizetype fewest = families.value(list[list.size() - 2]);
+        for (auto it = families.cbegin(); it != families.cend(); ++it) {
+            if (!list.contains(it.key()))
+                QVERIFY2(it.value() <= fewest, qPrintable(it.key()));
+        }
     }
 
     // The manifest lists the families in catalogue order, each with a file for every style.
