@@ -31,16 +31,18 @@ ToolBar {
             bottom: parent.bottom
         }
 
-        Label {
-            objectName: "pageTitle"
-            visible: bar.title.length > 0
+        Loader {
             anchors.fill: parent
-            text: bar.title
-            color: AppTheme.appBarForegroundColor
-            font.pixelSize: 20
-            font.weight: Font.Medium
-            elide: Text.ElideRight
-            verticalAlignment: Text.AlignVCenter
+            active: bar.title.length > 0
+            sourceComponent: Label {
+                objectName: "pageTitle"
+                text: bar.title
+                color: AppTheme.appBarForegroundColor
+                font.pixelSize: 20
+                font.weight: Font.Medium
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+            }
         }
     }
 

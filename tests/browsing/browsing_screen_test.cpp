@@ -1,0 +1,240 @@
+#include "app_screen.h"
+#include "main_window.h"
+#include "model/base_font.h"
+#include "model/favorites.h"
+#include "model/font_info.h"
+#include "model/font_properties.h"
+#include "model/settings.h"
+#include "platform/platform_services.h"
+#include "platform/preferences_store.h"
+#include "test_environment.h"
+#include "ui/font_list_model.h"
+
+#include <QClipboard>
+
+// The home screen as a user meets it: searching, the card's buttons and menu, the size slider
+// and the compare button.
+class BrowsingScreenTest : public QObject {
+    Q_OBJECT
+
+    AppScreen m_app;
+    int m_catalogueSize = 0;
+
+    FontListModel *listModel() const
+    {
+        QQuickItem *list = m_app.find(QStringLiteral("fontList"));
+        return list ? qobject_cast<FontListModel *>(list->property("model").value<QObject *>()) : nullptr;
+    }
+
+    QStringList shownNames() const
+    {
+        QStringList names;
+        for (const FontInfo *info : listModel()->rows())
+            names.append(info->name);
+        return names;
+    }
+
+    QQuickItem *cell(const QString &method) const { return m_app.find(QStringLiteral("fontCell_") + method); }
+    QQuickItem *in(QQuickItem *item, const char *objectName) const
+    {
+        return m_app.find(QString::fromLatin1(objectName), item);
+    }
+
+    QString storedText(const char *key) const
+    {
+        PlatformServices::preferences().flush();
+        return Settings::sharedPref->text(QString::fromLatin1(key)).value_or(QStringLiteral("<absent>"));
+    }
+
+    void openSearch()
+    {
+        if (!m_app.currentPage()->property("isSearching").toBool())
+            m_app.click(m_app.find(QStringLiteral("searchButton")));
+        QTRY_VERIFY(m_app.find(QStringLiteral("searchField"))->hasActiveFocus());
+    }
+
+    void typeSearch(const QString &text)
+    {
+        openSearch();
+        QQuickItem *field = m_app.find(QStringLiteral("searchField"));
+        QKeySequence selectAll(QKeySequence::SelectAll);
+        QTest::keySequence(&m_app.window(), selectAll);
+        QTest::keyClick(&m_app.window(), Qt::Key_Backspace);
+        m_app.typeText(text);
+        QCOMPARE(field->property("text").toString(), text);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_app.start());
+        m_catalogueSize = shownNames().size();
+    }
+
+    void homeScreenListsTheWholeCatalogueInFileOrder()
+    {
+        const QStringList names = shownNames();
+        QVERIFY(names.size() > 1800);
+        QCOMPARE(names.first(), QStringLiteral("ABeeZee"));
+        QCOMPARE(m_app.find(QStringLiteral("pageTitle"))->property("text").toString(), QStringLiteral("Letterwell"));
+        QVERIFY(!m_app.find(QStringLiteral("backButton"))->isVisible());
+        QVERIFY(!m_app.find(QStringLiteral("updateBanner"))->isVisible());
+    }
+
+    void searchMatchesNamesOnly_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("mustShow");
+        QTest::addColumn<bool>("filtered");
+        QTest::newRow("spaces only") << "   " << "Zilla Slab" << false;
+        QTest::newRow("capitals and spaces") << "  ROBO " << "Roboto" << true;
+        QTest::newRow("a category is no name") << "Handwriting" << "" << true;
+        QTest::newRow("a designer is no name") << "Christian Robertson" << "" << true;
+    }
+
+    void searchMatchesNamesOnly()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, mustShow);
+        QFETCH(bool, filtered);
+        typeSearch(text);
+        const QStringList names = shownNames();
+        QCOMPARE(names.size() < m_catalogueSize, filtered);
+        if (!mustShow.isEmpty())
+            QVERIFY(names.contains(mustShow));
+        else
+            QVERIFY(names.isEmpty());
+        for (const QString &name : names)
+            QVERIFY2(!filtered || name.toLower().contains(text.trimmed().toLower()), qPrintable(name));
+    }
+
+    void closingWithTheMagnifierKeepsTheText()
+    {
+        typeSearch(QStringLiteral("lato"));
+        QVERIFY(shownNames().size() < 20);
+        m_app.click(m_app.find(QStringLiteral("searchButton")));
+        QVERIFY(shownNames().size() > 1800);
+        QVERIFY(!m_app.find(QStringLiteral("searchField"))->isVisible());
+
+        m_app.click(m_app.find(QStringLiteral("searchButton")));
+        QTRY_VERIFY(m_app.find(QStringLiteral("searchField"))->hasActiveFocus());
+        QCOMPARE(m_app.find(QStringLiteral("searchField"))->property("text").toString(), QStringLiteral("lato"));
+        // The list is searched again only when the text changes.
+        QVERIFY(shownNames().size() > 1800);
+
+        m_app.click(m_app.find(QStringLiteral("clearSearchButton")));
+        QVERIFY(!m_app.currentPage()->property("isSearching").toBool());
+        QCOMPARE(m_app.find(QStringLiteral("searchField"))->property("text").toString(), QString());
+    }
+
+    void keyboardOpensAndClosesTheSearch()
+    {
+        QTest::keySequence(&m_app.window(), QKeySequence::Find);
+        QTRY_VERIFY(m_app.find(QStringLiteral("searchField"))->hasActiveFocus());
+        m_app.typeText(QStringLiteral("zilla"));
+        QVERIFY(shownNames().size() < 10);
+        QTest::keyClick(&m_app.window(), Qt::Key_Escape);
+        QVERIFY(!m_app.currentPage()->property("isSearching").toBool());
+        QVERIFY(shownNames().size() > 1800);
+    }
+
+    void copyButtonPutsTheCardsLineOnTheClipboard()
+    {
+        FontProperties::instance().setFontSize(20.0);
+        m_app.click(in(cell(QStringLiteral("aBeeZee")), "copyButton"));
+        const QString expected = QStringLiteral("GoogleFonts.aBeeZee(fontSize: 20.0, fontWeight: null);");
+        QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+        QQuickItem *message = m_app.find(QStringLiteral("messageText"));
+        QTRY_VERIFY(message && message->isVisible());
+        QCOMPARE(message->property("text").toString(), expected + QStringLiteral("\ncopied to clipboard"));
+        // The confirmation stays for 3 seconds.
+        QTest::qWait(2500);
+        QVERIFY(message->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!message->isVisible(), 1500);
+    }
+
+    void heartTogglesTheFavouriteByMethod()
+    {
+        QQuickItem *heart = in(cell(QStringLiteral("aBeeZee")), "favoriteButton");
+        m_app.click(heart);
+        QVERIFY(Favorites::instance().isFavorite(QStringLiteral("aBeeZee")));
+        QCOMPARE(storedText("favorites"), QStringLiteral("aBeeZee"));
+        QCOMPARE(heart->property("contentItem").value<QQuickItem *>()->property("isFavorite").toBool(), true);
+        m_app.click(heart);
+        QVERIFY(!Favorites::instance().isFavorite(QStringLiteral("aBeeZee")));
+        QCOMPARE(storedText("favorites"), QString());
+    }
+
+    void setAsBaseFontMovesTheBaseTag()
+    {
+        QVERIFY(!in(cell(QStringLiteral("aBeeZee")), "baseTag")->isVisible());
+        m_app.click(cell(QStringLiteral("aBeeZee")), Qt::RightButton);
+        QQuickItem *row = m_app.find(QStringLiteral("setAsBaseRow"));
+        QTRY_VERIFY(row && row->isVisible());
+        m_app.click(row);
+        QCOMPARE(BaseFont::instance().fontName(), QStringLiteral("ABeeZee"));
+        QCOMPARE(storedText("baseFontName"), QStringLiteral("ABeeZee"));
+        QVERIFY(in(cell(QStringLiteral("aBeeZee")), "baseTag")->isVisible());
+        QVERIFY(!in(cell(QStringLiteral("aDLaMDisplay")), "baseTag")->isVisible());
+        QTRY_VERIFY(!row->isVisible());
+        QTest::qWait(300);
+
+        // A long press opens the same menu; Cancel changes nothing.
+        QQuickItem *other = cell(QStringLiteral("aDLaMDisplay"));
+        m_app.press(other);
+        QTest::qWait(1000);
+        m_app.release(other);
+        QTRY_VERIFY(m_app.find(QStringLiteral("cancelRow")) && m_app.find(QStringLiteral("cancelRow"))->isVisible());
+        QTest::qWait(200);
+        QQuickItem *cancel = m_app.find(QStringLiteral("cancelRow"));
+        m_app.click(cancel);
+        QCOMPARE(BaseFont::instance().fontName(), QStringLiteral("ABeeZee"));
+        QTRY_VERIFY(!cancel->isVisible());
+        QTest::qWait(300);
+        BaseFont::instance().setFontName(QStringLiteral("Roboto"));
+    }
+
+    void sizeSliderFollowsTheIntegerSizePreference()
+    {
+        QQuickItem *slider = m_app.find(QStringLiteral("sizeSlider"));
+        QQuickItem *value = m_app.find(QStringLiteral("sizeValue"));
+        Settings::setIntFontSize(false);
+        m_app.click(slider, Qt::LeftButton, {1, slider->height() / 2});
+        QCOMPARE(FontProperties::instance().fontSize(), 10.0);
+        QCOMPARE(value->property("text").toString(), QStringLiteral("10.0"));
+        m_app.click(slider, Qt::LeftButton, {slider->width() - 1, slider->height() / 2});
+        QCOMPARE(FontProperties::instance().fontSize(), 50.0);
+
+        const QPointF between(slider->width() * 0.37, slider->height() / 2);
+        m_app.click(slider, Qt::LeftButton, between);
+        const double free = FontProperties::instance().fontSize();
+        QVERIFY(free != std::round(free));
+        QCOMPARE(value->property("text").toString(), QString::number(free, 'f', 1));
+
+        // The preference is read afresh at the next move.
+        Settings::setIntFontSize(true);
+        m_app.click(slider, Qt::LeftButton, {slider->width() * 0.63, slider->height() / 2});
+        const double whole = FontProperties::instance().fontSize();
+        QCOMPARE(whole, std::round(whole));
+        QVERIFY(whole > free);
+        QVERIFY(value->property("text").toString().endsWith(QStringLiteral(".0")));
+        Settings::setIntFontSize(false);
+    }
+
+    void compareButtonShowsTheBaseFamilyWhileHeld()
+    {
+        QQuickItem *button = m_app.find(QStringLiteral("compareButton"));
+        QQuickItem *comparison = in(cell(QStringLiteral("aBeeZee")), "comparisonText");
+        QVERIFY(!comparison->isVisible());
+        m_app.press(button);
+        QVERIFY(FontProperties::instance().showComparison());
+        QVERIFY(comparison->isVisible());
+        QCOMPARE(comparison->property("text"), in(cell(QStringLiteral("aBeeZee")), "previewText")->property("text"));
+        m_app.release(button);
+        QVERIFY(!FontProperties::instance().showComparison());
+        QVERIFY(!comparison->isVisible());
+    }
+};
+
+LETTERWELL_TEST_MAIN(BrowsingScreenTest)
+#include "browsing_screen_test.moc"
