@@ -184,9 +184,10 @@ int main(int argc, char **argv)
         QObject::connect(loader.get(), &WebFontLoader::styleFailed, [&] { ++finished; });
         QElapsedTimer clock;
         clock.start();
+        int downloading = 0; // shipped styles are ready at once and download nothing
         for (const QString &family : many)
-            loader->request(family);
-        waitUntil([&] { return finished == many.size(); }, 120000);
+            downloading += loader->request(family).state == ResolvedFont::State::Loading;
+        waitUntil([&] { return finished == downloading; }, 120000);
         const double seconds = clock.nsecsElapsed() / 1e9;
         std::printf("downloads: %d files in %.2f s = %.0f files/s with %d at once\n", finished, seconds,
                     finished / seconds, FontDownloader::Settings{}.concurrentDownloads);

@@ -1,0 +1,87 @@
+// The program's own loader as QML sees it: the WebFont element and the WebFonts singleton, with the
+// shipped manifest, the path service's cache folder and the file server from the environment.
+#include "font_fixtures.h"
+#include "loopback_http_server.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+namespace {
+
+// ABeeZee's regular file as the shipped manifest addresses it.
+QString abeezeeRegularAddress()
+{
+    QFile manifest(QStringLiteral(":/assets/fontfiles.txt"));
+    if (!manifest.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray &line : manifest.readAll().split('\n')) {
+        if (line.startsWith("ABeeZee\t")) {
+            for (const QByteArray &field : line.split('\t')) {
+                if (field.startsWith("regular="))
+                    return QString::fromUtf8(field.mid(8));
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+class WebFontElementTest : public QObject {
+    Q_OBJECT
+private slots:
+    void textDrawsInTheFamilyOnceReady()
+    {
+        const QString address = abeezeeRegularAddress();
+        QVERIFY(address.startsWith(u'/'));
+        LoopbackHttpServer server;
+        QVERIFY(server.listen());
+        server.serve(address, LoopbackHttpServer::ok(abeezeeRegular()));
+        qputenv("LETTERWELL_FONT_SERVER", server.baseUrl().toUtf8());
+        QVERIFY(openStandardServices());
+
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQuick
+            import Letterwell
+            Text {
+                property alias face: face
+                property bool knowsAbeezee: WebFonts.knows("ABeeZee")
+                property bool knowsNonsense: WebFonts.knows("Nonsense Sans")
+                property string fallback: WebFonts.fallbackFamily
+                text: "Hello"
+                font: face.font
+                WebFont { id: face; family: "ABeeZee"; weight: 700; pixelSize: 20 }
+            }
+        )", QUrl());
+        std::unique_ptr<QObject> text(component.create());
+        QVERIFY2(text, qPrintable(component.errorString()));
+        QObject *face = text->property("face").value<QObject *>();
+        QVERIFY(face);
+        QVERIFY(text->property("knowsAbeezee").toBool());
+        QVERIFY(!text->property("knowsNonsense").toBool());
+        QCOMPARE(text->property("fallback").toString(), QStringLiteral("Roboto"));
+
+        QVERIFY(face->property("known").toBool());
+        QCOMPARE(face->property("qtFamily").toString(), QStringLiteral("Roboto"));
+        QTRY_VERIFY(face->property("ready").toBool());
+        QCOMPARE(face->property("resolvedWeight").toInt(), 400); // ABeeZee has no bold
+        QCOMPARE(face->property("resolvedItalic").toBool(), false);
+        const QString qtFamily = face->property("qtFamily").toString();
+        QVERIFY(qtFamily != u"Roboto");
+        QCOMPARE(text->property("font").value<QFont>().family(), qtFamily);
+        QCOMPARE(face->property("description").toString(),
+                 QStringLiteral("ABeeZee regular (wanted 700), ready from network, size 20.0"));
+        QCOMPARE(server.totalRequests(), 1);
+
+        const QDir cache(QDir(qEnvironmentVariable("XDG_CACHE_HOME")).filePath(QStringLiteral("letterwell/fonts")));
+        QCOMPARE(cache.entryList(QDir::Files).size(), 1);
+    }
+};
+
+LETTERWELL_TEST_MAIN(WebFontElementTest)
+#include "web_font_element_test.moc"
