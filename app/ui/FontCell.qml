@@ -110,6 +110,7 @@ Item {
 
             WebFont {
                 id: face
+                objectName: "previewFace"
                 family: cell.info.name
                 pixelSize: FontProperties.fontSize
             }
