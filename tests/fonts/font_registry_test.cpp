@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QRandomGenerator>
 
 class FontRegistryTest : public QObject {
     Q_OBJECT
@@ -64,6 +65,24 @@ private slots:
         QVERIFY(!registry.add(QStringLiteral("/s/bad.ttf"), data));
         QCOMPARE(registry.registeredCount(), 0);
         QCOMPARE(int(QFontDatabase::families().size()), familiesBefore);
+    }
+
+    void damagedFontsNeverCrash()
+    {
+        // Random damage to the table directory and the tables behind it: each file is either
+        // accepted as a font or refused, and the process goes on.
+        const QByteArray font = abeezeeRegular();
+        QRandomGenerator random(20261216);
+        FontRegistry registry;
+        for (int round = 0; round < 300; ++round) {
+            QByteArray damaged = font;
+            for (int i = 0; i < 8; ++i)
+                damaged[random.bounded(qMin<qsizetype>(damaged.size(), 2048))] = char(random.bounded(256));
+            if (round % 3 == 0)
+                damaged.truncate(random.bounded(damaged.size()));
+            if (const auto face = registry.add(QStringLiteral("/s/damaged/%1.ttf").arg(round), damaged))
+                QFontMetrics(QFont(face->qtFamily)).horizontalAdvance(QStringLiteral("Glyphs"));
+        }
     }
 
     void renamedFileKeepsItsTables()
