@@ -1,5 +1,10 @@
 #include "resolved_font.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cmath>
+
 namespace {
 
 QString number(qreal value)
@@ -22,6 +27,19 @@ QString stateText(const ResolvedFont &font)
     return {};
 }
 
+// QFont takes whole pixel sizes only; a fractional size (20.5) is given in points instead, at the
+// screen's logical resolution, which the text engine turns back into exactly that many pixels.
+void setPixelSizeF(QFont &font, qreal pixelSize)
+{
+    if (pixelSize == std::round(pixelSize)) {
+        font.setPixelSize(qMax(1, int(pixelSize)));
+        return;
+    }
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal dotsPerInch = screen ? screen->logicalDotsPerInchY() : 96.0;
+    font.setPointSizeF(pixelSize * 72.0 / dotsPerInch);
+}
+
 } // namespace
 
 QFont ResolvedFont::font(qreal pixelSize, qreal letterSpacing) const
@@ -30,7 +48,7 @@ QFont ResolvedFont::font(qreal pixelSize, qreal letterSpacing) const
     font.setWeight(QFont::Weight(qtWeight));
     font.setItalic(qtItalic);
     if (pixelSize > 0)
-        font.setPixelSize(qMax(1, qRound(pixelSize)));
+        setPixelSizeF(font, pixelSize);
     if (letterSpacing != 0)
         font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
     return font;

@@ -11,6 +11,8 @@
 #include "ui/font_list_model.h"
 
 #include <QClipboard>
+#include <QFontInfo>
+#include <QScreen>
 
 // The home screen as a user meets it: searching, the card's buttons and menu, the size slider
 // and the compare button.
@@ -210,6 +212,10 @@ private slots:
         const double free = FontProperties::instance().fontSize();
         QVERIFY(free != std::round(free));
         QCOMPARE(value->property("text").toString(), QString::number(free, 'f', 1));
+        // Cards draw the size unrounded.
+        const QFont previewFont = in(cell(QStringLiteral("aBeeZee")), "previewText")->property("font").value<QFont>();
+        QCOMPARE(QFontInfo(previewFont).pixelSize(), qRound(free));
+        QVERIFY(qAbs(previewFont.pointSizeF() * m_app.window().screen()->logicalDotsPerInchY() / 72.0 - free) < 0.01);
 
         // The preference is read afresh at the next move.
         Settings::setIntFontSize(true);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTcpServer>
 #include <QQuickItem>
 #include <QTimer>
 
@@ -30,7 +31,14 @@ int runProbe(int argc, char **argv, const QString &action)
         if (!window.rootObject())
             return;
         poll.stop();
-        if (action == QLatin1String("change")) {
+        if (action == QLatin1String("close")) {
+            // Cards are on screen and their fonts requested; closing the window must not wait.
+            QTimer::singleShot(1000, &window, [&] {
+                std::printf("closing\n");
+                std::fflush(stdout);
+                window.close();
+            });
+        } else if (action == QLatin1String("change")) {
             ThemeSwitcher::instance().setDark(true);
             Favorites::instance().add(QStringLiteral("lato"));
             std::printf("changed\n");
@@ -135,6 +143,30 @@ private slots:
         QCOMPARE(report.value(QStringLiteral("favorites")), QStringLiteral("lato"));
         // The real program comes up on the same preferences.
         QCOMPARE(runRealProgramFor(1500), QByteArray());
+    }
+
+    void closingTheWindowEndsTheProcessWhileRequestsHang()
+    {
+        // A font server that takes every connection and never answers.
+        QTcpServer silentServer;
+        QVERIFY(silentServer.listen(QHostAddress::LocalHost));
+        QList<QTcpSocket *> held;
+        connect(&silentServer, &QTcpServer::newConnection, this, [&] { held.append(silentServer.nextPendingConnection()); });
+
+        QProcess probe;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LETTERWELL_FONT_SERVER"),
+                           QStringLiteral("http://127.0.0.1:%1").arg(silentServer.serverPort()));
+        probe.setProcessEnvironment(environment);
+        probe.start(m_self, {QLatin1String(probeFlag), QStringLiteral("close")});
+        QVERIFY(QTest::qWaitFor([&] { return probe.readAllStandardOutput().contains("closing") || probe.state() == QProcess::NotRunning; }, 20000));
+        QVERIFY(!held.isEmpty());
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(QTest::qWaitFor([&] { return probe.state() == QProcess::NotRunning; }, 5000));
+        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(probe.exitCode(), 0);
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     }
 
     void damagedPreferencesDoNotStopTheProgram()
