@@ -3,31 +3,17 @@
 #include "model/favorites.h"
 #include "model/font_info.h"
 #include "platform/platform_services.h"
+#include "recording_link_opener.h"
 #include "test_environment.h"
 #include "ui/font_list_model.h"
 
 // A family's information sheet and the screens it leads to: filtered lists by category, script
 // and designer, the detail screen and the family's web page.
-namespace {
-
-class RecordingOpener final : public LinkOpener {
-public:
-    bool canOpen(const QUrl &) const override { return true; }
-    bool open(const QUrl &url) override
-    {
-        opened.append(url.toString());
-        return true;
-    }
-    QStringList opened;
-};
-
-} // namespace
-
 class FamilySheetTest : public QObject {
     Q_OBJECT
 
     AppScreen m_app;
-    RecordingOpener *m_opener = nullptr;
+    RecordingLinkOpener *m_opener = nullptr;
 
     std::vector<const FontInfo *> shownRows() const
     {
@@ -55,7 +41,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_app.start());
-        auto opener = std::make_unique<RecordingOpener>();
+        auto opener = std::make_unique<RecordingLinkOpener>();
         m_opener = opener.get();
         PlatformServices::replaceLinkOpener(std::move(opener));
     }

@@ -1,33 +1,19 @@
 #include "platform/platform_services.h"
+#include "recording_link_opener.h"
 #include "test_environment.h"
 #include "util/launch_url.h"
 
 // Only web and mail addresses reach the desktop's handler; everything else is dropped quietly.
-namespace {
-
-class RecordingOpener final : public LinkOpener {
-public:
-    bool canOpen(const QUrl &) const override { return true; }
-    bool open(const QUrl &url) override
-    {
-        opened.append(url.toString());
-        return true;
-    }
-    QStringList opened;
-};
-
-} // namespace
-
 class LinkOpeningTest : public QObject {
     Q_OBJECT
 
-    RecordingOpener *m_opener = nullptr;
+    RecordingLinkOpener *m_opener = nullptr;
 
 private slots:
     void initTestCase()
     {
         QVERIFY(openStandardServices());
-        auto opener = std::make_unique<RecordingOpener>();
+        auto opener = std::make_unique<RecordingLinkOpener>();
         m_opener = opener.get();
         PlatformServices::replaceLinkOpener(std::move(opener));
     }
