@@ -58,11 +58,27 @@ Item {
         width: parent.width
         height: Math.min(upper.height + 85 + 45, sheet.height * 0.95)
         y: sheet.height
-        Component.onCompleted: y = Qt.binding(() => sheet.closing ? sheet.height : sheet.height - height)
-        Behavior on y { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+        Component.onCompleted: y = Qt.binding(() => sheet.closing ? sheet.height
+                                                                   : sheet.height - height + dragDown.offset)
+        Behavior on y {
+            enabled: !dragDown.active
+            NumberAnimation { duration: 200; easing.type: Easing.OutCubic }
+        }
 
         // Swallows taps on the sheet's own background.
         MouseArea { anchors.fill: parent }
+
+        // Dragging the sheet down far enough closes it; a shorter drag lets it spring back.
+        DragHandler {
+            id: dragDown
+            readonly property real offset: active ? Math.max(0, translation.y) : 0
+            target: null
+            xAxis.enabled: false
+            onActiveChanged: {
+                if (!active && translation.y > 80)
+                    sheet.close()
+            }
+        }
 
         Pane {
             anchors.fill: parent
