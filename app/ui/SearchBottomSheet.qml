@@ -17,7 +17,6 @@ Item {
     // Read once: the sheet shows the size and text of the moment it opened.
     readonly property real previewSize: FontProperties.fontSize
     readonly property string exampleText: FontProperties.exampleText
-    readonly property color linkColor: Material.color(Material.Blue)
     property bool closing: false
 
     function close() {
@@ -159,40 +158,13 @@ Item {
 
                                 Repeater {
                                     model: sheet.info.bestVariants
-                                    delegate: Column {
+                                    delegate: StylePreview {
                                         required property string modelData
                                         width: upperTapArea.width
-                                        clip: true
-
-                                        Text {
-                                            objectName: "styleCaption"
-                                            width: parent.width
-                                            topPadding: 5
-                                            horizontalAlignment: Text.AlignHCenter
-                                            text: modelData
-                                            color: AppTheme.bodyTextColor
-                                            opacity: 0.5
-                                            font.pixelSize: 12
-                                        }
-                                        WebFont {
-                                            id: styleFace
-                                            family: sheet.info.name
-                                            weight: StyleKeys.weight(modelData)
-                                            italic: StyleKeys.isItalic(modelData)
-                                            pixelSize: sheet.previewSize
-                                            lineHeightFactor: (sheet.previewSize + 10) / sheet.previewSize
-                                        }
-                                        Text {
-                                            width: parent.width
-                                            leftPadding: 10
-                                            text: sheet.exampleText
-                                            font: styleFace.font
-                                            lineHeight: styleFace.lineHeight
-                                            color: AppTheme.bodyTextColor
-                                            wrapMode: Text.NoWrap
-                                            elide: Text.ElideNone
-                                            clip: true
-                                        }
+                                        family: sheet.info.name
+                                        styleKey: modelData
+                                        size: sheet.previewSize
+                                        text: sheet.exampleText
                                     }
                                 }
 
@@ -202,109 +174,18 @@ Item {
 
                         CardInternalLine {}
 
-                        Flickable {
-                            objectName: "chipStrip"
+                        FamilyChips {
                             width: parent.width
-                            height: chips.height
-                            contentWidth: Math.max(width, chips.width + 20)
-                            flickableDirection: Flickable.HorizontalFlick
-                            boundsBehavior: Flickable.StopAtBounds
-                            clip: true
-
-                            Row {
-                                id: chips
-                                x: Math.max(10, (parent.width - width) / 2)
-                                spacing: 5
-
-                                SheetChip {
-                                    objectName: "categoryChip"
-                                    text: sheet.info.category
-                                    onClicked: Navigation.showCategory(sheet.info.category)
-                                }
-                                Repeater {
-                                    model: sheet.info.coverage
-                                    delegate: SheetChip {
-                                        required property string modelData
-                                        objectName: "scriptChip_" + modelData
-                                        text: Navigation.scriptTitle(modelData)
-                                        textSize: 11
-                                        color: AppTheme.dark ? "#616161" : "#90CAF9"
-                                        textColor: AppTheme.dark ? "white" : "black"
-                                        onClicked: Navigation.showScript(modelData)
-                                    }
-                                }
-                            }
+                            info: sheet.info
                         }
                     }
 
                     CardInternalLine {}
                     Item { width: 1; height: 8 }
 
-                    Column {
-                        id: lower
+                    FamilyFacts {
                         width: parent.width
-                        height: 85
-                        leftPadding: 10
-                        rightPadding: 10
-                        spacing: (85 - designerLine.height - licenseLine.height - linkLine.height) / 4
-                        topPadding: spacing
-
-                        Text {
-                            id: designerLine
-                            objectName: "designerLine"
-                            width: lower.width - 20
-                            text: sheet.info.designerLine
-                            color: sheet.info.designerIsLink ? sheet.linkColor : AppTheme.bodyTextColor
-                            font.pixelSize: 14
-                            elide: Text.ElideRight
-                            MouseArea {
-                                anchors.fill: parent
-                                enabled: sheet.info.designerIsLink
-                                onClicked: Navigation.showDesigner(sheet.info.designers[0])
-                            }
-                        }
-
-                        Text {
-                            id: licenseLine
-                            objectName: "licenseLine"
-                            width: lower.width - 20
-                            text: "License: " + sheet.info.licenseString
-                            color: AppTheme.bodyTextColor
-                            font.pixelSize: 14
-                            font.weight: Font.DemiBold
-                        }
-
-                        Item {
-                            id: linkLine
-                            width: lower.width - 20
-                            height: 20
-
-                            Row {
-                                anchors.centerIn: parent
-                                width: Math.min(implicitWidth, parent.width)
-                                spacing: 5
-                                Icon {
-                                    name: "home"
-                                    size: 20
-                                    color: AppTheme.bodyTextColor
-                                    opacity: 0.6
-                                }
-                                Text {
-                                    objectName: "linkText"
-                                    width: Math.min(implicitWidth, linkLine.width - 25)
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: sheet.info.url
-                                    color: sheet.linkColor
-                                    font.pixelSize: 12
-                                    elide: Text.ElideRight
-                                }
-                            }
-                            MouseArea {
-                                objectName: "linkArea"
-                                anchors.fill: parent
-                                onClicked: Links.open(sheet.info.url)
-                            }
-                        }
+                        info: sheet.info
                     }
                 }
             }

@@ -1,0 +1,43 @@
+import QtQuick
+import Letterwell
+
+// The chips of a family in the information sheet: its category, then each of its scripts. Each
+// opens the list of families in that category or script. The row is centred when it fits and
+// scrolls sideways when it does not.
+Flickable {
+    id: strip
+    objectName: "chipStrip"
+
+    property fontInfo info
+
+    height: chips.height
+    contentWidth: Math.max(width, chips.width + 20)
+    flickableDirection: Flickable.HorizontalFlick
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+
+    Row {
+        id: chips
+        x: Math.max(10, (strip.width - width) / 2)
+        spacing: 5
+
+        SheetChip {
+            objectName: "categoryChip"
+            text: strip.info.category
+            onClicked: Navigation.showCategory(strip.info.category)
+        }
+
+        Repeater {
+            model: strip.info.coverage
+            delegate: SheetChip {
+                required property string modelData
+                objectName: "scriptChip_" + modelData
+                text: Navigation.scriptTitle(modelData)
+                textSize: 11
+                color: AppTheme.dark ? "#616161" : "#90CAF9"
+                textColor: AppTheme.dark ? "white" : "black"
+                onClicked: Navigation.showScript(modelData)
+            }
+        }
+    }
+}

@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Letterwell
+
+// The lower part of the information sheet, 85 units high: the designers (a link to their
+// families when the first one can be browsed), the licence and the family's web page.
+Column {
+    id: facts
+
+    property fontInfo info
+    readonly property color linkColor: Material.color(Material.Blue)
+
+    height: 85
+    leftPadding: 10
+    rightPadding: 10
+    spacing: (85 - designerLine.height - licenseLine.height - linkLine.height) / 4
+    topPadding: spacing
+
+    Text {
+        id: designerLine
+        objectName: "designerLine"
+        width: facts.width - 20
+        text: facts.info.designerLine
+        color: facts.info.designerIsLink ? facts.linkColor : AppTheme.bodyTextColor
+        font.pixelSize: 14
+        elide: Text.ElideRight
+        MouseArea {
+            anchors.fill: parent
+            enabled: facts.info.designerIsLink
+            onClicked: Navigation.showDesigner(facts.info.designers[0])
+        }
+    }
+
+    Text {
+        id: licenseLine
+        objectName: "licenseLine"
+        width: facts.width - 20
+        text: "License: " + facts.info.licenseString
+        color: AppTheme.bodyTextColor
+        font.pixelSize: 14
+        font.weight: Font.DemiBold
+    }
+
+    Item {
+        id: linkLine
+        width: facts.width - 20
+        height: 20
+
+        Row {
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width)
+            spacing: 5
+            Icon {
+                name: "home"
+                size: 20
+                color: AppTheme.bodyTextColor
+                opacity: 0.6
+            }
+            Text {
+                objectName: "linkText"
+                width: Math.min(implicitWidth, linkLine.width - 25)
+                anchors.verticalCenter: parent.verticalCenter
+                text: facts.info.url
+                color: facts.linkColor
+                font.pixelSize: 12
+                elide: Text.ElideRight
+            }
+        }
+
+        MouseArea {
+            objectName: "linkArea"
+            anchors.fill: parent
+            onClicked: Links.open(facts.info.url)
+        }
+    }
+}

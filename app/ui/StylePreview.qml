@@ -1,0 +1,46 @@
+import QtQuick
+import Letterwell
+
+// One style of a family in the information sheet: the style key as a caption and the example
+// text drawn in that style on one line, cut off at the edge.
+Column {
+    id: preview
+
+    property string family
+    property string styleKey
+    property real size: 20
+    property string text
+
+    clip: true
+
+    Text {
+        objectName: "styleCaption"
+        width: parent.width
+        topPadding: 5
+        horizontalAlignment: Text.AlignHCenter
+        text: preview.styleKey
+        color: AppTheme.bodyTextColor
+        opacity: 0.5
+        font.pixelSize: 12
+    }
+
+    WebFont {
+        id: face
+        family: preview.family
+        weight: StyleKeys.weight(preview.styleKey)
+        italic: StyleKeys.isItalic(preview.styleKey)
+        pixelSize: preview.size
+        lineHeightFactor: (preview.size + 10) / preview.size
+    }
+
+    Text {
+        width: parent.width
+        leftPadding: 10
+        text: preview.text
+        font: face.font
+        lineHeight: face.lineHeight
+        color: AppTheme.bodyTextColor
+        wrapMode: Text.NoWrap
+        clip: true
+    }
+}
