@@ -48,7 +48,6 @@ std::optional<RegisteredFace> FontRegistry::add(const QString &address, const QB
     }
     const RegisteredFace face{family, QFontDatabase::weight(family, style), QFontDatabase::italic(family, style)};
     m_registered.insert(address, Entry{id, face, renamed->size(), ++m_clock});
-    trim();
     return face;
 }
 
@@ -64,10 +63,8 @@ void FontRegistry::release(const QString &address)
     const auto it = m_users.find(address);
     if (it == m_users.end())
         return;
-    if (--*it == 0) {
+    if (--*it == 0)
         m_users.erase(it);
-        trim();
-    }
 }
 
 int FontRegistry::users(const QString &address) const

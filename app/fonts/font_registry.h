@@ -18,14 +18,23 @@ struct RegisteredFace {
 //
 // Each file is registered under a family of its own, named after a hash of its address, so that
 // drawing with that family always selects exactly that file. A file with users stays registered;
-// files without users are kept for quick reuse up to a bound and beyond it released, least recently
-// used first. The bound counts both files and bytes, since one CJK file weighs as much as a hundred
-// Latin ones.
+// files without users are kept for quick reuse up to a bound and beyond it released by trim(), least
+// recently used first. The bound counts both files and bytes, since one CJK file weighs as much as a
+// hundred Latin ones.
+//
+// Releasing a file costs far more than registering one: Qt then rebuilds its whole font list at the
+// next lookup, parsing every registered file again (a few tens of milliseconds with a screenful of
+// fonts). So nothing here releases files on its own; the owner calls trim() once after a batch of
+// changes.
 class FontRegistry {
 public:
+    // Idle files kept registered. Qt holds each registered file's data in memory, and every file
+    // makes each rebuild of Qt's font list longer, so the bound is small: 32 files (a few screens
+    // to scroll back through) and 12 MiB of file data, whichever is reached first. Files with
+    // users are never released.
     struct Limits {
-        int idleFonts = 64;
-        qint64 idleBytes = 24 * 1024 * 1024;
+        int idleFonts = 32;
+        qint64 idleBytes = 12 * 1024 * 1024;
     };
 
     FontRegistry() = default;
@@ -40,11 +49,15 @@ public:
     // a font.
     std::optional<RegisteredFace> add(const QString &address, const QByteArray &data);
 
-    // Users are counted per address whether or not the file is registered yet.
+    // Users are counted per address whether or not the file is registered yet. A file whose last
+    // user leaves stays registered until the next trim().
     void retain(const QString &address);
     void release(const QString &address);
     int users(const QString &address) const;
 
+    // Releases idle files beyond the bound, least recently used first.
+    void trim();
+    // Takes effect at once (trims).
     void setLimits(Limits limits);
     bool isRegistered(const QString &address) const { return m_registered.contains(address); }
     int registeredCount() const { return int(m_registered.size()); }
@@ -56,8 +69,6 @@ private:
         qint64 bytes = 0;
         quint64 lastUse = 0;
     };
-
-    void trim();
 
     Limits m_limits;
     QHash<QString, Entry> m_registered;

@@ -41,6 +41,8 @@ WebFontLoader::WebFontLoader(WebFontSources sources, FontDownloader::Settings do
     registerShippedFonts();
     connect(&m_downloader, &FontDownloader::downloaded, this, &WebFontLoader::accept);
     connect(&m_downloader, &FontDownloader::failed, this, &WebFontLoader::reject);
+    m_batchTimer.setSingleShot(true);
+    connect(&m_batchTimer, &QTimer::timeout, this, &WebFontLoader::registerBatch);
 }
 
 WebFontLoader::~WebFontLoader()
@@ -145,7 +147,7 @@ ResolvedFont WebFontLoader::request(const QString &family, int weight, bool ital
         if (m_waitingForDisk.isEmpty())
             QTimer::singleShot(0, this, &WebFontLoader::readWaitingFromDisk);
         m_waitingForDisk.append(font.address);
-    } else if (!m_waitingForDisk.contains(font.address)) {
+    } else if (!m_waitingForDisk.contains(font.address) && !m_arrived.contains(font.address)) {
         // Asked again while downloading or waiting to: it is wanted now, so it goes first.
         m_downloader.request(font.address);
     }
@@ -163,11 +165,19 @@ void WebFontLoader::release(const ResolvedFont &font)
     if (font.address.isEmpty())
         return;
     m_registry.release(font.address);
-    if (m_registry.users(font.address) > 0 || !m_loadingFamilies.contains(font.address))
+    if (m_registry.users(font.address) > 0)
         return;
-    // Nobody waits for this file any more: do not fetch it unless its download already runs.
-    if (m_waitingForDisk.removeOne(font.address) || m_downloader.withdraw(font.address))
-        m_loadingFamilies.remove(font.address);
+    if (m_registry.isRegistered(font.address)) {
+        scheduleBatch(); // idle now, which may put it beyond the bound
+        return;
+    }
+    // Nobody waits for this file any more: neither read nor fetch nor register it. A download that
+    // already runs still ends in the disk cache.
+    if (m_loadingFamilies.remove(font.address)) {
+        m_waitingForDisk.removeOne(font.address);
+        m_downloader.withdraw(font.address);
+        m_arrived.remove(font.address);
+    }
 }
 
 void WebFontLoader::readWaitingFromDisk()
@@ -176,33 +186,62 @@ void WebFontLoader::readWaitingFromDisk()
     const QList<QString> waiting = std::exchange(m_waitingForDisk, {});
     for (const QString &address : waiting) {
         if (const auto data = m_cache.read(address)) {
-            if (m_registry.add(address, *data)) {
-                m_readySources.insert(address, QStringLiteral("disk"));
-                emit styleReady(m_loadingFamilies.take(address));
-                continue;
-            }
-            // Not a font (a damaged file): fetch it again.
-            m_cache.discard(address);
-        }
-        if (!m_downloader.request(address))
+            m_arrived.insert(address, {*data, QStringLiteral("disk")});
+            scheduleBatch();
+        } else if (!m_downloader.request(address)) {
             emit styleFailed(m_loadingFamilies.take(address));
+        }
     }
 }
 
 void WebFontLoader::accept(const QString &address, const QByteArray &data)
 {
-    const QString family = m_loadingFamilies.take(address);
-    if (!m_registry.add(address, data)) {
-        m_downloader.rememberFailure(address);
-        emit styleFailed(family);
-        return;
-    }
+    // Cached even when nobody wants it any more, for a later request; a reply that Qt does not
+    // take for a font is discarded again when it is registered.
     m_cache.write(address, data);
-    m_readySources.insert(address, QStringLiteral("network"));
-    emit styleReady(family);
+    if (!m_loadingFamilies.contains(address))
+        return;
+    m_arrived.insert(address, {data, QStringLiteral("network")});
+    scheduleBatch();
 }
 
 void WebFontLoader::reject(const QString &address)
 {
-    emit styleFailed(m_loadingFamilies.take(address));
+    if (m_loadingFamilies.contains(address))
+        emit styleFailed(m_loadingFamilies.take(address));
+}
+
+void WebFontLoader::scheduleBatch()
+{
+    if (!m_batchTimer.isActive())
+        m_batchDeadline = QDeadlineTimer(batchDelayMs);
+    m_batchTimer.start(int(std::min<qint64>(batchQuietMs, m_batchDeadline.remainingTime())));
+}
+
+void WebFontLoader::registerBatch()
+{
+    const QHash<QString, Arrival> arrived = std::exchange(m_arrived, {});
+    QStringList ready;
+    QStringList failed;
+    for (auto it = arrived.cbegin(); it != arrived.cend(); ++it) {
+        const QString &address = it.key();
+        if (m_registry.add(address, it->data)) {
+            m_readySources.insert(address, it->source);
+            ready.append(m_loadingFamilies.take(address));
+            continue;
+        }
+        // Not a font. A damaged cache file is fetched again; a bad reply counts as a failed
+        // download, so the request below refuses it.
+        m_cache.discard(address);
+        if (it->source == u"network")
+            m_downloader.rememberFailure(address);
+        if (!m_downloader.request(address))
+            failed.append(m_loadingFamilies.take(address));
+    }
+    m_registry.trim();
+    // Told once the registry is settled, so that the receivers' new requests find their files.
+    for (const QString &family : std::as_const(ready))
+        emit styleReady(family);
+    for (const QString &family : std::as_const(failed))
+        emit styleFailed(family);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 #include "font_disk_cache.h"
@@ -33,6 +35,12 @@ struct WebFontSources {
 // fallback family at once, and `styleReady` (or `styleFailed`) tells when the real one can be
 // drawn. Disk reads happen on the next turn of the event loop, all waiting ones together.
 //
+// Files that arrive (from disk or network) are registered in batches, and idle files released with
+// them, so that Qt's costly rebuild of its font list happens once per batch rather than once per
+// file: a batch runs when no file has arrived for `batchQuietMs`, and at the latest `batchDelayMs`
+// after its first change. A file whose last user let go before its batch (or during its download)
+// is not registered; it stays in the disk cache for a later request.
+//
 // A style a family lacks resolves to its nearest offered style (CSS font matching). Registered
 // files are held while they have users (see retain/release; the QML element WebFont is one) and
 // the idle ones are released least recently used beyond the registry's bound.
@@ -50,6 +58,15 @@ public:
     // The one loader of the program, with the standard sources, created on first use.
     static WebFontLoader &instance();
     static WebFontLoader *create(QQmlEngine *, QJSEngine *);
+
+    // A fling brings a new card to the screen about every frame, and with it a file from disk or
+    // network, while each rebuild of Qt's font list takes tens of milliseconds. 100 ms of quiet
+    // gathers the answers of one round of concurrent downloads and the disk reads of a scroll
+    // gesture, and a font that appears 100 ms after its file is still seen as loading, not as
+    // late. The 400 ms cap keeps a steady stream of arrivals from postponing every file, and
+    // limits rebuilds to a few a second while scrolling.
+    static constexpr int batchQuietMs = 100;
+    static constexpr int batchDelayMs = 400;
 
     Q_INVOKABLE bool knows(const QString &family) const;
     QString fallbackFamily() const;
@@ -73,6 +90,8 @@ private:
     void readWaitingFromDisk();
     void accept(const QString &address, const QByteArray &data);
     void reject(const QString &address);
+    void scheduleBatch();
+    void registerBatch();
 
     FontManifest m_manifest;
     FontDiskCache m_cache;
@@ -80,7 +99,16 @@ private:
     FontRegistry m_registry;
     QHash<QString, QString> m_shippedFamilies;   // family as asked -> Qt family
     QList<int> m_shippedFontIds;
-    QHash<QString, QString> m_loadingFamilies;   // address -> catalogue family, while loading
+    struct Arrival {
+        QByteArray data;
+        QString source; // "disk" or "network"
+    };
+
+    // address -> catalogue family, from the request until ready or failed, while somebody wants it
+    QHash<QString, QString> m_loadingFamilies;
     QList<QString> m_waitingForDisk;             // oldest first
+    QHash<QString, Arrival> m_arrived;           // address -> file waiting for the batch
+    QTimer m_batchTimer;
+    QDeadlineTimer m_batchDeadline;
     QHash<QString, QString> m_readySources;      // address -> where it came from this run
 };

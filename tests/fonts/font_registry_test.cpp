@@ -116,6 +116,8 @@ private slots:
         const QString family2 = registry.add(address(2), data)->qtFamily;
         registry.find(address(1)); // used again: now newer than 2
         QVERIFY(registry.add(address(3), data));
+        QCOMPARE(registry.registeredCount(), 4); // nothing is released before trim()
+        registry.trim();
         // Held: 0. Idle, oldest first: 2, 1, 3; two may stay.
         QCOMPARE(registry.registeredCount(), 3);
         QVERIFY(registry.isRegistered(address(0)));
@@ -123,6 +125,8 @@ private slots:
         QVERIFY(!QFontDatabase::families().contains(family2));
 
         registry.release(address(0)); // idle now, and the oldest
+        QCOMPARE(registry.registeredCount(), 3);
+        registry.trim();
         QCOMPARE(registry.registeredCount(), 2);
         QVERIFY(!registry.isRegistered(address(0)));
 

@@ -19,14 +19,24 @@ const QString regularPath = QStringLiteral("/s/abeezee/v1/regular.ttf");
 const QString italicPath = QStringLiteral("/s/abeezee/v1/italic.ttf");
 const QString brokenPath = QStringLiteral("/s/broken/v1/regular.ttf");
 
-const QByteArray manifestText =
-    "ABeeZee\tregular=/s/abeezee/v1/regular.ttf\titalic=/s/abeezee/v1/italic.ttf\n"
-    "Broken Sans\tregular=/s/broken/v1/regular.ttf\n"
-    "Roboto\tregular=/s/roboto/v1/400.ttf\t700=/s/roboto/v1/700.ttf\t900=/s/roboto/v1/900.ttf\n"
-    "First Sans\tregular=/s/first/v1/regular.ttf\n"
-    "Second Sans\tregular=/s/second/v1/regular.ttf\n"
-    "Third Sans\tregular=/s/third/v1/regular.ttf\n"
-    "Fourth Sans\tregular=/s/fourth/v1/regular.ttf\n";
+constexpr int streamFamilies = 10;
+
+QString streamFamily(int i) { return QStringLiteral("Stream %1").arg(i); }
+QString streamPath(int i) { return QStringLiteral("/s/stream%1/v1/regular.ttf").arg(i); }
+
+const QByteArray manifestText = [] {
+    QByteArray text =
+        "ABeeZee\tregular=/s/abeezee/v1/regular.ttf\titalic=/s/abeezee/v1/italic.ttf\n"
+        "Broken Sans\tregular=/s/broken/v1/regular.ttf\n"
+        "Roboto\tregular=/s/roboto/v1/400.ttf\t700=/s/roboto/v1/700.ttf\t900=/s/roboto/v1/900.ttf\n"
+        "First Sans\tregular=/s/first/v1/regular.ttf\n"
+        "Second Sans\tregular=/s/second/v1/regular.ttf\n"
+        "Third Sans\tregular=/s/third/v1/regular.ttf\n"
+        "Fourth Sans\tregular=/s/fourth/v1/regular.ttf\n";
+    for (int i = 0; i < streamFamilies; ++i)
+        text += QStringLiteral("%1\tregular=%2\n").arg(streamFamily(i), streamPath(i)).toUtf8();
+    return text;
+}();
 
 // A server with the fixture family, a cache folder of its own and loaders that use both.
 class Setup {
@@ -60,6 +70,17 @@ ResolvedFont load(WebFontLoader &loader, const QString &family, int weight = 400
     if (first.state == ResolvedFont::State::Loading)
         (void)QTest::qWaitFor([&] { return !ready.isEmpty() || !failed.isEmpty(); }, 10000);
     return loader.request(family, weight, italic);
+}
+
+// How many files the registry holds when the loader first tells of a ready style.
+std::shared_ptr<int> filesRegisteredAtFirstReady(WebFontLoader &loader)
+{
+    auto count = std::make_shared<int>(-1);
+    QObject::connect(&loader, &WebFontLoader::styleReady, &loader, [&loader, count] {
+        if (*count < 0)
+            *count = loader.registry().registeredCount();
+    });
+    return count;
 }
 
 } // namespace
@@ -338,7 +359,81 @@ private slots:
         QVERIFY(!loader->registry().isRegistered(regularPath));
         QVERIFY(loader->registry().isRegistered(italicPath));
         face.reset();
-        QCOMPARE(loader->registry().registeredCount(), 0);
+        QCOMPARE(loader->registry().registeredCount(), 1); // released with the next batch
+        QTRY_COMPARE(loader->registry().registeredCount(), 0);
+    }
+
+    void filesArrivingTogetherAreRegisteredInOneBatch()
+    {
+        Setup setup;
+        setup.server.serve(italicPath, LoopbackHttpServer::delayed(LoopbackHttpServer::ok(abeezeeItalic()), 50));
+        auto loader = setup.loader();
+        const auto registeredAtFirstReady = filesRegisteredAtFirstReady(*loader);
+        // Asking again while the file waits for its batch fetches nothing more.
+        connect(&loader->downloader(), &FontDownloader::downloaded, this, [&](const QString &address) {
+            if (address == regularPath)
+                QCOMPARE(loader->request(QStringLiteral("ABeeZee")).state, ResolvedFont::State::Loading);
+        });
+        WebFontStyle regular(*loader);
+        WebFontStyle italic(*loader);
+        regular.setFamily(QStringLiteral("ABeeZee"));
+        italic.setFamily(QStringLiteral("ABeeZee"));
+        italic.setItalic(true);
+        QTRY_VERIFY(regular.ready() && italic.ready());
+        QCOMPARE(*registeredAtFirstReady, 2);
+        QCOMPARE(setup.server.totalRequests(), 2);
+    }
+
+    void steadyArrivalsDoNotPostponeEveryFile()
+    {
+        // One download at a time, each answered after 70 ms: a new file arrives before the
+        // previous one has been quiet for a batch, until the last.
+        Setup setup;
+        for (int i = 0; i < streamFamilies; ++i)
+            setup.server.serve(streamPath(i), LoopbackHttpServer::delayed(LoopbackHttpServer::ok(abeezeeRegular()), 70));
+        auto loader = setup.loader(FontDownloader::Settings{1, 60000, 5000});
+        QSignalSpy ready(loader.get(), &WebFontLoader::styleReady);
+        const auto registeredAtFirstReady = filesRegisteredAtFirstReady(*loader);
+        for (int i = 0; i < streamFamilies; ++i)
+            loader->request(streamFamily(i));
+        QTRY_COMPARE(ready.size(), streamFamilies);
+        QVERIFY2(*registeredAtFirstReady < streamFamilies, "the first files waited for the last one");
+    }
+
+    void fileNobodyWantsAnyMoreIsNotRegistered_data()
+    {
+        QTest::addColumn<bool>("arrivedFirst");
+        QTest::newRow("while downloading") << false;
+        QTest::newRow("waiting for its batch") << true;
+    }
+    void fileNobodyWantsAnyMoreIsNotRegistered()
+    {
+        QFETCH(bool, arrivedFirst);
+        Setup setup;
+        setup.server.serve(regularPath, LoopbackHttpServer::delayed(LoopbackHttpServer::ok(abeezeeRegular()), 300));
+        setup.server.serve(italicPath, LoopbackHttpServer::delayed(LoopbackHttpServer::ok(abeezeeItalic()), 600));
+        auto loader = setup.loader();
+        QSignalSpy ready(loader.get(), &WebFontLoader::styleReady);
+        auto face = std::make_unique<WebFontStyle>(*loader);
+        face->setFamily(QStringLiteral("ABeeZee"));
+        // A plain request holds nothing, yet is answered.
+        QCOMPARE(loader->request(QStringLiteral("ABeeZee"), 400, true).state, ResolvedFont::State::Loading);
+        if (arrivedFirst) {
+            connect(&loader->downloader(), &FontDownloader::downloaded, this, [&](const QString &address) {
+                if (address == regularPath)
+                    face.reset();
+            });
+        } else {
+            QTRY_COMPARE(setup.server.requestCount(regularPath), 1);
+            face.reset();
+        }
+        QTRY_COMPARE(ready.size(), 1);
+        QVERIFY(loader->registry().isRegistered(italicPath));
+        QVERIFY(!loader->registry().isRegistered(regularPath));
+        // Kept on disk for the next one who asks.
+        QCOMPARE(setup.cacheFiles().size(), 2);
+        QCOMPARE(load(*loader, QStringLiteral("ABeeZee")).source, QStringLiteral("disk"));
+        QCOMPARE(setup.server.requestCount(regularPath), 1);
     }
 };
 
