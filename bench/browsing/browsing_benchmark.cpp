@@ -78,6 +78,8 @@ bool visibleCardsReady(MainWindow &window)
     return true;
 }
 
+// The program's children end the way the program does (finishLetterwell), without teardown.
+
 // Child: reports the time from process start to the first frame with cards, then to the first
 // frame in which every visible card has its own font.
 int firstFrame(qint64 startNs)
@@ -98,7 +100,7 @@ int firstFrame(qint64 startNs)
     });
     startLetterwell(window);
     QTimer::singleShot(30000, [] { QCoreApplication::exit(1); });
-    return QGuiApplication::exec();
+    finishLetterwell(QGuiApplication::exec());
 }
 
 // Child: an empty Qt Quick window, the floor for the first frame.
@@ -158,7 +160,7 @@ int scroll()
     QTest::qWait(1000);
     report("rss_after_scroll_mib", residentMiB());
     report("peak_rss_mib", peakResidentMiB());
-    return 0;
+    finishLetterwell(0);
 }
 
 // Child: time from a keystroke in the search field to the frame that shows the new list.
@@ -191,7 +193,7 @@ int search()
     std::sort(times.begin(), times.end());
     report("search_median_ms", median(times));
     report("search_worst_ms", times.last());
-    return 0;
+    finishLetterwell(0);
 }
 
 int runChild(const QString &mode, qint64 startNs)
