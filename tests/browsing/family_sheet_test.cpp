@@ -123,19 +123,28 @@ private slots:
         QTRY_VERIFY(!m_app.find(QStringLiteral("fontBottomSheet")));
     }
 
-    void designerLinkOpensTheDesignersFamilies()
+    void designerLineIsALinkOnlyForABrowsableFirstDesigner()
     {
+        // The first of several designers is not one of the browsable designers: plain text.
         QQuickItem *sheet = openSheet(QStringLiteral("aDLaMDisplay"));
         QQuickItem *line = in(sheet, QStringLiteral("designerLine"));
         QCOMPARE(line->property("text").toString(), QStringLiteral("Designers: Mark Jamra, Neil Patel, Andrew Footit"));
-        if (!isInDesignerList(QStringLiteral("Mark Jamra")))
-            QSKIP("the first designer is not one of the browsable designers");
+        QVERIFY(!isInDesignerList(QStringLiteral("Mark Jamra")));
+        m_app.click(line);
+        QTest::qWait(300);
+        QCOMPARE(m_app.pageCount(), 1);
+        m_app.click(m_app.find(QStringLiteral("sheetScrim")), Qt::LeftButton, {20, 20});
+        QTRY_VERIFY(!m_app.find(QStringLiteral("fontBottomSheet")));
+
+        sheet = openSheet(QStringLiteral("abel"));
+        line = in(sheet, QStringLiteral("designerLine"));
+        QCOMPARE(line->property("text").toString(), QStringLiteral("Designer: MADType"));
         m_app.click(line);
         QVERIFY(m_app.waitForPageCount(2));
-        QCOMPARE(m_app.find(QStringLiteral("pageTitle"))->property("text").toString(), QStringLiteral("Mark Jamra"));
-        QTRY_VERIFY(!shownRows().empty());
+        QCOMPARE(m_app.find(QStringLiteral("pageTitle"))->property("text").toString(), QStringLiteral("MADType"));
+        QTRY_VERIFY(shownRows().size() > 1);
         for (const FontInfo *info : shownRows())
-            QVERIFY(info->designers->contains(QStringLiteral("Mark Jamra")));
+            QVERIFY(info->designers->contains(QStringLiteral("MADType")));
         goBackTo(1);
     }
 };
