@@ -21,14 +21,14 @@ Page {
             focusTimer.restart()
         } else {
             list.forceActiveFocus()
-            state.search("")
+            pageState.search("")
         }
     }
 
     background: Rectangle { color: AppTheme.backgroundColor }
 
     MainPageState {
-        id: state
+        id: pageState
         category: page.category
         coverage: page.coverage
         designer: page.designer
@@ -59,7 +59,7 @@ Page {
             anchors.fill: parent
             title: page.title
             isSearching: page.isSearching
-            onChanged: text => state.search(text)
+            onChanged: text => pageState.search(text)
             onCleared: page.setSearching(false)
         }
 
@@ -78,7 +78,7 @@ Page {
         anchors.fill: parent
         clip: true
         focus: true
-        model: state.model
+        model: pageState.model
         cacheBuffer: 400
         reuseItems: true
         boundsBehavior: Flickable.StopAtBounds
@@ -111,7 +111,7 @@ Page {
 
         ItemDelegate {
             objectName: "updateBanner"
-            visible: state.hasUpdate
+            visible: pageState.hasUpdate
             width: parent.width
             height: 30
             background: Rectangle { color: "#2196F3" }
@@ -120,7 +120,8 @@ Page {
                 Item { width: (parent.width - bannerText.width - bannerIcon.width - 4) / 2; height: 1 }
                 Text {
                     id: bannerText
-                    text: "Update " + state.newVersion + " available. Download"
+                    objectName: "updateBannerText"
+                    text: "Update " + pageState.newVersion + " available. Download"
                     color: "white"
                     anchors.verticalCenter: parent.verticalCenter
                 }
@@ -133,8 +134,8 @@ Page {
                 }
             }
             onClicked: {
-                if (state.downloadUrl.length)
-                    Links.open(state.downloadUrl)
+                if (pageState.downloadUrl.length)
+                    Links.open(pageState.downloadUrl)
             }
         }
 

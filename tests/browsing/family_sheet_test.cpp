@@ -6,6 +6,7 @@
 #include "recording_link_opener.h"
 #include "test_environment.h"
 #include "ui/font_list_model.h"
+#include "ui/main_page_state.h"
 
 // A family's information sheet and the screens it leads to: filtered lists by category, script
 // and designer, the detail screen and the family's web page.
@@ -121,6 +122,22 @@ private slots:
     {
         m_app.click(m_app.find(QStringLiteral("sheetScrim")), Qt::LeftButton, {20, 20});
         QTRY_VERIFY(!m_app.find(QStringLiteral("fontBottomSheet")));
+    }
+
+    void updateBannerOpensTheDownload()
+    {
+        QQuickItem *banner = m_app.find(QStringLiteral("updateBanner"));
+        QVERIFY(!banner->isVisible());
+        auto *state = m_app.currentPage()->findChild<MainPageState *>();
+        state->setUpdate(QStringLiteral("1.1.0"), QStringLiteral("https://letterwell.app/download"));
+        QVERIFY(banner->isVisible());
+        QTest::qWait(100); // the screen lays the banner out on its next frame
+        QCOMPARE(m_app.find(QStringLiteral("updateBannerText"))->property("text").toString(),
+                 QStringLiteral("Update 1.1.0 available. Download"));
+        m_opener->opened.clear();
+        m_app.click(banner);
+        QTRY_COMPARE(m_opener->opened, QStringList{QStringLiteral("https://letterwell.app/download")});
+        QVERIFY(banner->isVisible());
     }
 
     void designerLineIsALinkOnlyForABrowsableFirstDesigner()
