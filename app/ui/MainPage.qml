@@ -92,10 +92,11 @@ Page {
         }
 
         Keys.onPressed: event => {
-            const page = list.height
+            const screenful = list.height
+            const bottom = list.originY + Math.max(0, list.contentHeight - list.height)
             switch (event.key) {
-            case Qt.Key_PageDown: list.contentY = Math.min(list.contentY + page, Math.max(0, list.contentHeight - list.height) + list.originY); break
-            case Qt.Key_PageUp: list.contentY = Math.max(list.originY, list.contentY - page); break
+            case Qt.Key_PageDown: list.contentY = Math.min(list.contentY + screenful, bottom); break
+            case Qt.Key_PageUp: list.contentY = Math.max(list.originY, list.contentY - screenful); break
             case Qt.Key_Home: list.positionViewAtBeginning(); break
             case Qt.Key_End: list.positionViewAtEnd(); break
             case Qt.Key_Down: list.flick(0, -800); break

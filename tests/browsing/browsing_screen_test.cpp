@@ -140,6 +140,19 @@ private slots:
         QVERIFY(shownNames().size() > 1800);
     }
 
+    void keyboardMovesThroughTheList()
+    {
+        QQuickItem *list = m_app.find(QStringLiteral("fontList"));
+        list->forceActiveFocus();
+        const auto contentY = [list] { return list->property("contentY").toDouble() - list->property("originY").toDouble(); };
+        QTest::keyClick(&m_app.window(), Qt::Key_PageDown);
+        QTRY_COMPARE(contentY(), list->height());
+        QTest::keyClick(&m_app.window(), Qt::Key_End);
+        QTRY_VERIFY(list->property("atYEnd").toBool());
+        QTest::keyClick(&m_app.window(), Qt::Key_Home);
+        QTRY_VERIFY(list->property("atYBeginning").toBool());
+    }
+
     void copyButtonPutsTheCardsLineOnTheClipboard()
     {
         FontProperties::instance().setFontSize(20.0);
