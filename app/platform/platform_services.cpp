@@ -11,7 +11,6 @@ struct Registry {
     std::unique_ptr<PathService> paths;
     std::unique_ptr<PreferencesStore> preferences;
     std::unique_ptr<LinkOpener> linkOpener;
-    std::vector<QString> order;
 };
 
 Registry &registry()
@@ -25,7 +24,6 @@ void install(std::unique_ptr<Service> &slot, std::unique_ptr<Service> service, c
 {
     Q_ASSERT_X(!slot, key, "platform service registered twice");
     slot = std::move(service);
-    registry().order.emplace_back(QString::fromLatin1(key));
 }
 
 template <typename Service>
@@ -62,8 +60,6 @@ ApplicationVersionQuery &PlatformServices::versionQuery() { return require(regis
 PathService &PlatformServices::paths() { return require(registry().paths, "paths"); }
 PreferencesStore &PlatformServices::preferences() { return require(registry().preferences, "preferences"); }
 LinkOpener &PlatformServices::linkOpener() { return require(registry().linkOpener, "links"); }
-
-std::vector<QString> PlatformServices::registrationOrder() { return registry().order; }
 
 std::unique_ptr<LinkOpener> PlatformServices::replaceLinkOpener(std::unique_ptr<LinkOpener> service)
 {

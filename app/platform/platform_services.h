@@ -4,7 +4,6 @@
 #include <QUrl>
 
 #include <memory>
-#include <vector>
 
 class PreferencesStore;
 
@@ -47,9 +46,6 @@ public:
     static PathService &paths();
     static PreferencesStore &preferences();
     static LinkOpener &linkOpener();
-
-    // Registration keys in the order the services were registered.
-    static std::vector<QString> registrationOrder();
 
     // Replaces the link opener (tests substitute one that records addresses).
     static std::unique_ptr<LinkOpener> replaceLinkOpener(std::unique_ptr<LinkOpener> service);

@@ -24,13 +24,8 @@ QVariant FontListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case FontInfoRole:
         return QVariant::fromValue(FontInfoView(info));
-    case NameRole:
     case Qt::DisplayRole:
         return info->name;
-    case MethodRole:
-        return info->method;
-    case CategoryRole:
-        return info->category;
     default:
         return {};
     }
@@ -38,5 +33,5 @@ QVariant FontListModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> FontListModel::roleNames() const
 {
-    return {{FontInfoRole, "fontInfo"}, {NameRole, "name"}, {MethodRole, "method"}, {CategoryRole, "category"}};
+    return {{FontInfoRole, "fontInfo"}};
 }

@@ -15,7 +15,7 @@ class FontListModel : public QAbstractListModel {
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
 public:
-    enum Role { FontInfoRole = Qt::UserRole + 1, NameRole, MethodRole, CategoryRole };
+    enum Role { FontInfoRole = Qt::UserRole + 1 };
 
     using QAbstractListModel::QAbstractListModel;
 
