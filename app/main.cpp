@@ -1,13 +1,14 @@
 #include "main.h"
 
-#include "model/settings.h"
+#include "letterwell_application.h"
+#include "platform/platform_services.h"
+#include "state/settings.h"
+#include "util/diagnostics.h"
 
 #include <QFontDatabase>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickView>
-
-#include <cstdio>
 
 namespace {
 
@@ -23,7 +24,7 @@ void registerIconFonts()
 void showPreferencesError(QQuickView &view, const QString &reason)
 {
     const QString message = QStringLiteral("Letterwell cannot open its preferences: %1").arg(reason);
-    std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+    qCCritical(lcStartup).noquote() << message;
     view.setInitialProperties({{QStringLiteral("message"), message}});
     view.setSource(QUrl(qmlRoot + QStringLiteral("PreferencesError.qml")));
 }
@@ -32,7 +33,7 @@ void showPreferencesError(QQuickView &view, const QString &reason)
 
 namespace app {
 
-void main(QQuickView &view)
+void main(QQuickView &view, PlatformServices &services)
 {
     QQuickStyle::setStyle(QStringLiteral("Material"));
     registerIconFonts();
@@ -41,11 +42,14 @@ void main(QQuickView &view)
     // the content is laid out.
     view.reportContentOrientationChange(Qt::PortraitOrientation);
 
-    Settings::loadSettings([&view](const QString &error) {
+    Settings::loadSettings(services.preferences(), [&view, &services](const QString &error) {
         if (!error.isEmpty()) {
             showPreferencesError(view, error);
             return;
         }
+        // Owned by the view, which outlives every QML object that uses it.
+        auto *application = new LetterwellApplication(services, &view);
+        application->attachTo(*view.engine());
         view.setSource(QUrl(qmlRoot + QStringLiteral("MyApp.qml")));
     });
 }

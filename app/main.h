@@ -1,12 +1,14 @@
 #pragma once
 
+class PlatformServices;
 class QQuickView;
 
 namespace app {
 
 // The application's start routine. Opens the preferences store and, once it is open, builds the
-// root component MyApp in the given view. Returns at once; the work happens in the event loop.
-// When the store cannot be opened, the view shows the reason instead of the application.
-void main(QQuickView &view);
+// application's object graph and the root component MyApp in the given view. Returns at once; the
+// work happens in the event loop. When the store cannot be opened, the view shows the reason
+// instead of the application. `services` must outlive the view.
+void main(QQuickView &view, PlatformServices &services);
 
 } // namespace app

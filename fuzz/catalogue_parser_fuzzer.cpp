@@ -1,6 +1,6 @@
 // libFuzzer entry for the catalogue parser: any byte string must either parse or fail cleanly.
 
-#include "model/font_info.h"
+#include "catalogue/font_info.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,21 +4,19 @@
 #include "main_window.h"
 #include "platform/platform_services.h"
 #include "platform/preferences_store.h"
-#include "platform/standard_services.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-void startLetterwell(MainWindow &window)
+void startLetterwell(MainWindow &window, PlatformServices &services)
 {
-    registerStandardServices();
-    app::main(window);
+    app::main(window, services);
     window.show();
 }
 
-void finishLetterwell(int exitCode)
+void finishLetterwell(int exitCode, PlatformServices &services)
 {
-    PlatformServices::preferences().flush();
+    services.preferences().flush();
     std::fflush(stdout);
     std::fflush(stderr);
     std::_Exit(exitCode);

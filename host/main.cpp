@@ -1,5 +1,7 @@
 #include "letterwell_host.h"
 #include "main_window.h"
+#include "platform/platform_services.h"
+#include "platform/standard_services.h"
 
 #include <QGuiApplication>
 
@@ -8,7 +10,8 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Letterwell"));
 
+    PlatformServices services = standardServices();
     MainWindow window;
-    startLetterwell(window);
-    finishLetterwell(QGuiApplication::exec());
+    startLetterwell(window, services);
+    finishLetterwell(QGuiApplication::exec(), services);
 }

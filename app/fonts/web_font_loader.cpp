@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFontDatabase>
-#include <QJSEngine>
 #include <QTimer>
 
 #include <algorithm>
@@ -23,10 +22,9 @@ FontStyle validStyle(int weight, bool italic)
 
 } // namespace
 
-WebFontSources WebFontSources::standard()
+WebFontSources WebFontSources::standard(const PathService &paths)
 {
-    return {FontManifest::shipped(),
-            QDir(PlatformServices::paths().cacheDirectory()).filePath(QStringLiteral("fonts")),
+    return {FontManifest::shipped(), QDir(paths.cacheDirectory()).filePath(QStringLiteral("fonts")),
             fontServerBase()};
 }
 
@@ -49,20 +47,6 @@ WebFontLoader::~WebFontLoader()
 {
     for (int id : std::as_const(m_shippedFontIds))
         QFontDatabase::removeApplicationFont(id);
-}
-
-WebFontLoader &WebFontLoader::instance()
-{
-    // Lives until the process ends, like the fonts it registers.
-    static WebFontLoader *loader = new WebFontLoader(WebFontSources::standard());
-    return *loader;
-}
-
-WebFontLoader *WebFontLoader::create(QQmlEngine *, QJSEngine *)
-{
-    WebFontLoader *loader = &instance();
-    QJSEngine::setObjectOwnership(loader, QJSEngine::CppOwnership);
-    return loader;
 }
 
 bool WebFontLoader::knows(const QString &family) const

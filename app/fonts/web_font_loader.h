@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
-#include <QtQml/qqmlregistration.h>
 
 #include "font_disk_cache.h"
 #include "font_downloader.h"
@@ -14,8 +13,7 @@
 #include "font_registry.h"
 #include "resolved_font.h"
 
-class QJSEngine;
-class QQmlEngine;
+class PathService;
 
 // Where the loader finds fonts besides those shipped with the program.
 struct WebFontSources {
@@ -25,7 +23,7 @@ struct WebFontSources {
 
     // The program's own: the compiled-in manifest, the path service's cache directory and the
     // file server of the build setting or the environment.
-    static WebFontSources standard();
+    static WebFontSources standard(const PathService &paths);
 };
 
 // Yields the font to draw a Google Fonts family with, in any of its styles.
@@ -46,18 +44,12 @@ struct WebFontSources {
 // the idle ones are released least recently used beyond the registry's bound.
 class WebFontLoader : public QObject {
     Q_OBJECT
-    QML_NAMED_ELEMENT(WebFonts)
-    QML_SINGLETON
     Q_PROPERTY(QString fallbackFamily READ fallbackFamily CONSTANT)
 
 public:
     explicit WebFontLoader(WebFontSources sources, FontDownloader::Settings downloads = {},
                            FontRegistry::Limits memory = {}, QObject *parent = nullptr);
     ~WebFontLoader() override;
-
-    // The one loader of the program, with the standard sources, created on first use.
-    static WebFontLoader &instance();
-    static WebFontLoader *create(QQmlEngine *, QJSEngine *);
 
     // A fling brings a new card to the screen about every frame, and with it a file from disk or
     // network, while each rebuild of Qt's font list takes tens of milliseconds. 100 ms of quiet

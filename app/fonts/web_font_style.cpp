@@ -2,13 +2,20 @@
 
 #include "web_font_loader.h"
 
-WebFontStyle::WebFontStyle(QObject *parent) : WebFontStyle(WebFontLoader::instance(), parent) {}
+#include <QQmlEngine>
 
-WebFontStyle::WebFontStyle(WebFontLoader &loader, QObject *parent) : QObject(parent), m_loader(&loader)
+WebFontStyle::WebFontStyle(QObject *parent) : QObject(parent) {}
+
+WebFontStyle::WebFontStyle(WebFontLoader &loader, QObject *parent) : QObject(parent) { useLoader(&loader); }
+
+void WebFontStyle::useLoader(WebFontLoader *loader)
 {
-    connect(&loader, &WebFontLoader::styleReady, this, &WebFontStyle::onLoaderNews);
-    connect(&loader, &WebFontLoader::styleFailed, this, &WebFontStyle::onLoaderNews);
-    m_resolved.qtFamily = loader.fallbackFamily();
+    if (!loader)
+        return;
+    m_loader = loader;
+    connect(loader, &WebFontLoader::styleReady, this, &WebFontStyle::onLoaderNews);
+    connect(loader, &WebFontLoader::styleFailed, this, &WebFontStyle::onLoaderNews);
+    m_resolved.qtFamily = loader->fallbackFamily();
 }
 
 WebFontStyle::~WebFontStyle()
@@ -47,6 +54,11 @@ void WebFontStyle::classBegin()
 {
     // Properties set by QML arrive one by one; ask once they are all there.
     m_complete = false;
+    // Made by QML: draw with the engine's loader, the one it hands out as the WebFonts singleton.
+    if (QQmlEngine *engine = qmlEngine(this); engine && !m_loader) {
+        static const int loaderType = qmlTypeId("Letterwell", 1, 0, "WebFonts");
+        useLoader(engine->singletonInstance<WebFontLoader *>(loaderType));
+    }
 }
 
 void WebFontStyle::componentComplete()

@@ -22,7 +22,7 @@ class WebFontLoader;
 // becomes ready (until then they name the fallback family). While it lives it holds the file it
 // draws with, so the file stays registered; list delegates create one per visible row and destroy
 // it when the row scrolls away. The newest or most recently changed element's file is fetched
-// first.
+// first. Made by QML, it draws with the engine's WebFonts loader.
 class WebFontStyle : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -84,6 +84,7 @@ signals:
     void resolvedChanged();
 
 private:
+    void useLoader(WebFontLoader *loader);
     template<typename T> void change(T &member, const T &value);
     void resolve();
     void onLoaderNews(const QString &family);

@@ -6,23 +6,11 @@
 
 namespace {
 
-struct Registry {
-    std::unique_ptr<ApplicationVersionQuery> versionQuery;
-    std::unique_ptr<PathService> paths;
-    std::unique_ptr<PreferencesStore> preferences;
-    std::unique_ptr<LinkOpener> linkOpener;
-};
-
-Registry &registry()
-{
-    static Registry instance;
-    return instance;
-}
-
 template <typename Service>
 void install(std::unique_ptr<Service> &slot, std::unique_ptr<Service> service, const char *key)
 {
-    Q_ASSERT_X(!slot, key, "platform service registered twice");
+    if (slot)
+        qFatal("platform service '%s' registered twice", key);
     slot = std::move(service);
 }
 
@@ -36,33 +24,32 @@ Service &require(const std::unique_ptr<Service> &slot, const char *key)
 
 } // namespace
 
+PlatformServices::PlatformServices() = default;
+PlatformServices::~PlatformServices() = default;
+PlatformServices::PlatformServices(PlatformServices &&) noexcept = default;
+PlatformServices &PlatformServices::operator=(PlatformServices &&) noexcept = default;
+
 void PlatformServices::registerVersionQuery(std::unique_ptr<ApplicationVersionQuery> service)
 {
-    install(registry().versionQuery, std::move(service), "version");
+    install(m_versionQuery, std::move(service), "version");
 }
 
 void PlatformServices::registerPathService(std::unique_ptr<PathService> service)
 {
-    install(registry().paths, std::move(service), "paths");
+    install(m_paths, std::move(service), "paths");
 }
 
 void PlatformServices::registerPreferencesStore(std::unique_ptr<PreferencesStore> service)
 {
-    install(registry().preferences, std::move(service), "preferences");
+    install(m_preferences, std::move(service), "preferences");
 }
 
 void PlatformServices::registerLinkOpener(std::unique_ptr<LinkOpener> service)
 {
-    install(registry().linkOpener, std::move(service), "links");
+    install(m_linkOpener, std::move(service), "links");
 }
 
-ApplicationVersionQuery &PlatformServices::versionQuery() { return require(registry().versionQuery, "version"); }
-PathService &PlatformServices::paths() { return require(registry().paths, "paths"); }
-PreferencesStore &PlatformServices::preferences() { return require(registry().preferences, "preferences"); }
-LinkOpener &PlatformServices::linkOpener() { return require(registry().linkOpener, "links"); }
-
-std::unique_ptr<LinkOpener> PlatformServices::replaceLinkOpener(std::unique_ptr<LinkOpener> service)
-{
-    std::swap(registry().linkOpener, service);
-    return service;
-}
+ApplicationVersionQuery &PlatformServices::versionQuery() const { return require(m_versionQuery, "version"); }
+PathService &PlatformServices::paths() const { return require(m_paths, "paths"); }
+PreferencesStore &PlatformServices::preferences() const { return require(m_preferences, "preferences"); }
+LinkOpener &PlatformServices::linkOpener() const { return require(m_linkOpener, "links"); }

@@ -33,20 +33,29 @@ public:
     virtual bool open(const QUrl &url) = 0;
 };
 
-// The services the host makes available to the application library before its first request.
-// Each one is registered exactly once; the registry owns them until the process ends.
+// The services the host makes available to the application before its first request. The host
+// registers each one exactly once, in the order the application relies on, and owns them for the
+// rest of the run; the application receives them by reference.
 class PlatformServices {
 public:
-    static void registerVersionQuery(std::unique_ptr<ApplicationVersionQuery> service);
-    static void registerPathService(std::unique_ptr<PathService> service);
-    static void registerPreferencesStore(std::unique_ptr<PreferencesStore> service);
-    static void registerLinkOpener(std::unique_ptr<LinkOpener> service);
+    PlatformServices();
+    ~PlatformServices();
+    PlatformServices(PlatformServices &&) noexcept;
+    PlatformServices &operator=(PlatformServices &&) noexcept;
 
-    static ApplicationVersionQuery &versionQuery();
-    static PathService &paths();
-    static PreferencesStore &preferences();
-    static LinkOpener &linkOpener();
+    void registerVersionQuery(std::unique_ptr<ApplicationVersionQuery> service);
+    void registerPathService(std::unique_ptr<PathService> service);
+    void registerPreferencesStore(std::unique_ptr<PreferencesStore> service);
+    void registerLinkOpener(std::unique_ptr<LinkOpener> service);
 
-    // Replaces the link opener (tests substitute one that records addresses).
-    static std::unique_ptr<LinkOpener> replaceLinkOpener(std::unique_ptr<LinkOpener> service);
+    ApplicationVersionQuery &versionQuery() const;
+    PathService &paths() const;
+    PreferencesStore &preferences() const;
+    LinkOpener &linkOpener() const;
+
+private:
+    std::unique_ptr<ApplicationVersionQuery> m_versionQuery;
+    std::unique_ptr<PathService> m_paths;
+    std::unique_ptr<PreferencesStore> m_preferences;
+    std::unique_ptr<LinkOpener> m_linkOpener;
 };

@@ -1,5 +1,7 @@
 #include "preferences_store.h"
 
+#include "util/diagnostics.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -8,11 +10,9 @@
 #include <QSaveFile>
 #include <QTimer>
 
-#include <cstdio>
-
 namespace {
 
-void warn(const QString &text) { std::fprintf(stderr, "preferences: %s\n", qUtf8Printable(text)); }
+void warn(const QString &text) { qCWarning(lcPreferences).noquote() << text; }
 
 } // namespace
 

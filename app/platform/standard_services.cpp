@@ -37,11 +37,19 @@ bool DesktopLinkOpener::canOpen(const QUrl &url) const
 
 bool DesktopLinkOpener::open(const QUrl &url) { return QDesktopServices::openUrl(url); }
 
-void registerStandardServices()
+void registerServices(PlatformServices &services, std::unique_ptr<PathService> paths,
+                      std::unique_ptr<LinkOpener> linkOpener)
 {
-    PlatformServices::registerVersionQuery(std::make_unique<BuildVersionQuery>());
-    PlatformServices::registerPathService(std::make_unique<StandardPathService>());
-    PlatformServices::registerPreferencesStore(std::make_unique<PreferencesStore>(
-        QDir(PlatformServices::paths().configDirectory()).filePath(QStringLiteral("preferences.json"))));
-    PlatformServices::registerLinkOpener(std::make_unique<DesktopLinkOpener>());
+    services.registerVersionQuery(std::make_unique<BuildVersionQuery>());
+    services.registerPathService(std::move(paths));
+    services.registerPreferencesStore(std::make_unique<PreferencesStore>(
+        QDir(services.paths().configDirectory()).filePath(QStringLiteral("preferences.json"))));
+    services.registerLinkOpener(std::move(linkOpener));
+}
+
+PlatformServices standardServices()
+{
+    PlatformServices services;
+    registerServices(services, std::make_unique<StandardPathService>(), std::make_unique<DesktopLinkOpener>());
+    return services;
 }

@@ -23,6 +23,11 @@ public:
     bool open(const QUrl &url) override;
 };
 
-// Registers the real services in the order the application relies on: the version query, the
-// path service, the preferences store (a file in the config directory) and the link opener.
-void registerStandardServices();
+// Registers the given link opener and the real version query, path service and preferences
+// store (a file in the path service's config directory), in the order the application relies on:
+// the version query, the path service, the preferences store and the link opener.
+void registerServices(PlatformServices &services, std::unique_ptr<PathService> paths,
+                      std::unique_ptr<LinkOpener> linkOpener);
+
+// The real services of the program, registered in that order.
+PlatformServices standardServices();

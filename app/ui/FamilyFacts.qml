@@ -70,7 +70,7 @@ Column {
         MouseArea {
             objectName: "linkArea"
             anchors.fill: parent
-            onClicked: Links.open(facts.info.url)
+            onClicked: Links.launchUrlStr(facts.info.url)
         }
     }
 }

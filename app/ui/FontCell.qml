@@ -147,7 +147,7 @@ Item {
                 color: Qt.rgba(AppTheme.largeBodyTextColor.r, AppTheme.largeBodyTextColor.g,
                                AppTheme.largeBodyTextColor.b, 50 / 255)
             }
-            onClicked: Snippets.copyToClipboard(cell.info)
+            onClicked: Snippets.copyToClipboard(cell.info.method)
         }
     }
 

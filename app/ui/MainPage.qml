@@ -21,7 +21,7 @@ Page {
             focusTimer.restart()
         } else {
             list.forceActiveFocus()
-            pageState.search("")
+            pageState.families.filterText = ""
         }
     }
 
@@ -29,9 +29,9 @@ Page {
 
     MainPageState {
         id: pageState
-        category: page.category
-        coverage: page.coverage
-        designer: page.designer
+        families.category: page.category
+        families.coverage: page.coverage
+        families.designer: page.designer
     }
 
     // Gives the search field the keyboard once it is on screen.
@@ -59,7 +59,7 @@ Page {
             anchors.fill: parent
             title: page.title
             isSearching: page.isSearching
-            onChanged: text => pageState.search(text)
+            onChanged: text => pageState.families.filterText = text
             onCleared: page.setSearching(false)
         }
 
@@ -78,7 +78,7 @@ Page {
         anchors.fill: parent
         clip: true
         focus: true
-        model: pageState.model
+        model: pageState.families
         cacheBuffer: 400
         reuseItems: true
         boundsBehavior: Flickable.StopAtBounds
@@ -136,7 +136,7 @@ Page {
             }
             onClicked: {
                 if (pageState.downloadUrl.length)
-                    Links.open(pageState.downloadUrl)
+                    Links.launchUrlStr(pageState.downloadUrl)
             }
         }
 

@@ -1,9 +1,9 @@
 #include "font_info_view.h"
 
-#include "model/catalogue_style_rules.h"
-#include "model/designer_set.h"
-#include "model/font_info.h"
-#include "model/font_info_ext.h"
+#include "catalogue/catalogue_style_rules.h"
+#include "catalogue/designer_set.h"
+#include "catalogue/font_info.h"
+#include "catalogue/font_info_ext.h"
 
 namespace {
 

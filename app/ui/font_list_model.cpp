@@ -1,14 +1,13 @@
 #include "font_list_model.h"
 
 #include "font_info_view.h"
-#include "model/font_info.h"
+#include "catalogue/font_info.h"
 
 void FontListModel::setRows(std::vector<const FontInfo *> rows)
 {
     beginResetModel();
     m_rows = std::move(rows);
     endResetModel();
-    emit countChanged();
 }
 
 int FontListModel::rowCount(const QModelIndex &parent) const

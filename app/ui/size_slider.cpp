@@ -1,7 +1,7 @@
 #include "size_slider.h"
 
-#include "model/font_properties.h"
-#include "model/settings.h"
+#include "state/font_properties.h"
+#include "state/settings.h"
 #include "util/number_format.h"
 
 #include <cmath>
@@ -11,9 +11,11 @@ double sliderFontSize(double sliderValue, bool integerSizes)
     return integerSizes ? std::round(sliderValue) : sliderValue;
 }
 
-void SizeSlider::moved(double value)
+SizeSlider::SizeSlider(FontProperties &properties, const Settings &settings, QObject *parent)
+    : QObject(parent), m_properties(properties), m_settings(settings)
 {
-    FontProperties::instance().setFontSize(sliderFontSize(value, Settings::intFontSize()));
 }
+
+void SizeSlider::moved(double value) { m_properties.setFontSize(sliderFontSize(value, m_settings.intFontSize())); }
 
 QString SizeSlider::oneDecimal(double value) const { return formatOneDecimal(value); }

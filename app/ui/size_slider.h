@@ -1,25 +1,28 @@
 #pragma once
 
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
+#include <QString>
 
-class QJSEngine;
-class QQmlEngine;
+class FontProperties;
+class Settings;
 
 // The preview size as a size slider stores it: rounded to a whole number (a half rounds away
 // from zero) while the integer-size preference is on, unchanged otherwise.
 double sliderFontSize(double sliderValue, bool integerSizes);
 
-// The size slider's action for QML, as the singleton SizeSlider: reads the integer-size
-// preference afresh at every move and stores the size in the shared display properties.
+// The size slider's action: reads the integer-size preference afresh at every move and stores the
+// size in the shared display properties.
 class SizeSlider : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
 
 public:
-    static SizeSlider *create(QQmlEngine *, QJSEngine *) { return new SizeSlider; }
+    SizeSlider(FontProperties &properties, const Settings &settings, QObject *parent = nullptr);
+
     Q_INVOKABLE void moved(double value);
     // A number with exactly one decimal, as value cells show it.
     Q_INVOKABLE QString oneDecimal(double value) const;
+
+private:
+    FontProperties &m_properties;
+    const Settings &m_settings;
 };

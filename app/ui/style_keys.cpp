@@ -1,6 +1,6 @@
 #include "style_keys.h"
 
-#include "model/catalogue_style_rules.h"
+#include "catalogue/catalogue_style_rules.h"
 
 int StyleKeys::weight(const QString &key) const { return getVariantFontWeight(key); }
 

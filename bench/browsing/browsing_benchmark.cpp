@@ -17,6 +17,8 @@
 #include "letterwell_host.h"
 #include "loopback_http_server.h"
 #include "main_window.h"
+#include "platform/platform_services.h"
+#include "platform/standard_services.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -84,6 +86,7 @@ bool visibleCardsReady(MainWindow &window)
 // frame in which every visible card has its own font.
 int firstFrame(qint64 startNs)
 {
+    PlatformServices services = standardServices();
     MainWindow window;
     bool cardsShown = false;
     QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
@@ -98,9 +101,9 @@ int firstFrame(qint64 startNs)
             QCoreApplication::exit(0);
         }
     });
-    startLetterwell(window);
+    startLetterwell(window, services);
     QTimer::singleShot(30000, [] { QCoreApplication::exit(1); });
-    finishLetterwell(QGuiApplication::exec());
+    finishLetterwell(QGuiApplication::exec(), services);
 }
 
 // Child: an empty Qt Quick window, the floor for the first frame.
@@ -125,8 +128,9 @@ bool waitForCards(MainWindow &window)
 // Child: scrolls the whole catalogue, a fixed distance per frame, and reports the frame times.
 int scroll()
 {
+    PlatformServices services = standardServices();
     MainWindow window;
-    startLetterwell(window);
+    startLetterwell(window, services);
     if (!waitForCards(window))
         return 1;
     QQuickItem *list = fontList(window);
@@ -160,14 +164,15 @@ int scroll()
     QTest::qWait(1000);
     report("rss_after_scroll_mib", residentMiB());
     report("peak_rss_mib", peakResidentMiB());
-    finishLetterwell(0);
+    finishLetterwell(0, services);
 }
 
 // Child: time from a keystroke in the search field to the frame that shows the new list.
 int search()
 {
+    PlatformServices services = standardServices();
     MainWindow window;
-    startLetterwell(window);
+    startLetterwell(window, services);
     if (!waitForCards(window))
         return 1;
     QTest::keySequence(&window, QKeySequence::Find);
@@ -193,7 +198,7 @@ int search()
     std::sort(times.begin(), times.end());
     report("search_median_ms", median(times));
     report("search_worst_ms", times.last());
-    finishLetterwell(0);
+    finishLetterwell(0, services);
 }
 
 int runChild(const QString &mode, qint64 startNs)

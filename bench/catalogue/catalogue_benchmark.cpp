@@ -1,7 +1,7 @@
 // Prints the time to read and parse the shipped catalogue next to the time to only read its
 // bytes (medians of repeated runs), and the memory the loaded catalogue holds.
 
-#include "model/font_info.h"
+#include "catalogue/font_info.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,86 +1,89 @@
 #include "app_screen.h"
+#include "catalogue/font_info.h"
+#include "letterwell_application.h"
 #include "main_window.h"
-#include "model/base_font.h"
-#include "model/favorites.h"
-#include "model/font_info.h"
-#include "model/font_properties.h"
-#include "model/settings.h"
-#include "platform/platform_services.h"
 #include "platform/preferences_store.h"
+#include "state/base_font.h"
+#include "state/favorites.h"
+#include "state/font_properties.h"
+#include "state/settings.h"
 #include "test_environment.h"
-#include "ui/font_list_model.h"
 
 #include <QClipboard>
 #include <QFontInfo>
 #include <QScreen>
 
 // The home screen as a user meets it: searching, the card's buttons and menu, the size slider
-// and the compare button.
+// and the compare button. Every test function starts the program afresh on its own preferences.
 class BrowsingScreenTest : public QObject {
     Q_OBJECT
 
-    AppScreen m_app;
-    int m_catalogueSize = 0;
+    std::unique_ptr<AppScreen> m_app;
 
-    FontListModel *listModel() const
-    {
-        QQuickItem *list = m_app.find(QStringLiteral("fontList"));
-        return list ? qobject_cast<FontListModel *>(list->property("model").value<QObject *>()) : nullptr;
-    }
+    LetterwellApplication &application() const { return m_app->application(); }
 
     QStringList shownNames() const
     {
         QStringList names;
-        for (const FontInfo *info : listModel()->rows())
+        for (const FontInfo *info : m_app->shownFamilies())
             names.append(info->name);
         return names;
     }
 
-    QQuickItem *cell(const QString &method) const { return m_app.find(QStringLiteral("fontCell_") + method); }
+    QQuickItem *cell(const QString &method) const { return m_app->find(QStringLiteral("fontCell_") + method); }
     QQuickItem *in(QQuickItem *item, const char *objectName) const
     {
-        return m_app.find(QString::fromLatin1(objectName), item);
+        return m_app->find(QString::fromLatin1(objectName), item);
     }
 
     QString storedText(const char *key) const
     {
-        PlatformServices::preferences().flush();
-        return Settings::sharedPref->text(QString::fromLatin1(key)).value_or(QStringLiteral("<absent>"));
+        m_app->services().preferences().flush();
+        return m_app->services().preferences().text(QString::fromLatin1(key)).value_or(QStringLiteral("<absent>"));
     }
 
     void openSearch()
     {
-        if (!m_app.currentPage()->property("isSearching").toBool())
-            m_app.click(m_app.find(QStringLiteral("searchButton")));
-        QTRY_VERIFY(m_app.find(QStringLiteral("searchField"))->hasActiveFocus());
+        if (!m_app->currentPage()->property("isSearching").toBool())
+            m_app->click(m_app->find(QStringLiteral("searchButton")));
+        QTRY_VERIFY(m_app->find(QStringLiteral("searchField"))->hasActiveFocus());
     }
 
     void typeSearch(const QString &text)
     {
         openSearch();
-        QQuickItem *field = m_app.find(QStringLiteral("searchField"));
-        QKeySequence selectAll(QKeySequence::SelectAll);
-        QTest::keySequence(&m_app.window(), selectAll);
-        QTest::keyClick(&m_app.window(), Qt::Key_Backspace);
-        m_app.typeText(text);
-        QCOMPARE(field->property("text").toString(), text);
+        m_app->typeText(text);
+        QCOMPARE(m_app->find(QStringLiteral("searchField"))->property("text").toString(), text);
+    }
+
+    // Opens a card's menu with a long press, as on a touch screen, and returns one of its rows
+    // (null when the menu does not open).
+    QQuickItem *longPressMenuRow(QQuickItem *card, const char *name)
+    {
+        const auto row = [&] { return m_app->find(QString::fromLatin1(name)); };
+        m_app->press(card);
+        const bool opened = QTest::qWaitFor([&] { return row() && row()->isVisible(); }, 3000);
+        m_app->release(card);
+        return opened ? row() : nullptr;
     }
 
 private slots:
-    void initTestCase()
+    void init()
     {
-        QVERIFY(m_app.start());
-        m_catalogueSize = shownNames().size();
+        m_app = std::make_unique<AppScreen>();
+        QVERIFY(m_app->start());
     }
+
+    void cleanup() { m_app.reset(); }
 
     void homeScreenListsTheWholeCatalogueInFileOrder()
     {
         const QStringList names = shownNames();
         QVERIFY(names.size() > 1800);
         QCOMPARE(names.first(), QStringLiteral("ABeeZee"));
-        QCOMPARE(m_app.find(QStringLiteral("pageTitle"))->property("text").toString(), QStringLiteral("Letterwell"));
-        QVERIFY(!m_app.find(QStringLiteral("backButton"))->isVisible());
-        QVERIFY(!m_app.find(QStringLiteral("updateBanner"))->isVisible());
+        QCOMPARE(m_app->find(QStringLiteral("pageTitle"))->property("text").toString(), QStringLiteral("Letterwell"));
+        QVERIFY(!m_app->find(QStringLiteral("backButton"))->isVisible());
+        QVERIFY(!m_app->find(QStringLiteral("updateBanner"))->isVisible());
     }
 
     void searchMatchesNamesOnly_data()
@@ -92,6 +95,7 @@ private slots:
         QTest::newRow("capitals and spaces") << "  ROBO " << "Roboto" << true;
         QTest::newRow("a category is no name") << "Handwriting" << "" << true;
         QTest::newRow("a designer is no name") << "Christian Robertson" << "" << true;
+        QTest::newRow("text of another script") << QStringLiteral("日本") << "" << true;
     }
 
     void searchMatchesNamesOnly()
@@ -99,9 +103,10 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, mustShow);
         QFETCH(bool, filtered);
+        const int catalogueSize = shownNames().size();
         typeSearch(text);
         const QStringList names = shownNames();
-        QCOMPARE(names.size() < m_catalogueSize, filtered);
+        QCOMPARE(names.size() < catalogueSize, filtered);
         if (!mustShow.isEmpty())
             QVERIFY(names.contains(mustShow));
         else
@@ -114,143 +119,139 @@ private slots:
     {
         typeSearch(QStringLiteral("lato"));
         QVERIFY(shownNames().size() < 20);
-        m_app.click(m_app.find(QStringLiteral("searchButton")));
+        m_app->click(m_app->find(QStringLiteral("searchButton")));
         QVERIFY(shownNames().size() > 1800);
-        QVERIFY(!m_app.find(QStringLiteral("searchField"))->isVisible());
+        QVERIFY(!m_app->find(QStringLiteral("searchField"))->isVisible());
 
-        m_app.click(m_app.find(QStringLiteral("searchButton")));
-        QTRY_VERIFY(m_app.find(QStringLiteral("searchField"))->hasActiveFocus());
-        QCOMPARE(m_app.find(QStringLiteral("searchField"))->property("text").toString(), QStringLiteral("lato"));
+        m_app->click(m_app->find(QStringLiteral("searchButton")));
+        QTRY_VERIFY(m_app->find(QStringLiteral("searchField"))->hasActiveFocus());
+        QCOMPARE(m_app->find(QStringLiteral("searchField"))->property("text").toString(), QStringLiteral("lato"));
         // The list is searched again only when the text changes.
         QVERIFY(shownNames().size() > 1800);
 
-        m_app.click(m_app.find(QStringLiteral("clearSearchButton")));
-        QVERIFY(!m_app.currentPage()->property("isSearching").toBool());
-        QCOMPARE(m_app.find(QStringLiteral("searchField"))->property("text").toString(), QString());
+        m_app->click(m_app->find(QStringLiteral("clearSearchButton")));
+        QVERIFY(!m_app->currentPage()->property("isSearching").toBool());
+        QCOMPARE(m_app->find(QStringLiteral("searchField"))->property("text").toString(), QString());
     }
 
     void keyboardOpensAndClosesTheSearch()
     {
-        QTest::keySequence(&m_app.window(), QKeySequence::Find);
-        QTRY_VERIFY(m_app.find(QStringLiteral("searchField"))->hasActiveFocus());
-        m_app.typeText(QStringLiteral("zilla"));
+        QTest::keySequence(&m_app->window(), QKeySequence::Find);
+        QTRY_VERIFY(m_app->find(QStringLiteral("searchField"))->hasActiveFocus());
+        m_app->typeText(QStringLiteral("zilla"));
         QVERIFY(shownNames().size() < 10);
-        QTest::keyClick(&m_app.window(), Qt::Key_Escape);
-        QVERIFY(!m_app.currentPage()->property("isSearching").toBool());
+        QTest::keyClick(&m_app->window(), Qt::Key_Escape);
+        QVERIFY(!m_app->currentPage()->property("isSearching").toBool());
         QVERIFY(shownNames().size() > 1800);
     }
 
     void keyboardMovesThroughTheList()
     {
-        QQuickItem *list = m_app.find(QStringLiteral("fontList"));
+        QQuickItem *list = m_app->find(QStringLiteral("fontList"));
         list->forceActiveFocus();
         const auto contentY = [list] { return list->property("contentY").toDouble() - list->property("originY").toDouble(); };
-        QTest::keyClick(&m_app.window(), Qt::Key_PageDown);
+        QTest::keyClick(&m_app->window(), Qt::Key_PageDown);
         QTRY_COMPARE(contentY(), list->height());
-        QTest::keyClick(&m_app.window(), Qt::Key_End);
+        QTest::keyClick(&m_app->window(), Qt::Key_End);
         QTRY_VERIFY(list->property("atYEnd").toBool());
-        QTest::keyClick(&m_app.window(), Qt::Key_Home);
+        QTest::keyClick(&m_app->window(), Qt::Key_Home);
         QTRY_VERIFY(list->property("atYBeginning").toBool());
     }
 
     void copyButtonPutsTheCardsLineOnTheClipboard()
     {
-        FontProperties::instance().setFontSize(20.0);
-        m_app.click(in(cell(QStringLiteral("aBeeZee")), "copyButton"));
+        QGuiApplication::clipboard()->clear();
+        m_app->click(in(cell(QStringLiteral("aBeeZee")), "copyButton"));
         const QString expected = QStringLiteral("GoogleFonts.aBeeZee(fontSize: 20.0, fontWeight: null);");
         QCOMPARE(QGuiApplication::clipboard()->text(), expected);
-        QQuickItem *message = m_app.find(QStringLiteral("messageText"));
+        QQuickItem *message = m_app->find(QStringLiteral("messageText"));
         QTRY_VERIFY(message && message->isVisible());
         QCOMPARE(message->property("text").toString(), expected + QStringLiteral("\ncopied to clipboard"));
         // The confirmation stays for 3 seconds.
-        QTest::qWait(2500);
-        QVERIFY(message->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!message->isVisible(), 1500);
+        QElapsedTimer shown;
+        shown.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!message->isVisible(), 4500);
+        QVERIFY2(shown.elapsed() > 2500, qPrintable(QString::number(shown.elapsed())));
     }
 
     void heartTogglesTheFavouriteByMethod()
     {
+        Favorites &favorites = application().favorites();
         QQuickItem *heart = in(cell(QStringLiteral("aBeeZee")), "favoriteButton");
-        m_app.click(heart);
-        QVERIFY(Favorites::instance().isFavorite(QStringLiteral("aBeeZee")));
+        m_app->click(heart);
+        QVERIFY(favorites.isFavorite(QStringLiteral("aBeeZee")));
         QCOMPARE(storedText("favorites"), QStringLiteral("aBeeZee"));
         QCOMPARE(heart->property("contentItem").value<QQuickItem *>()->property("isFavorite").toBool(), true);
-        m_app.click(heart);
-        QVERIFY(!Favorites::instance().isFavorite(QStringLiteral("aBeeZee")));
+        m_app->click(heart);
+        QVERIFY(!favorites.isFavorite(QStringLiteral("aBeeZee")));
         QCOMPARE(storedText("favorites"), QString());
     }
 
     void setAsBaseFontMovesTheBaseTag()
     {
         QVERIFY(!in(cell(QStringLiteral("aBeeZee")), "baseTag")->isVisible());
-        m_app.click(cell(QStringLiteral("aBeeZee")), Qt::RightButton);
-        QQuickItem *row = m_app.find(QStringLiteral("setAsBaseRow"));
+        m_app->click(cell(QStringLiteral("aBeeZee")), Qt::RightButton);
+        QQuickItem *row = m_app->find(QStringLiteral("setAsBaseRow"));
         QTRY_VERIFY(row && row->isVisible());
-        m_app.click(row);
-        QCOMPARE(BaseFont::instance().fontName(), QStringLiteral("ABeeZee"));
+        m_app->click(row);
+        QCOMPARE(application().baseFont().fontName(), QStringLiteral("ABeeZee"));
         QCOMPARE(storedText("baseFontName"), QStringLiteral("ABeeZee"));
         QVERIFY(in(cell(QStringLiteral("aBeeZee")), "baseTag")->isVisible());
         QVERIFY(!in(cell(QStringLiteral("aDLaMDisplay")), "baseTag")->isVisible());
         QTRY_VERIFY(!row->isVisible());
-        QTest::qWait(300);
+    }
 
-        // A long press opens the same menu; Cancel changes nothing.
-        QQuickItem *other = cell(QStringLiteral("aDLaMDisplay"));
-        m_app.press(other);
-        QTest::qWait(1000);
-        m_app.release(other);
-        QTRY_VERIFY(m_app.find(QStringLiteral("cancelRow")) && m_app.find(QStringLiteral("cancelRow"))->isVisible());
-        QTest::qWait(200);
-        QQuickItem *cancel = m_app.find(QStringLiteral("cancelRow"));
-        m_app.click(cancel);
-        QCOMPARE(BaseFont::instance().fontName(), QStringLiteral("ABeeZee"));
+    void longPressMenuCancelChangesNothing()
+    {
+        QQuickItem *cancel = longPressMenuRow(cell(QStringLiteral("aDLaMDisplay")), "cancelRow");
+        QVERIFY(cancel);
+        m_app->click(cancel);
         QTRY_VERIFY(!cancel->isVisible());
-        QTest::qWait(300);
-        BaseFont::instance().setFontName(QStringLiteral("Roboto"));
+        QCOMPARE(application().baseFont().fontName(), QStringLiteral("Roboto"));
+        QCOMPARE(storedText("baseFontName"), QStringLiteral("<absent>"));
     }
 
     void sizeSliderFollowsTheIntegerSizePreference()
     {
-        QQuickItem *slider = m_app.find(QStringLiteral("sizeSlider"));
-        QQuickItem *value = m_app.find(QStringLiteral("sizeValue"));
-        Settings::setIntFontSize(false);
-        m_app.click(slider, Qt::LeftButton, {1, slider->height() / 2});
-        QCOMPARE(FontProperties::instance().fontSize(), 10.0);
+        QQuickItem *slider = m_app->find(QStringLiteral("sizeSlider"));
+        QQuickItem *value = m_app->find(QStringLiteral("sizeValue"));
+        FontProperties &properties = application().fontProperties();
+        m_app->click(slider, Qt::LeftButton, {1, slider->height() / 2});
+        QCOMPARE(properties.fontSize(), 10.0);
         QCOMPARE(value->property("text").toString(), QStringLiteral("10.0"));
-        m_app.click(slider, Qt::LeftButton, {slider->width() - 1, slider->height() / 2});
-        QCOMPARE(FontProperties::instance().fontSize(), 50.0);
+        m_app->click(slider, Qt::LeftButton, {slider->width() - 1, slider->height() / 2});
+        QCOMPARE(properties.fontSize(), 50.0);
 
         const QPointF between(slider->width() * 0.37, slider->height() / 2);
-        m_app.click(slider, Qt::LeftButton, between);
-        const double free = FontProperties::instance().fontSize();
+        m_app->click(slider, Qt::LeftButton, between);
+        const double free = properties.fontSize();
         QVERIFY(free != std::round(free));
         QCOMPARE(value->property("text").toString(), QString::number(free, 'f', 1));
         // Cards draw the size unrounded.
         const QFont previewFont = in(cell(QStringLiteral("aBeeZee")), "previewText")->property("font").value<QFont>();
         QCOMPARE(QFontInfo(previewFont).pixelSize(), qRound(free));
-        QVERIFY(qAbs(previewFont.pointSizeF() * m_app.window().screen()->logicalDotsPerInchY() / 72.0 - free) < 0.01);
+        QVERIFY(qAbs(previewFont.pointSizeF() * m_app->window().screen()->logicalDotsPerInchY() / 72.0 - free) < 0.01);
 
         // The preference is read afresh at the next move.
-        Settings::setIntFontSize(true);
-        m_app.click(slider, Qt::LeftButton, {slider->width() * 0.63, slider->height() / 2});
-        const double whole = FontProperties::instance().fontSize();
+        application().settings().setIntFontSize(true);
+        m_app->click(slider, Qt::LeftButton, {slider->width() * 0.63, slider->height() / 2});
+        const double whole = properties.fontSize();
         QCOMPARE(whole, std::round(whole));
         QVERIFY(whole > free);
         QVERIFY(value->property("text").toString().endsWith(QStringLiteral(".0")));
-        Settings::setIntFontSize(false);
     }
 
     void compareButtonShowsTheBaseFamilyWhileHeld()
     {
-        QQuickItem *button = m_app.find(QStringLiteral("compareButton"));
+        QQuickItem *button = m_app->find(QStringLiteral("compareButton"));
         QQuickItem *comparison = in(cell(QStringLiteral("aBeeZee")), "comparisonText");
         QVERIFY(!comparison->isVisible());
-        m_app.press(button);
-        QVERIFY(FontProperties::instance().showComparison());
+        m_app->press(button);
+        QVERIFY(application().fontProperties().showComparison());
         QVERIFY(comparison->isVisible());
         QCOMPARE(comparison->property("text"), in(cell(QStringLiteral("aBeeZee")), "previewText")->property("text"));
-        m_app.release(button);
-        QVERIFY(!FontProperties::instance().showComparison());
+        m_app->release(button);
+        QVERIFY(!application().fontProperties().showComparison());
         QVERIFY(!comparison->isVisible());
     }
 };

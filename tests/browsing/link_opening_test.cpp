@@ -1,23 +1,12 @@
-#include "platform/platform_services.h"
 #include "recording_link_opener.h"
 #include "test_environment.h"
-#include "util/launch_url.h"
+#include "util/links.h"
 
 // Only web and mail addresses reach the desktop's handler; everything else is dropped quietly.
 class LinkOpeningTest : public QObject {
     Q_OBJECT
 
-    RecordingLinkOpener *m_opener = nullptr;
-
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(openStandardServices());
-        auto opener = std::make_unique<RecordingLinkOpener>();
-        m_opener = opener.get();
-        PlatformServices::replaceLinkOpener(std::move(opener));
-    }
-
     void onlyWebAndMailAddressesAreOpened_data()
     {
         QTest::addColumn<QString>("address");
@@ -39,12 +28,14 @@ private slots:
     {
         QFETCH(QString, address);
         QFETCH(bool, opened);
-        m_opener->opened.clear();
-        launchUrlStr(address);
-        QTest::qWait(20);
-        QCOMPARE(m_opener->opened.size(), opened ? 1 : 0);
+        RecordingLinkOpener opener;
+        Links links(opener);
+        links.launchUrlStr(address);
         if (opened)
-            QCOMPARE(m_opener->opened.first(), QUrl(address).toString());
+            QTRY_COMPARE(opener.opened, QStringList{QUrl(address).toString()});
+        // Nothing reaches the opener later either: wait for the turn of the event loop it would take.
+        QTest::qWait(0);
+        QCOMPARE(opener.opened.size(), opened ? 1 : 0);
     }
 
     void anOpenerThatCannotOpenIsNotAsked()
@@ -59,13 +50,11 @@ private slots:
             }
             int opens = 0;
         };
-        auto refusing = std::make_unique<RefusingOpener>();
-        RefusingOpener *opener = refusing.get();
-        auto previous = PlatformServices::replaceLinkOpener(std::move(refusing));
-        launchUrlStr(QStringLiteral("https://example.org"));
-        QTest::qWait(20);
-        QCOMPARE(opener->opens, 0);
-        PlatformServices::replaceLinkOpener(std::move(previous));
+        RefusingOpener opener;
+        Links links(opener);
+        links.launchUrlStr(QStringLiteral("https://example.org"));
+        QTest::qWait(0);
+        QCOMPARE(opener.opens, 0);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "util/clipboard.h"
+#include "snippets/snippet_composer.h"
 #include "util/number_format.h"
 
 #include <QtTest>

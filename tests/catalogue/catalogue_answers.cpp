@@ -1,6 +1,6 @@
 #include "catalogue_answers.h"
 
-#include "model/font_info_testing.h"
+#include "catalogue/font_info_testing.h"
 
 #include <QFile>
 #include <QObject>
@@ -15,7 +15,8 @@ std::optional<const std::vector<FontInfo> *> awaitFontList()
     QObject context;
     std::optional<const std::vector<FontInfo> *> answer;
     getFontList(&context, [&](const std::vector<FontInfo> *items) { answer = items; });
-    QTest::qWaitFor([&] { return answer.has_value(); }, answerTimeoutMs);
+    // No answer in time is itself the result: the caller sees an empty optional.
+    (void)QTest::qWaitFor([&] { return answer.has_value(); }, answerTimeoutMs);
     return answer;
 }
 
@@ -26,7 +27,8 @@ std::optional<Lookup> awaitLookup(const QString &method)
     getFontInfoFromMethod(method, &context, [&](bool loaded, const FontInfo *info) {
         answer = Lookup{loaded, info};
     });
-    QTest::qWaitFor([&] { return answer.has_value(); }, answerTimeoutMs);
+    // No answer in time is itself the result: the caller sees an empty optional.
+    (void)QTest::qWaitFor([&] { return answer.has_value(); }, answerTimeoutMs);
     return answer;
 }
 

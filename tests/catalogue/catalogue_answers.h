@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/font_info.h"
+#include "catalogue/font_info.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>

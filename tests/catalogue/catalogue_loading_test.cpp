@@ -2,8 +2,8 @@
 
 #include "catalogue_answers.h"
 
-#include "model/font_info.h"
-#include "model/font_info_testing.h"
+#include "catalogue/font_info.h"
+#include "catalogue/font_info_testing.h"
 #include "test_environment.h"
 
 #include <QtTest>
@@ -274,7 +274,8 @@ private slots:
         getFontList(goneContext, [&](const std::vector<FontInfo> *) { ++answers; });
         getFontInfoFromMethod(u"abel"_qs, goneContext, [&](bool, const FontInfo *) { ++answers; });
         delete goneContext;
-        QTest::qWait(50);
+        // The answers would arrive on the next turn of the event loop.
+        QCoreApplication::processEvents();
         QCOMPARE(answers, 2);
     }
 };

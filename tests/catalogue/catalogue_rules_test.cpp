@@ -1,12 +1,12 @@
 // The built-in vocabularies, the style and licence rules, and the family-to-method-name rule.
 
-#include "model/catalogue_style_rules.h"
-#include "model/catalogue_vocabularies.h"
-#include "model/designer_set.h"
-#include "model/font_info.h"
-#include "model/font_info_ext.h"
-#include "model/generated.h"
-#include "model/method_name.h"
+#include "catalogue/catalogue_style_rules.h"
+#include "catalogue/catalogue_vocabularies.h"
+#include "catalogue/designer_set.h"
+#include "catalogue/font_info.h"
+#include "catalogue/font_info_ext.h"
+#include "catalogue/generated.h"
+#include "catalogue/method_name.h"
 #include "test_environment.h"
 
 #include <QtTest>

@@ -3,10 +3,10 @@
 
 #include "catalogue_answers.h"
 
-#include "model/catalogue_vocabularies.h"
-#include "model/font_info.h"
-#include "model/generated.h"
-#include "model/method_name.h"
+#include "catalogue/catalogue_vocabularies.h"
+#include "catalogue/font_info.h"
+#include "catalogue/generated.h"
+#include "catalogue/method_name.h"
 #include "test_environment.h"
 
 #include <QFile>

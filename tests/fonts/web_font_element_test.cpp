@@ -1,7 +1,9 @@
 // The program's own loader as QML sees it: the WebFont element and the WebFonts singleton, with the
 // shipped manifest, the path service's cache folder and the file server from the environment.
 #include "font_fixtures.h"
+#include "letterwell_application.h"
 #include "loopback_http_server.h"
+#include "test_services.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -40,9 +42,12 @@ private slots:
         QVERIFY(server.listen());
         server.serve(address, LoopbackHttpServer::ok(abeezeeRegular()));
         qputenv("LETTERWELL_FONT_SERVER", server.baseUrl().toUtf8());
-        QVERIFY(openStandardServices());
+        TestServices services;
+        QVERIFY(services.openPreferences());
+        LetterwellApplication application(services.services());
 
         QQmlEngine engine;
+        application.attachTo(engine);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&engine);
         component.setData(R"(
@@ -78,7 +83,7 @@ private slots:
                  QStringLiteral("ABeeZee regular (wanted 700), ready from network, size 20.0"));
         QCOMPARE(server.totalRequests(), 1);
 
-        const QDir cache(QDir(qEnvironmentVariable("XDG_CACHE_HOME")).filePath(QStringLiteral("letterwell/fonts")));
+        const QDir cache(QDir(services.cacheDirectory()).filePath(QStringLiteral("fonts")));
         QCOMPARE(cache.entryList(QDir::Files).size(), 1);
     }
 };

@@ -1,8 +1,11 @@
+#include "letterwell_application.h"
 #include "letterwell_host.h"
 #include "main_window.h"
-#include "model/favorites.h"
+#include "platform/platform_services.h"
+#include "platform/standard_services.h"
+#include "state/favorites.h"
+#include "state/theme_switcher.h"
 #include "test_environment.h"
-#include "ui/theme_switcher.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,13 +27,15 @@ const char *probeFlag = "--probe";
 int runProbe(int argc, char **argv, const QString &action)
 {
     QGuiApplication application(argc, argv);
+    PlatformServices services = standardServices();
     MainWindow window;
-    startLetterwell(window);
+    startLetterwell(window, services);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (!window.rootObject())
             return;
         poll.stop();
+        LetterwellApplication &letterwell = LetterwellApplication::of(window.engine());
         if (action == QLatin1String("close")) {
             // Cards are on screen and their fonts requested; closing the window must not wait.
             QTimer::singleShot(1000, &window, [&] {
@@ -39,18 +44,18 @@ int runProbe(int argc, char **argv, const QString &action)
                 window.close();
             });
         } else if (action == QLatin1String("change")) {
-            ThemeSwitcher::instance().setDark(true);
-            Favorites::instance().add(QStringLiteral("lato"));
+            letterwell.themeSwitcher().setDark(true);
+            letterwell.favorites().add(QStringLiteral("lato"));
             std::printf("changed\n");
         } else {
             const QRect frame = window.geometry();
             const auto *title = window.rootObject()->findChild<QObject *>(QStringLiteral("pageTitle"));
             std::printf("dark=%d\nfavorites=%s\nframe=%d,%d,%d,%d\ntitle=%s\nappbar=%s\n",
-                        ThemeSwitcher::instance().isDark(),
-                        qUtf8Printable(Favorites::instance().methodNames().join(QLatin1Char(','))), frame.x(),
+                        letterwell.themeSwitcher().isDark(),
+                        qUtf8Printable(letterwell.favorites().methodNames().join(QLatin1Char(','))), frame.x(),
                         frame.y(), frame.width(), frame.height(), qUtf8Printable(window.title()),
                         title ? qUtf8Printable(title->property("text").toString()) : "");
-            finishLetterwell(0);
+            finishLetterwell(0, services);
         }
         std::fflush(stdout);
     });

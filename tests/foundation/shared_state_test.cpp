@@ -1,11 +1,12 @@
-#include "model/base_font.h"
-#include "model/favorites.h"
-#include "model/font_properties.h"
-#include "model/settings.h"
-#include "platform/platform_services.h"
+#include "letterwell_application.h"
 #include "platform/preferences_store.h"
+#include "state/base_font.h"
+#include "state/favorites.h"
+#include "state/font_properties.h"
+#include "state/settings.h"
+#include "state/theme_switcher.h"
 #include "test_environment.h"
-#include "ui/theme_switcher.h"
+#include "test_services.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -15,47 +16,63 @@
 
 #include <functional>
 
-// Settings and the three shared objects, on a real preferences file that starts empty.
+// Settings, the three shared objects and the theme switcher of a fresh application, on a real
+// preferences file that starts empty for every test function.
 class SharedStateTest : public QObject {
     Q_OBJECT
 
-    static QJsonObject fileOnDisk()
+    std::unique_ptr<TestServices> m_services;
+    std::unique_ptr<LetterwellApplication> m_application;
+
+    Settings &settings() const { return m_application->settings(); }
+
+    QJsonObject fileOnDisk() const
     {
-        PlatformServices::preferences().flush();
-        QFile file(PlatformServices::preferences().filePath());
+        m_services->preferences().flush();
+        QFile file(m_services->preferencesPath());
         if (!file.open(QIODevice::ReadOnly))
             return {};
         return QJsonDocument::fromJson(file.readAll()).object();
     }
 
 private slots:
-    void initTestCase() { QVERIFY(openStandardServices()); }
+    void init()
+    {
+        m_services = std::make_unique<TestServices>();
+        QVERIFY(m_services->openPreferences());
+        m_application = std::make_unique<LetterwellApplication>(m_services->services());
+    }
 
-    // Runs first, while the store is still empty.
+    void cleanup()
+    {
+        m_application.reset();
+        m_services.reset();
+    }
+
     void firstRunHasEveryDefault()
     {
-        QCOMPARE(Settings::getFavorites(), QStringList());
-        QCOMPARE(Settings::exampleText(), QStringLiteral("The quick brown fox jumps over the lazy dog."));
-        QCOMPARE(Settings::pairingExampleTitleText(), QStringLiteral("The spectacle before us was indeed sublime."));
-        QVERIFY(Settings::pairingExampleSubText().startsWith(QStringLiteral("Apparently we had reached a great height")));
-        QVERIFY(Settings::pairingExampleSubText().endsWith(QStringLiteral("streaming through a rift in the clouds.")));
-        QCOMPARE(Settings::baseFontName(), QStringLiteral("Roboto"));
-        QCOMPARE(Settings::intFontSize(), false);
-        QCOMPARE(ThemeSwitcher::instance().isDark(), false);
+        QCOMPARE(settings().getFavorites(), QStringList());
+        QCOMPARE(settings().exampleText(), QStringLiteral("The quick brown fox jumps over the lazy dog."));
+        QCOMPARE(settings().pairingExampleTitleText(), QStringLiteral("The spectacle before us was indeed sublime."));
+        QVERIFY(settings().pairingExampleSubText().startsWith(QStringLiteral("Apparently we had reached a great height")));
+        QVERIFY(settings().pairingExampleSubText().endsWith(QStringLiteral("streaming through a rift in the clouds.")));
+        QCOMPARE(settings().baseFontName(), QStringLiteral("Roboto"));
+        QCOMPARE(settings().intFontSize(), false);
+        QCOMPARE(m_application->themeSwitcher().isDark(), false);
 
-        const QJsonDocument otherApps = QJsonDocument::fromJson(Settings::otherApps().toUtf8());
+        const QJsonDocument otherApps = QJsonDocument::fromJson(settings().otherApps().toUtf8());
         QVERIFY(otherApps.isArray());
         QCOMPARE(otherApps.array().size(), 1);
         const QJsonObject app = otherApps.array().first().toObject();
         QCOMPARE(app.keys().size(), 5);
         for (const char *member : {"title", "desc", "image", "ios_url", "android_url"})
             QVERIFY2(app.value(QLatin1String(member)).isString(), member);
-        QVERIFY(Settings::otherApps().indexOf(QStringLiteral("\"title\"")) < Settings::otherApps().indexOf(QStringLiteral("\"android_url\"")));
+        QVERIFY(settings().otherApps().indexOf(QStringLiteral("\"title\"")) < settings().otherApps().indexOf(QStringLiteral("\"android_url\"")));
 
-        FontProperties &properties = FontProperties::instance();
-        QCOMPARE(properties.exampleText(), Settings::exampleText());
-        QCOMPARE(properties.pairingTitleText(), Settings::pairingExampleTitleText());
-        QCOMPARE(properties.pairingSubText(), Settings::pairingExampleSubText());
+        FontProperties &properties = m_application->fontProperties();
+        QCOMPARE(properties.exampleText(), settings().exampleText());
+        QCOMPARE(properties.pairingTitleText(), settings().pairingExampleTitleText());
+        QCOMPARE(properties.pairingSubText(), settings().pairingExampleSubText());
         QCOMPARE(properties.fontSize(), 20.0);
         QCOMPARE(properties.ratio(), 1.618);
         QCOMPARE(properties.letterSpacing(), 0.0);
@@ -67,13 +84,13 @@ private slots:
         QCOMPARE(properties.italic(), false);
         QCOMPARE(properties.italic2(), false);
         QCOMPARE(properties.showComparison(), false);
-        QCOMPARE(Favorites::instance().methodNames(), QStringList());
-        QCOMPARE(BaseFont::instance().fontName(), QStringLiteral("Roboto"));
+        QCOMPARE(m_application->favorites().methodNames(), QStringList());
+        QCOMPARE(m_application->baseFont().fontName(), QStringLiteral("Roboto"));
     }
 
     void favouritesAreStoredAsCommaJoinedMethods()
     {
-        Favorites &favorites = Favorites::instance();
+        Favorites &favorites = m_application->favorites();
         favorites.add(QStringLiteral("lato"));
         favorites.add(QStringLiteral("roboto"));
         QCOMPARE(fileOnDisk().value(QStringLiteral("favorites")).toString(), QStringLiteral("lato,roboto"));
@@ -81,7 +98,7 @@ private slots:
         QCOMPARE(fileOnDisk().value(QStringLiteral("favorites")).toString(), QStringLiteral("roboto"));
         favorites.remove(QStringLiteral("roboto"));
         QCOMPARE(fileOnDisk().value(QStringLiteral("favorites")), QJsonValue(QString()));
-        QCOMPARE(Settings::getFavorites(), QStringList());
+        QCOMPARE(settings().getFavorites(), QStringList());
 
         // Adding twice keeps two entries; one removal leaves the family a favourite.
         favorites.add(QStringLiteral("lato"));
@@ -106,29 +123,27 @@ private slots:
     {
         QFETCH(QString, stored);
         QFETCH(QStringList, methods);
-        Settings::sharedPref->setText(QStringLiteral("favorites"), stored);
-        QCOMPARE(Settings::getFavorites(), methods);
-        Settings::saveFavorites(methods);
-        QCOMPARE(Settings::sharedPref->text(QStringLiteral("favorites")), stored);
+        m_services->preferences().setText(QStringLiteral("favorites"), stored);
+        QCOMPARE(settings().getFavorites(), methods);
+        settings().saveFavorites(methods);
+        QCOMPARE(m_services->preferences().text(QStringLiteral("favorites")), stored);
     }
 
     void emptyExampleTextStaysEmpty()
     {
-        Settings::setExampleText(QString());
-        QCOMPARE(Settings::exampleText(), QString(""));
-        Settings::setExampleText(Settings::defaultExampleText);
+        settings().setExampleText(QString());
+        QCOMPARE(settings().exampleText(), QString(""));
     }
 
     void baseFontIsStored()
     {
-        BaseFont::instance().setFontName(QStringLiteral("Lato"));
+        m_application->baseFont().setFontName(QStringLiteral("Lato"));
         QCOMPARE(fileOnDisk().value(QStringLiteral("baseFontName")).toString(), QStringLiteral("Lato"));
-        BaseFont::instance().setFontName(QStringLiteral("Roboto"));
     }
 
     void themeChoiceIsStored()
     {
-        ThemeSwitcher &switcher = ThemeSwitcher::instance();
+        ThemeSwitcher &switcher = m_application->themeSwitcher();
         switcher.setDark(true);
         QCOMPARE(switcher.theme().bottomBarColor, QColor(0xFF424242));
         QCOMPARE(switcher.theme().bodyTextColor, QColor(Qt::white));
@@ -140,26 +155,42 @@ private slots:
 
     void everyChangeNotifiesOnceEvenWhenNothingChanges_data()
     {
-        QTest::addColumn<QObject *>("object");
-        QTest::addColumn<std::function<void()>>("change");
-        FontProperties &p = FontProperties::instance();
-        QTest::newRow("fontSize") << static_cast<QObject *>(&p) << std::function<void()>([&p] { p.setFontSize(p.fontSize()); });
-        QTest::newRow("ratio") << static_cast<QObject *>(&p) << std::function<void()>([&p] { p.setRatio(p.ratio()); });
-        QTest::newRow("italic2") << static_cast<QObject *>(&p) << std::function<void()>([&p] { p.setItalic2(p.italic2()); });
-        QTest::newRow("showComparison") << static_cast<QObject *>(&p) << std::function<void()>([&p] { p.setShowComparison(false); });
-        QTest::newRow("exampleText") << static_cast<QObject *>(&p) << std::function<void()>([&p] { p.setExampleText(p.exampleText()); });
-        Favorites &f = Favorites::instance();
-        QTest::newRow("remove absent favourite") << static_cast<QObject *>(&f) << std::function<void()>([&f] { f.remove(QStringLiteral("absent")); });
-        BaseFont &b = BaseFont::instance();
-        QTest::newRow("same base font") << static_cast<QObject *>(&b) << std::function<void()>([&b] { b.setFontName(b.fontName()); });
+        using Part = std::function<QObject *(LetterwellApplication &)>;
+        using Change = std::function<void(LetterwellApplication &)>;
+        QTest::addColumn<Part>("part");
+        QTest::addColumn<Change>("change");
+        const Part properties = [](LetterwellApplication &a) { return &a.fontProperties(); };
+        const Part favorites = [](LetterwellApplication &a) { return &a.favorites(); };
+        const Part baseFont = [](LetterwellApplication &a) { return &a.baseFont(); };
+        QTest::newRow("fontSize") << properties << Change([](LetterwellApplication &a) {
+            a.fontProperties().setFontSize(a.fontProperties().fontSize());
+        });
+        QTest::newRow("ratio") << properties << Change([](LetterwellApplication &a) {
+            a.fontProperties().setRatio(a.fontProperties().ratio());
+        });
+        QTest::newRow("italic2") << properties << Change([](LetterwellApplication &a) {
+            a.fontProperties().setItalic2(a.fontProperties().italic2());
+        });
+        QTest::newRow("showComparison") << properties << Change([](LetterwellApplication &a) {
+            a.fontProperties().setShowComparison(false);
+        });
+        QTest::newRow("exampleText") << properties << Change([](LetterwellApplication &a) {
+            a.fontProperties().setExampleText(a.fontProperties().exampleText());
+        });
+        QTest::newRow("remove absent favourite") << favorites << Change([](LetterwellApplication &a) {
+            a.favorites().remove(QStringLiteral("absent"));
+        });
+        QTest::newRow("same base font") << baseFont << Change([](LetterwellApplication &a) {
+            a.baseFont().setFontName(a.baseFont().fontName());
+        });
     }
 
     void everyChangeNotifiesOnceEvenWhenNothingChanges()
     {
-        QFETCH(QObject *, object);
-        QFETCH(std::function<void()>, change);
-        QSignalSpy spy(object, SIGNAL(changed()));
-        change();
+        QFETCH(std::function<QObject *(LetterwellApplication &)>, part);
+        QFETCH(std::function<void(LetterwellApplication &)>, change);
+        QSignalSpy spy(part(*m_application), SIGNAL(changed()));
+        change(*m_application);
         QCOMPARE(spy.count(), 1);
     }
 };

@@ -1,8 +1,11 @@
 #include "app_screen.h"
 
+#include "letterwell_application.h"
 #include "letterwell_host.h"
 #include "main_window.h"
+#include "ui/family_filter_model.h"
 
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QtTest>
 
@@ -26,13 +29,15 @@ AppScreen::~AppScreen() = default;
 bool AppScreen::start()
 {
     m_window = std::make_unique<MainWindow>();
-    startLetterwell(*m_window);
+    startLetterwell(*m_window, m_services.services());
     if (!QTest::qWaitForWindowExposed(m_window.get()))
         return false;
     return QTest::qWaitFor([this] { return root() && currentPage() && listCount() > 0; }, 10000);
 }
 
 MainWindow &AppScreen::window() { return *m_window; }
+
+LetterwellApplication &AppScreen::application() const { return LetterwellApplication::of(m_window->engine()); }
 
 QQuickItem *AppScreen::root() const { return m_window ? m_window->rootObject() : nullptr; }
 
@@ -50,10 +55,8 @@ int AppScreen::pageCount() const
 
 bool AppScreen::waitForPageCount(int count)
 {
-    // Pushed screens slide in for 200 ms; wait for the move to settle as well.
-    const bool reached = QTest::qWaitFor([&] { return pageCount() == count; }, 5000);
-    QTest::qWait(300);
-    return reached;
+    QQuickItem *stack = root()->findChild<QQuickItem *>(QStringLiteral("navigator"));
+    return QTest::qWaitFor([&] { return pageCount() == count && !stack->property("busy").toBool(); }, 5000);
 }
 
 QQuickItem *AppScreen::find(const QString &objectName, QQuickItem *under) const
@@ -82,8 +85,22 @@ QPoint AppScreen::scenePoint(QQuickItem *item, QPointF at) const
     return item->mapToScene(local).toPoint();
 }
 
+bool AppScreen::waitUntilStill(QQuickItem *item)
+{
+    // Four equal readings about 10 ms apart span two 60 Hz frames.
+    QPointF last = item->mapToScene({0, 0});
+    int equalReadings = 0;
+    return QTest::qWaitFor([&] {
+        const QPointF now = item->mapToScene({0, 0});
+        equalReadings = now == last ? equalReadings + 1 : 0;
+        last = now;
+        return equalReadings >= 4;
+    }, 5000);
+}
+
 void AppScreen::click(QQuickItem *item, Qt::MouseButton button, QPointF at)
 {
+    waitUntilStill(item);
     QTest::mouseClick(m_window.get(), button, {}, scenePoint(item, at));
 }
 
@@ -96,12 +113,33 @@ void AppScreen::release(QQuickItem *item)
 
 void AppScreen::typeText(const QString &text)
 {
-    for (const QChar character : text)
-        QTest::keyClick(m_window.get(), character.toLatin1());
+    // A key event carries its character as text, so any script reaches the field as typed.
+    for (const QChar character : text) {
+        const Qt::Key key = character.isLetterOrNumber() && character.unicode() < 128
+            ? Qt::Key(character.toUpper().unicode())
+            : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, m_window.get(), key, QString(character), Qt::NoModifier);
+    }
+}
+
+FamilyFilterModel *AppScreen::families(QQuickItem *page) const
+{
+    QQuickItem *list = find(QStringLiteral("fontList"), page ? page : currentPage());
+    return list ? qobject_cast<FamilyFilterModel *>(list->property("model").value<QObject *>()) : nullptr;
+}
+
+QList<const FontInfo *> AppScreen::shownFamilies(QQuickItem *page) const
+{
+    QList<const FontInfo *> shown;
+    if (FamilyFilterModel *model = families(page)) {
+        for (int row = 0; row < model->rowCount(); ++row)
+            shown.append(model->familyAt(row));
+    }
+    return shown;
 }
 
 int AppScreen::listCount(QQuickItem *page) const
 {
-    QQuickItem *list = find(QStringLiteral("fontList"), page ? page : currentPage());
-    return list ? list->property("count").toInt() : -1;
+    FamilyFilterModel *model = families(page);
+    return model ? model->rowCount() : -1;
 }

@@ -1,16 +1,21 @@
 #pragma once
 
+#include "test_services.h"
+
 #include <QPointF>
 #include <QQuickItem>
 #include <QString>
 
 #include <memory>
 
+class FamilyFilterModel;
+class LetterwellApplication;
 class MainWindow;
+struct FontInfo;
 
-// The real program's window and screens, started in the test process on the offscreen platform
-// (the same host routine as the program), with helpers to find items by objectName and to use
-// them with the mouse.
+// The real program's window and screens, started in the test process (the same host routine as the
+// program) on services of its own: a fresh preferences file, cache folder and recording link
+// opener for every AppScreen. Helpers find items by objectName and use them with mouse and keys.
 class AppScreen {
 public:
     AppScreen();
@@ -19,7 +24,9 @@ public:
     // Starts the program and waits for its home screen to list the catalogue.
     bool start();
 
+    TestServices &services() { return m_services; }
     MainWindow &window();
+    LetterwellApplication &application() const;
     QQuickItem *root() const;
     // The screen on top of the navigation stack.
     QQuickItem *currentPage() const;
@@ -30,18 +37,26 @@ public:
     // Every item below `under` with that objectName.
     QList<QQuickItem *> findAll(const QString &objectName, QQuickItem *under = nullptr) const;
 
+    // Clicks once the item has stopped moving (screens, sheets and menus slide in).
     void click(QQuickItem *item, Qt::MouseButton button = Qt::LeftButton, QPointF at = {-1, -1});
+    // Waits until the item keeps its place on screen over a few frames.
+    bool waitUntilStill(QQuickItem *item);
     void press(QQuickItem *item);
     void release(QQuickItem *item);
+    // Types any text, one key event per character, as a keyboard would.
     void typeText(const QString &text);
 
-    // Waits until the current screen's list holds `rows` rows (any count when negative) and
-    // returns the row count.
+    // The families the screen's list shows, in order.
+    QList<const FontInfo *> shownFamilies(QQuickItem *page = nullptr) const;
+    // The number of rows the screen's list shows, -1 without a list.
     int listCount(QQuickItem *page = nullptr) const;
+    // Waits until the navigation stack holds `count` screens and has stopped moving.
     bool waitForPageCount(int count);
 
 private:
     QPoint scenePoint(QQuickItem *item, QPointF at) const;
+    FamilyFilterModel *families(QQuickItem *page) const;
 
+    TestServices m_services;
     std::unique_ptr<MainWindow> m_window;
 };

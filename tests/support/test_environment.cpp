@@ -1,8 +1,5 @@
 #include "test_environment.h"
 
-#include "model/settings.h"
-#include "platform/standard_services.h"
-
 #include <QDir>
 #include <QFile>
 
@@ -26,26 +23,6 @@ TestEnvironment::TestEnvironment()
 
 QString TestEnvironment::configHome() const { return m_root.filePath(QStringLiteral("config")); }
 QString TestEnvironment::cacheHome() const { return m_root.filePath(QStringLiteral("cache")); }
-
-bool openStandardServices()
-{
-    registerStandardServices();
-    bool done = false;
-    QString error;
-    Settings::loadSettings([&](const QString &e) {
-        error = e;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 5000)) {
-        qWarning("the preferences store did not open");
-        return false;
-    }
-    if (!error.isEmpty()) {
-        qWarning("%s", qUtf8Printable(error));
-        return false;
-    }
-    return true;
-}
 
 QString sourcePath(const QString &relative)
 {

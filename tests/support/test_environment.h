@@ -5,8 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-// Gives a test process XDG config, cache and runtime folders of its own (in a temporary folder removed at
-// exit) and the offscreen platform, before Qt reads either.
+// Gives a test process XDG config, cache and runtime folders of its own (in a temporary folder
+// removed at exit), a closed port as the font server and the offscreen platform (unless another
+// platform is asked for), before Qt reads any of them.
 class TestEnvironment {
 public:
     TestEnvironment();
@@ -17,11 +18,6 @@ public:
 private:
     QTemporaryDir m_root;
 };
-
-// Registers the real platform services and opens the preferences store through Settings,
-// waiting for it.
-// Returns false (with a test failure) when the store does not open.
-bool openStandardServices();
 
 // The source tree, for fixtures.
 QString sourcePath(const QString &relative);

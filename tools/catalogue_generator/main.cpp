@@ -1,7 +1,7 @@
 // Writes the shipped catalogue files from the committed source facts:
 //   assets/fontlist.json   the catalogue
 //   assets/fontfiles.txt   the web-font loader's manifest
-//   app/model/generated.cpp designerList()
+//   app/catalogue/generated.cpp designerList()
 // Usage: catalogue_generator <source tree>. The output depends on the inputs alone.
 
 #include "designer_ranking.h"
@@ -9,9 +9,9 @@
 #include "pairing_rule.h"
 #include "source_facts.h"
 
-#include "model/catalogue_vocabularies.h"
-#include "model/font_info.h"
-#include "model/method_name.h"
+#include "catalogue/catalogue_vocabularies.h"
+#include "catalogue/font_info.h"
+#include "catalogue/method_name.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -97,7 +97,7 @@ int main(int argc, char **argv)
     const bool written = manifest
         && writeFile(tree.filePath(u"assets/fontlist.json"_qs), catalogueJson(records))
         && writeFile(tree.filePath(u"assets/fontfiles.txt"_qs), *manifest)
-        && writeFile(tree.filePath(u"app/model/generated.cpp"_qs), designerListSource(designers));
+        && writeFile(tree.filePath(u"app/catalogue/generated.cpp"_qs), designerListSource(designers));
     QTextStream(stdout) << records.size() << " families, " << designers.size() << " designers\n";
     return written ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/font_info.h"
+#include "catalogue/font_info.h"
 #include "source_facts.h"
 
 #include <QByteArray>
@@ -20,5 +20,5 @@ QByteArray catalogueJson(const std::vector<FontInfo> &records);
 std::optional<QByteArray> fontManifest(const QList<SourceFamily> &families,
                                        const QString &serverBase);
 
-// app/model/generated.cpp: the definition of designerList().
+// app/catalogue/generated.cpp: the definition of designerList().
 QByteArray designerListSource(const QStringList &designers);

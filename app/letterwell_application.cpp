@@ -1,0 +1,57 @@
+#include "letterwell_application.h"
+
+#include "fonts/web_font_loader.h"
+#include "platform/platform_services.h"
+#include "snippets/snippets.h"
+#include "state/base_font.h"
+#include "state/favorites.h"
+#include "state/font_properties.h"
+#include "state/settings.h"
+#include "state/theme_switcher.h"
+#include "ui/size_slider.h"
+#include "util/links.h"
+
+#include <QQmlEngine>
+
+namespace {
+
+// The engine's dynamic property that holds its application.
+constexpr char engineProperty[] = "letterwellApplication";
+
+} // namespace
+
+LetterwellApplication::LetterwellApplication(PlatformServices &services, QObject *parent)
+    : QObject(parent),
+      m_services(services),
+      m_settings(std::make_unique<Settings>(services.preferences())),
+      m_fontProperties(std::make_unique<FontProperties>(*m_settings)),
+      m_baseFont(std::make_unique<BaseFont>(*m_settings)),
+      m_themeSwitcher(std::make_unique<ThemeSwitcher>(services.preferences())),
+      m_webFonts(std::make_unique<WebFontLoader>(WebFontSources::standard(services.paths()))),
+      m_snippets(std::make_unique<Snippets>(*m_fontProperties)),
+      m_links(std::make_unique<Links>(services.linkOpener())),
+      m_sizeSlider(std::make_unique<SizeSlider>(*m_fontProperties, *m_settings))
+{
+}
+
+LetterwellApplication::~LetterwellApplication() = default;
+
+Favorites &LetterwellApplication::favorites()
+{
+    if (!m_favorites)
+        m_favorites = std::make_unique<Favorites>(*m_settings);
+    return *m_favorites;
+}
+
+void LetterwellApplication::attachTo(QQmlEngine &engine)
+{
+    engine.setProperty(engineProperty, QVariant::fromValue(this));
+}
+
+LetterwellApplication &LetterwellApplication::of(QQmlEngine *engine)
+{
+    auto *application = engine ? engine->property(engineProperty).value<LetterwellApplication *>() : nullptr;
+    if (!application)
+        qFatal("the QML engine has no application attached");
+    return *application;
+}

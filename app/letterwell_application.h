@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class BaseFont;
+class Favorites;
+class FontProperties;
+class Links;
+class PlatformServices;
+class QQmlEngine;
+class Settings;
+class SizeSlider;
+class Snippets;
+class ThemeSwitcher;
+class WebFontLoader;
+
+// The root of the application's object graph: everything with state that lives for the whole
+// run, made once the preferences store is open, each part given what it needs. The screens reach
+// the parts through QML singletons (ui/qml_singletons.h) that hand out this object's members.
+class LetterwellApplication : public QObject {
+    Q_OBJECT
+
+public:
+    // `services` must outlive this object, and its preferences store must be open.
+    explicit LetterwellApplication(PlatformServices &services, QObject *parent = nullptr);
+    ~LetterwellApplication() override;
+
+    // Makes this object the source of the engine's singletons; call before loading any QML.
+    void attachTo(QQmlEngine &engine);
+    // The object attached to the engine.
+    static LetterwellApplication &of(QQmlEngine *engine);
+
+    PlatformServices &services() const { return m_services; }
+    Settings &settings() const { return *m_settings; }
+    FontProperties &fontProperties() const { return *m_fontProperties; }
+    // Made at its first use, when it reads and reports the stored favourites.
+    Favorites &favorites();
+    BaseFont &baseFont() const { return *m_baseFont; }
+    ThemeSwitcher &themeSwitcher() const { return *m_themeSwitcher; }
+    WebFontLoader &webFonts() const { return *m_webFonts; }
+    Snippets &snippets() const { return *m_snippets; }
+    Links &links() const { return *m_links; }
+    SizeSlider &sizeSlider() const { return *m_sizeSlider; }
+
+private:
+    PlatformServices &m_services;
+    std::unique_ptr<Settings> m_settings;
+    std::unique_ptr<FontProperties> m_fontProperties;
+    std::unique_ptr<Favorites> m_favorites;
+    std::unique_ptr<BaseFont> m_baseFont;
+    std::unique_ptr<ThemeSwitcher> m_themeSwitcher;
+    std::unique_ptr<WebFontLoader> m_webFonts;
+    std::unique_ptr<Snippets> m_snippets;
+    std::unique_ptr<Links> m_links;
+    std::unique_ptr<SizeSlider> m_sizeSlider;
+};

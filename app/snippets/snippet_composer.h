@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+class FontProperties;
+
+// The code lines that apply a family with the settings on screen, as put on the clipboard.
+
+// The values of the shared display properties a snippet is written from.
+struct SnippetSettings {
+    double fontSize = 20.0;
+    double ratio = 1.618;
+    double letterSpacing = 0.0;
+    double lineSpacing = 0.5;
+    double letterSpacing2 = 0.0;
+    double lineSpacing2 = 0.5;
+    int fontWeight = 400;
+    bool italic = false;
+    int fontWeight2 = 400;
+    bool italic2 = false;
+
+    static SnippetSettings from(const FontProperties &properties);
+};
+
+// One line for one family, in the style of `variant` (a style key, or empty for a card).
+QString singleFamilySnippet(const QString &method, const SnippetSettings &settings, double letterSpacing,
+                            double lineSpacing, const QString &variant);
+
+// Two lines, title then body. Unswapped, the pairing family sets the title and `method`'s family
+// the body.
+QString pairingSnippet(const QString &method, const QString &pairingMethod, bool swapped,
+                       const SnippetSettings &settings);

@@ -1,0 +1,31 @@
+#include "snippets.h"
+
+#include "snippet_composer.h"
+#include "state/font_properties.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTimer>
+
+Snippets::Snippets(const FontProperties &properties, QObject *parent) : QObject(parent), m_properties(properties) {}
+
+void Snippets::copyToClipboard(const QString &method, double letterSpacing, double lineSpacing,
+                               const QString &variant)
+{
+    write(singleFamilySnippet(method, SnippetSettings::from(m_properties), letterSpacing, lineSpacing, variant));
+}
+
+void Snippets::copyPairingToClipboard(const QString &method, const QString &pairingMethod, bool swapped)
+{
+    write(pairingSnippet(method, pairingMethod, swapped, SnippetSettings::from(m_properties)));
+}
+
+void Snippets::write(const QString &snippet)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(snippet);
+    // The clipboard reports no errors; reading the text back tells whether the write took.
+    if (clipboard->text() != snippet)
+        return;
+    QTimer::singleShot(0, this, [this, snippet] { emit copied(snippet); });
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class FontProperties;
+
+// Copies snippets for the settings on screen to the clipboard and announces each copy that
+// reached it, so the screen can confirm it.
+class Snippets : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Snippets(const FontProperties &properties, QObject *parent = nullptr);
+
+    // The line for the family with this method name, in the style `variant` (none for a card).
+    Q_INVOKABLE void copyToClipboard(const QString &method, double letterSpacing = 0.0, double lineSpacing = 0.5,
+                                     const QString &variant = QString());
+    Q_INVOKABLE void copyPairingToClipboard(const QString &method, const QString &pairingMethod, bool swapped);
+
+signals:
+    // The text is on the clipboard; emitted on a later turn of the event loop.
+    void copied(const QString &snippet);
+
+private:
+    void write(const QString &snippet);
+
+    const FontProperties &m_properties;
+};

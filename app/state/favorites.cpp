@@ -1,0 +1,31 @@
+#include "favorites.h"
+
+#include "settings.h"
+#include "util/diagnostics.h"
+
+Favorites::Favorites(Settings &settings, QObject *parent) : QObject(parent), m_settings(settings) { load(); }
+
+bool Favorites::isFavorite(const QString &method) const { return m_methodNames.contains(method); }
+
+void Favorites::add(const QString &method)
+{
+    m_methodNames.append(method);
+    save();
+    emit changed();
+}
+
+void Favorites::remove(const QString &method)
+{
+    m_methodNames.removeOne(method);
+    save();
+    emit changed();
+}
+
+void Favorites::save() const { m_settings.saveFavorites(m_methodNames); }
+
+void Favorites::load()
+{
+    m_methodNames = m_settings.getFavorites();
+    writeDiagnosticLine(QStringLiteral("favorites loaded: [") + m_methodNames.join(QStringLiteral(", "))
+                        + QLatin1Char(']'));
+}

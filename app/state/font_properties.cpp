@@ -1,0 +1,11 @@
+#include "font_properties.h"
+
+#include "settings.h"
+
+FontProperties::FontProperties(const Settings &settings, QObject *parent)
+    : QObject(parent),
+      m_exampleText(settings.exampleText()),
+      m_pairingTitleText(settings.pairingExampleTitleText()),
+      m_pairingSubText(settings.pairingExampleSubText())
+{
+}

@@ -1,0 +1,80 @@
+#include "settings.h"
+
+#include "build_config.h"
+#include "platform/preferences_store.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+const QString Settings::defaultExampleText = QStringLiteral("The quick brown fox jumps over the lazy dog.");
+const QString Settings::defaultPairingExampleTitleText = QStringLiteral("The spectacle before us was indeed sublime.");
+const QString Settings::defaultPairingExampleSubText = QStringLiteral(
+    "Apparently we had reached a great height in the atmosphere, for the sky was a dead black, and the "
+    "stars had ceased to twinkle. By the same illusion which lifts the horizon of the sea to the level of "
+    "the spectator on a hillside, the sable cloud beneath was dished out, and the car seemed to float in "
+    "the middle of an immense dark sphere, whose upper half was strewn with silver. Looking down into the "
+    "dark gulf below, I could see a ruddy light streaming through a rift in the clouds.");
+const QString Settings::defaultBaseFontName = QStringLiteral("Roboto");
+
+namespace {
+
+QString key(const char *name) { return QString::fromLatin1(name); }
+
+} // namespace
+
+QString Settings::defaultOtherApps()
+{
+    // Members in the order the feed uses; QJsonObject would sort them, so the text is built by hand.
+    const auto quoted = [](const char *value) {
+        return QString::fromUtf8(QJsonDocument(QJsonArray{QString::fromUtf8(value)}).toJson(QJsonDocument::Compact))
+            .mid(1)
+            .chopped(1);
+    };
+    return QStringLiteral("[{\"title\":%1,\"desc\":%2,\"image\":%3,\"ios_url\":%4,\"android_url\":%5}]")
+        .arg(quoted(LETTERWELL_OTHER_APP_TITLE), quoted(LETTERWELL_OTHER_APP_DESC),
+             quoted(LETTERWELL_OTHER_APP_IMAGE), quoted(LETTERWELL_OTHER_APP_IOS_URL),
+             quoted(LETTERWELL_OTHER_APP_ANDROID_URL));
+}
+
+void Settings::loadSettings(PreferencesStore &store, std::function<void(const QString &)> done)
+{
+    store.open(std::move(done));
+}
+
+Settings::Settings(PreferencesStore &sharedPref) : m_sharedPref(sharedPref) {}
+
+QString Settings::textOr(const char *name, const QString &fallback) const
+{
+    return m_sharedPref.text(key(name)).value_or(fallback);
+}
+
+void Settings::setText(const char *name, const QString &text) { m_sharedPref.setText(key(name), text); }
+
+QStringList Settings::getFavorites() const
+{
+    const QString stored = textOr(kFavorites, QString());
+    if (stored.isEmpty())
+        return {};
+    return stored.split(QLatin1Char(','));
+}
+
+void Settings::saveFavorites(const QStringList &methodNames) { setText(kFavorites, methodNames.join(QLatin1Char(','))); }
+
+QString Settings::exampleText() const { return textOr(kExampleText, defaultExampleText); }
+void Settings::setExampleText(const QString &text) { setText(kExampleText, text); }
+
+QString Settings::pairingExampleTitleText() const { return textOr(kPairingExampleTitleText, defaultPairingExampleTitleText); }
+void Settings::setPairingExampleTitleText(const QString &text) { setText(kPairingExampleTitleText, text); }
+
+QString Settings::pairingExampleSubText() const { return textOr(kPairingExampleSubText, defaultPairingExampleSubText); }
+void Settings::setPairingExampleSubText(const QString &text) { setText(kPairingExampleSubText, text); }
+
+QString Settings::baseFontName() const { return textOr(kBaseFontName, defaultBaseFontName); }
+void Settings::setBaseFontName(const QString &name) { setText(kBaseFontName, name); }
+
+bool Settings::intFontSize() const { return m_sharedPref.boolean(key(kIntFontSize)).value_or(false); }
+void Settings::setIntFontSize(bool on) { m_sharedPref.setBoolean(key(kIntFontSize), on); }
+
+QString Settings::otherApps() const { return textOr(kOtherApps, defaultOtherApps()); }
+void Settings::setOtherApps(const QString &json) { setText(kOtherApps, json); }

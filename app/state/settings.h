@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class PreferencesStore;
+
+// Every preference the program keeps between runs, on the opened preferences store. Reads answer
+// from the store's snapshot and fall back to the defaults below; writes are never awaited.
+// "isDark" is the theme switcher's, which works on the same store.
+class Settings {
+public:
+    static constexpr auto kFavorites = "favorites";
+    static constexpr auto kExampleText = "exampleText";
+    static constexpr auto kPairingExampleTitleText = "pairingExampleTitleText";
+    static constexpr auto kPairingExampleSubText = "pairingExampleSubText";
+    static constexpr auto kBaseFontName = "baseFontName";
+    static constexpr auto kIntFontSize = "intFontSize";
+    static constexpr auto kOtherApps = "otherApps";
+    // Owned by the theme switcher; listed here so that every key is in one place.
+    static constexpr auto kIsDark = "isDark";
+
+    static const QString defaultExampleText;
+    static const QString defaultPairingExampleTitleText;
+    static const QString defaultPairingExampleSubText;
+    static const QString defaultBaseFontName;
+    static QString defaultOtherApps();
+
+    // Opens the preferences store; calls done(errorText) when finished, with an empty errorText
+    // once the store is open. Nothing may read or write preferences before that.
+    static void loadSettings(PreferencesStore &store, std::function<void(const QString &errorText)> done);
+
+    // `sharedPref` must be open.
+    explicit Settings(PreferencesStore &sharedPref);
+
+    QStringList getFavorites() const;
+    void saveFavorites(const QStringList &methodNames);
+
+    QString exampleText() const;
+    void setExampleText(const QString &text);
+    QString pairingExampleTitleText() const;
+    void setPairingExampleTitleText(const QString &text);
+    QString pairingExampleSubText() const;
+    void setPairingExampleSubText(const QString &text);
+    QString baseFontName() const;
+    void setBaseFontName(const QString &name);
+
+    bool intFontSize() const;
+    void setIntFontSize(bool on);
+
+    QString otherApps() const;
+    void setOtherApps(const QString &json);
+
+private:
+    QString textOr(const char *key, const QString &fallback) const;
+    void setText(const char *key, const QString &text);
+
+    PreferencesStore &m_sharedPref;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "theme.h"
+
+#include <QObject>
+
+class PreferencesStore;
+
+// Keeps the current brightness and the theme built for it, and persists the choice under
+// "isDark" in the preferences store. The stored choice is read at creation, so the first frame
+// already has the right theme; the frame animates every later change.
+class ThemeSwitcher : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool dark READ isDark WRITE setDark NOTIFY themeChanged)
+    Q_PROPERTY(Theme theme READ theme NOTIFY themeChanged)
+
+public:
+    // `store` must be open.
+    explicit ThemeSwitcher(PreferencesStore &store, QObject *parent = nullptr);
+
+    Brightness brightness() const { return m_brightness; }
+    bool isDark() const { return m_brightness == Brightness::Dark; }
+    Theme theme() const { return m_theme; }
+
+    // Applies the brightness at once, then stores it.
+    void setBrightness(Brightness brightness);
+    void setDark(bool dark) { setBrightness(dark ? Brightness::Dark : Brightness::Light); }
+
+signals:
+    void themeChanged();
+
+private:
+    void apply(Brightness brightness);
+
+    PreferencesStore &m_store;
+    Brightness m_brightness = Brightness::Light;
+    Theme m_theme = getTheme(Brightness::Light);
+};

@@ -1,0 +1,56 @@
+#include "qml_singletons.h"
+
+#include "letterwell_application.h"
+
+#include <QJSEngine>
+
+namespace {
+
+template <typename T>
+T *handOut(T &part)
+{
+    QJSEngine::setObjectOwnership(&part, QJSEngine::CppOwnership);
+    return &part;
+}
+
+} // namespace
+
+FontProperties *FontPropertiesSingleton::create(QQmlEngine *engine, QJSEngine *)
+{
+    return handOut(LetterwellApplication::of(engine).fontProperties());
+}
+
+Favorites *FavoritesSingleton::create(QQmlEngine *engine, QJSEngine *)
+{
+    return handOut(LetterwellApplication::of(engine).favorites());
+}
+
+BaseFont *BaseFontSingleton::create(QQmlEngine *engine, QJSEngine *)
+{
+    return handOut(LetterwellApplication::of(engine).baseFont());
+}
+
+ThemeSwitcher *ThemeSwitcherSingleton::create(QQmlEngine *engine, QJSEngine *)
+{
+    return handOut(LetterwellApplication::of(engine).themeSwitcher());
+}
+
+WebFontLoader *WebFontsSingleton::create(QQmlEngine *engine, QJSEngine *)
+{
+    return handOut(LetterwellApplication::of(engine).webFonts());
+}
+
+Snippets *SnippetsSingleton::create(QQmlEngine *engine, QJSEngine *)
+{
+    return handOut(LetterwellApplication::of(engine).snippets());
+}
+
+Links *LinksSingleton::create(QQmlEngine *engine, QJSEngine *)
+{
+    return handOut(LetterwellApplication::of(engine).links());
+}
+
+SizeSlider *SizeSliderSingleton::create(QQmlEngine *engine, QJSEngine *)
+{
+    return handOut(LetterwellApplication::of(engine).sizeSlider());
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+// The parts of the application that the screens reach by name, as QML singletons. Each hands out
+// the member of the LetterwellApplication attached to the engine (it keeps ownership), so all
+// screens of a window share the same objects.
+
+#include "fonts/web_font_loader.h"
+#include "snippets/snippets.h"
+#include "state/base_font.h"
+#include "state/favorites.h"
+#include "state/font_properties.h"
+#include "state/theme_switcher.h"
+#include "ui/size_slider.h"
+#include "util/links.h"
+
+#include <QtQml/qqml.h>
+
+class QJSEngine;
+class QQmlEngine;
+
+struct FontPropertiesSingleton {
+    Q_GADGET
+    QML_FOREIGN(FontProperties)
+    QML_NAMED_ELEMENT(FontProperties)
+    QML_SINGLETON
+public:
+    static FontProperties *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct FavoritesSingleton {
+    Q_GADGET
+    QML_FOREIGN(Favorites)
+    QML_NAMED_ELEMENT(Favorites)
+    QML_SINGLETON
+public:
+    static Favorites *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct BaseFontSingleton {
+    Q_GADGET
+    QML_FOREIGN(BaseFont)
+    QML_NAMED_ELEMENT(BaseFont)
+    QML_SINGLETON
+public:
+    static BaseFont *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct ThemeSwitcherSingleton {
+    Q_GADGET
+    QML_FOREIGN(ThemeSwitcher)
+    QML_NAMED_ELEMENT(ThemeSwitcher)
+    QML_SINGLETON
+public:
+    static ThemeSwitcher *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct WebFontsSingleton {
+    Q_GADGET
+    QML_FOREIGN(WebFontLoader)
+    QML_NAMED_ELEMENT(WebFonts)
+    QML_SINGLETON
+public:
+    static WebFontLoader *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct SnippetsSingleton {
+    Q_GADGET
+    QML_FOREIGN(Snippets)
+    QML_NAMED_ELEMENT(Snippets)
+    QML_SINGLETON
+public:
+    static Snippets *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct LinksSingleton {
+    Q_GADGET
+    QML_FOREIGN(Links)
+    QML_NAMED_ELEMENT(Links)
+    QML_SINGLETON
+public:
+    static Links *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct SizeSliderSingleton {
+    Q_GADGET
+    QML_FOREIGN(SizeSlider)
+    QML_NAMED_ELEMENT(SizeSlider)
+    QML_SINGLETON
+public:
+    static SizeSlider *create(QQmlEngine *engine, QJSEngine *);
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QLoggingCategory>
+#include <QString>
+
+// Diagnostic lines: plain text on standard output, one line each, flushed at once, so that they
+// interleave correctly with anything else the process prints.
+void writeDiagnosticLine(const QString &line);
+
+// Warnings go to standard error through these categories (QT_LOGGING_RULES can silence them).
+Q_DECLARE_LOGGING_CATEGORY(lcStartup)
+Q_DECLARE_LOGGING_CATEGORY(lcPreferences)

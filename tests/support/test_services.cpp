@@ -1,0 +1,55 @@
+#include "test_services.h"
+
+#include "platform/preferences_store.h"
+#include "platform/standard_services.h"
+#include "recording_link_opener.h"
+#include "state/settings.h"
+
+#include <QDir>
+#include <QtTest>
+
+namespace {
+
+class FolderPathService final : public PathService {
+public:
+    explicit FolderPathService(QString root) : m_root(std::move(root)) {}
+    QString configDirectory() const override { return QDir(m_root).filePath(QStringLiteral("config")); }
+    QString cacheDirectory() const override { return QDir(m_root).filePath(QStringLiteral("cache")); }
+
+private:
+    QString m_root;
+};
+
+} // namespace
+
+TestServices::TestServices()
+{
+    auto opener = std::make_unique<RecordingLinkOpener>();
+    m_linkOpener = opener.get();
+    registerServices(m_services, std::make_unique<FolderPathService>(m_root.path()), std::move(opener));
+}
+
+TestServices::~TestServices() = default;
+
+QString TestServices::configDirectory() const { return m_services.paths().configDirectory(); }
+QString TestServices::cacheDirectory() const { return m_services.paths().cacheDirectory(); }
+QString TestServices::preferencesPath() const { return m_services.preferences().filePath(); }
+
+bool TestServices::openPreferences()
+{
+    bool done = false;
+    QString error;
+    Settings::loadSettings(m_services.preferences(), [&](const QString &e) {
+        error = e;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 5000)) {
+        qWarning("the preferences store did not open");
+        return false;
+    }
+    if (!error.isEmpty()) {
+        qWarning("%s", qUtf8Printable(error));
+        return false;
+    }
+    return true;
+}
