@@ -35,7 +35,9 @@ namespace app {
 
 void main(QQuickView &view, PlatformServices &services)
 {
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    // The style is the process's: a second window of the same process (as in tests) keeps it.
+    if (QQuickStyle::name() != u"Material")
+        QQuickStyle::setStyle(QStringLiteral("Material"));
     registerIconFonts();
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     // A desktop window has no device orientation; the request only tells the platform which way

@@ -6,8 +6,8 @@
 
 enum class Brightness { Light, Dark };
 
-// One theme: the colours and text roles the screens use by name, on top of the Material style.
-// An invalid colour means "the style's own default".
+// One theme: the colours and text roles the screens use by name, on top of the Material style. An
+// invalid switch colour means the style's own.
 struct Theme {
     Q_GADGET
     QML_VALUE_TYPE(theme)
@@ -18,6 +18,7 @@ struct Theme {
     Q_PROPERTY(QColor appBarColor MEMBER appBarColor CONSTANT)
     Q_PROPERTY(QColor appBarForegroundColor MEMBER appBarForegroundColor CONSTANT)
     Q_PROPERTY(QColor appBarShadowColor MEMBER appBarShadowColor CONSTANT)
+    Q_PROPERTY(QColor valueTextColor MEMBER valueTextColor CONSTANT)
     Q_PROPERTY(QColor bottomBarColor MEMBER bottomBarColor CONSTANT)
     Q_PROPERTY(QColor titleTextColor MEMBER titleTextColor CONSTANT)
     Q_PROPERTY(QColor bodyTextColor MEMBER bodyTextColor CONSTANT)
@@ -40,6 +41,10 @@ public:
     QColor appBarColor;
     QColor appBarForegroundColor;
     QColor appBarShadowColor;
+    // The numbers the bottom bars show under their captions. The light theme draws them in the app
+    // bar's shadow colour; on the dark theme's grey bars that colour would be unreadable, so they
+    // are white there.
+    QColor valueTextColor;
     QColor bottomBarColor;
     QColor titleTextColor;
     QColor bodyTextColor;

@@ -1,19 +1,21 @@
 import QtQuick
-import Letterwell
 import QtQuick.Controls
+import Letterwell
 
 // The app bar of every screen, in the theme's app-bar colours: an optional leading control, the
-// title (or content that replaces it) and actions at the end.
+// title (or content that replaces it) and actions at the end. A plain title is drawn in the base
+// family unless `titleFamily` names another.
 ToolBar {
     id: bar
     objectName: "appBar"
 
     property string title: ""
+    property string titleFamily: BaseFont.fontName
     property alias leading: leadingSlot.data
     property alias titleContent: titleSlot.data
     default property alias actions: actionRow.data
 
-    height: 56
+    height: AppTheme.appBarHeight
     background: Rectangle { color: AppTheme.appBarColor }
 
     Row {
@@ -31,17 +33,14 @@ ToolBar {
             bottom: parent.bottom
         }
 
+        // Screens with a title content of their own have no title of their own.
         Loader {
             anchors.fill: parent
             active: bar.title.length > 0
-            sourceComponent: Label {
-                objectName: "pageTitle"
-                text: bar.title
-                color: AppTheme.appBarForegroundColor
-                font.pixelSize: 20
-                font.weight: Font.Medium
-                elide: Text.ElideRight
-                verticalAlignment: Text.AlignVCenter
+            sourceComponent: AppBarTitle {}
+            onLoaded: {
+                item.text = Qt.binding(() => bar.title)
+                item.family = Qt.binding(() => bar.titleFamily)
             }
         }
     }

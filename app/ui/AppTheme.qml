@@ -2,31 +2,86 @@ pragma Singleton
 import QtQuick
 import Letterwell
 
-// The theme roles the screens draw with, following the theme switcher. Every colour fades to its
-// new value over 200 ms when the theme changes.
+// Every colour, text size and control size the screens draw with. The roles that differ between
+// the light and the dark theme come from the theme on screen, which follows the theme switcher
+// (the frame cross-fades each change, see ThemeCrossfade).
 QtObject {
-    readonly property theme current: ThemeSwitcher.theme
+    id: appTheme
+
+    // The theme on screen: the switcher's theme at start, then set by the frame's cross-fade
+    // after each change.
+    property theme current
+    Component.onCompleted: current = ThemeSwitcher.theme
     readonly property bool dark: current.dark
     readonly property int animationDuration: 200
 
-    property color primaryColor: current.primaryColor
-    property color backgroundColor: current.backgroundColor
-    property color appBarColor: current.appBarColor
-    property color appBarForegroundColor: current.appBarForegroundColor
-    property color appBarShadowColor: current.appBarShadowColor
-    property color bottomBarColor: current.bottomBarColor
-    property color titleTextColor: current.titleTextColor
-    property color bodyTextColor: current.bodyTextColor
-    property color largeBodyTextColor: current.largeBodyTextColor
+    // A colour at an opacity between 0 and 1.
+    function alpha(colour, opacity) {
+        return Qt.rgba(colour.r, colour.g, colour.b, opacity)
+    }
+
+    // Roles of the theme.
+    readonly property color primaryColor: current.primaryColor
+    readonly property color accentColor: current.accentColor
+    readonly property color backgroundColor: current.backgroundColor
+    readonly property color appBarColor: current.appBarColor
+    readonly property color appBarForegroundColor: current.appBarForegroundColor
+    readonly property color bottomBarColor: current.bottomBarColor
+    readonly property color valueTextColor: current.valueTextColor
+    readonly property color titleTextColor: current.titleTextColor
+    readonly property color bodyTextColor: current.bodyTextColor
+    readonly property color largeBodyTextColor: current.largeBodyTextColor
+    readonly property color sliderActiveColor: current.sliderActiveColor
+    readonly property color sliderInactiveColor: current.sliderInactiveColor
+    readonly property color switchThumbColor: current.switchThumbColor
+    readonly property color switchTrackColor: current.switchTrackColor
     readonly property int titleTextSize: current.titleTextSize
     readonly property int bodyTextSize: current.bodyTextSize
     readonly property int largeBodyTextSize: current.largeBodyTextSize
 
-    Behavior on primaryColor { ColorAnimation { duration: animationDuration } }
-    Behavior on backgroundColor { ColorAnimation { duration: animationDuration } }
-    Behavior on appBarColor { ColorAnimation { duration: animationDuration } }
-    Behavior on bottomBarColor { ColorAnimation { duration: animationDuration } }
-    Behavior on titleTextColor { ColorAnimation { duration: animationDuration } }
-    Behavior on bodyTextColor { ColorAnimation { duration: animationDuration } }
-    Behavior on largeBodyTextColor { ColorAnimation { duration: animationDuration } }
+    // Colours of the program's own elements.
+    readonly property color blue: "#2196F3"
+    readonly property color chipBlue: "#1E88E5"        // category chips and the base tag
+    readonly property color lightBlue: "#42A5F5"       // the comparison text; switches and boxes when on
+    readonly property color onColourColor: "white"     // texts and icons on blue and on the drawer
+    readonly property color favoriteColor: "red"
+    readonly property color scriptChipColor: dark ? "#616161" : "#90CAF9"
+    readonly property color scriptChipTextColor: dark ? "white" : "black"
+    readonly property color linkColor: blue
+    readonly property color captionColor: alpha(bodyTextColor, 0.4)
+    readonly property color faintIconColor: alpha(largeBodyTextColor, 50 / 255)
+    readonly property color listSeparatorColor: alpha(bodyTextColor, 0.12)
+    readonly property color cardLineColor: alpha("#9E9E9E", 50 / 255)
+    readonly property color barLineColor: "grey"
+    readonly property color menuSeparatorColor: alpha(bodyTextColor, 30 / 255)
+    readonly property color pressedOverlayColor: alpha(bodyTextColor, 0.08)
+    readonly property color scrimColor: alpha("black", 0.32)
+    readonly property color messageBarColor: "#323232"
+    // Text fields keep a light fill and black text in both themes.
+    readonly property color fieldColor: "#EEEEEE"
+    readonly property color fieldOutlineColor: "#E0E0E0"
+    readonly property color fieldTextColor: "black"
+    readonly property color fieldIconColor: "grey"
+
+    // Text sizes.
+    readonly property int captionTextSize: 12
+    readonly property int tagTextSize: 10
+    readonly property int scriptChipTextSize: 11
+    readonly property int appBarTitleSize: 20
+    readonly property int searchTextSize: 16
+    readonly property int familyNameSize: 20
+
+    // Control sizes.
+    readonly property int appBarHeight: 56
+    readonly property int appBarButtonSize: 56
+    readonly property int iconButtonSize: 36
+    readonly property int iconSize: 24
+    readonly property int smallIconSize: 20
+    readonly property int bannerHeight: 30
+    readonly property int searchFieldHeight: 35
+    readonly property int baseTagHeight: 16
+    readonly property int chipHeight: 32
+    readonly property int barRowHeight: 48
+    readonly property int valueCellWidth: 35
+    readonly property int menuSeparatorHeight: 3
 }

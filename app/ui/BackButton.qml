@@ -1,12 +1,9 @@
 import QtQuick
 import Letterwell
-import QtQuick.Controls
 
-// The app bar's back control: pops the current screen.
-ToolButton {
+// The app bar's back control: returns to the screen before.
+AppBarButton {
     objectName: "backButton"
-    height: 56
-    width: 56
-    contentItem: Icon { name: "back"; color: AppTheme.appBarForegroundColor }
+    iconName: "back"
     onClicked: Navigation.back()
 }

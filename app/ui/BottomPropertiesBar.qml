@@ -1,6 +1,6 @@
 import QtQuick
-import Letterwell
 import QtQuick.Controls
+import Letterwell
 
 // The bar under a family list: the preview size (value and slider) and the compare button,
 // which lays the base family under every preview while it is held down.
@@ -9,47 +9,32 @@ Rectangle {
     objectName: "bottomPropertiesBar"
 
     color: AppTheme.bottomBarColor
-    implicitHeight: 1 + row.implicitHeight
+    implicitHeight: 1 + row.height
 
     Rectangle {
         width: parent.width
         height: 1
-        color: "grey"
+        color: AppTheme.barLineColor
     }
 
     Row {
         id: row
         y: 1
         width: parent.width
-        height: 48
+        height: AppTheme.barRowHeight
 
         Item { width: 20; height: 1 }
 
-        Column {
-            width: 35
+        PropertyValueCell {
             anchors.verticalCenter: parent.verticalCenter
-            Text {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: "size"
-                color: AppTheme.bodyTextColor
-                opacity: 0.4
-                font.pixelSize: 12
-            }
-            Text {
-                objectName: "sizeValue"
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: SizeSlider.oneDecimal(FontProperties.fontSize)
-                color: AppTheme.appBarShadowColor
-                font.pixelSize: 14
-            }
+            caption: "size"
+            value: SizeSlider.oneDecimal(FontProperties.fontSize)
+            valueObjectName: "sizeValue"
         }
 
-        Slider {
-            id: slider
+        AppSlider {
             objectName: "sizeSlider"
-            width: row.width - 20 - 35 - 20 - compare.width - 15
+            width: row.width - 20 - AppTheme.valueCellWidth - 20 - compare.width - 15
             anchors.verticalCenter: parent.verticalCenter
             from: 10
             to: 50

@@ -10,6 +10,6 @@ Item {
         y: 5
         width: parent.width
         height: 1
-        color: Qt.rgba(0.62, 0.62, 0.62, 50 / 255)
+        color: AppTheme.cardLineColor
     }
 }

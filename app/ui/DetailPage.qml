@@ -1,18 +1,18 @@
 import QtQuick
-import Letterwell
 import QtQuick.Controls
+import Letterwell
 
 // One family in depth. For now the screen shows the family's name; its styles and pairings
 // follow.
-Page {
+AppPage {
     id: page
     objectName: "detailPage"
 
     property fontInfo info
 
-    background: Rectangle { color: AppTheme.backgroundColor }
     header: AppBar {
         title: page.info.name
+        titleFamily: page.info.name
         leading: BackButton {}
     }
 }

@@ -1,12 +1,11 @@
 import QtQuick
-import Letterwell
 import QtQuick.Controls
+import Letterwell
 
 // The editor of the example texts. For now the screen only has its title.
-Page {
+AppPage {
     objectName: "editExampleTextPage"
 
-    background: Rectangle { color: AppTheme.backgroundColor }
     header: AppBar {
         title: "Edit Example Text"
         leading: BackButton {}

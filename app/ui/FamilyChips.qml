@@ -33,9 +33,9 @@ Flickable {
                 required property string modelData
                 objectName: "scriptChip_" + modelData
                 text: Navigation.scriptTitle(modelData)
-                textSize: 11
-                color: AppTheme.dark ? "#616161" : "#90CAF9"
-                textColor: AppTheme.dark ? "white" : "black"
+                textSize: AppTheme.scriptChipTextSize
+                color: AppTheme.scriptChipColor
+                textColor: AppTheme.scriptChipTextColor
                 onClicked: Navigation.showScript(modelData)
             }
         }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Letterwell
 
 // The lower part of the information sheet, 85 units high: the designers (a link to their
@@ -8,7 +7,6 @@ Column {
     id: facts
 
     property fontInfo info
-    readonly property color linkColor: Material.color(Material.Blue)
 
     height: 85
     leftPadding: 10
@@ -16,13 +14,13 @@ Column {
     spacing: (85 - designerLine.height - licenseLine.height - linkLine.height) / 4
     topPadding: spacing
 
-    Text {
+    PlainText {
         id: designerLine
         objectName: "designerLine"
         width: facts.width - 20
         text: facts.info.designerLine
-        color: facts.info.designerIsLink ? facts.linkColor : AppTheme.bodyTextColor
-        font.pixelSize: 14
+        color: facts.info.designerIsLink ? AppTheme.linkColor : AppTheme.bodyTextColor
+        font.pixelSize: AppTheme.bodyTextSize
         elide: Text.ElideRight
         MouseArea {
             anchors.fill: parent
@@ -31,13 +29,13 @@ Column {
         }
     }
 
-    Text {
+    PlainText {
         id: licenseLine
         objectName: "licenseLine"
         width: facts.width - 20
         text: "License: " + facts.info.licenseString
         color: AppTheme.bodyTextColor
-        font.pixelSize: 14
+        font.pixelSize: AppTheme.bodyTextSize
         font.weight: Font.DemiBold
     }
 
@@ -52,17 +50,16 @@ Column {
             spacing: 5
             Icon {
                 name: "home"
-                size: 20
-                color: AppTheme.bodyTextColor
-                opacity: 0.6
+                size: AppTheme.smallIconSize
+                color: AppTheme.alpha(AppTheme.bodyTextColor, 0.6)
             }
-            Text {
+            PlainText {
                 objectName: "linkText"
                 width: Math.min(implicitWidth, linkLine.width - 25)
                 anchors.verticalCenter: parent.verticalCenter
                 text: facts.info.url
-                color: facts.linkColor
-                font.pixelSize: 12
+                color: AppTheme.linkColor
+                font.pixelSize: AppTheme.captionTextSize
                 elide: Text.ElideRight
             }
         }

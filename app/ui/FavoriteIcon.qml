@@ -4,10 +4,9 @@ import Letterwell
 // A filled heart: in activeHeartColor (red unless given) for a favourite, faint otherwise.
 Icon {
     property bool isFavorite: false
-    property color activeHeartColor: "red"
+    property color activeHeartColor: AppTheme.favoriteColor
 
     name: "favorite"
-    size: 20
-    color: isFavorite ? activeHeartColor : Qt.rgba(AppTheme.largeBodyTextColor.r, AppTheme.largeBodyTextColor.g,
-                                                   AppTheme.largeBodyTextColor.b, 50 / 255)
+    size: AppTheme.smallIconSize
+    color: isFavorite ? activeHeartColor : AppTheme.faintIconColor
 }

@@ -1,6 +1,6 @@
 import QtQuick
-import Letterwell
 import QtQuick.Controls
+import Letterwell
 
 // One family of a list: its name and category, the example text drawn in the family at the
 // current size (over the same text in the base family while comparing), a heart and a copy
@@ -13,18 +13,18 @@ Item {
     property fontInfo info
     property bool showSeparator: false
     readonly property bool isBase: BaseFont.fontName === info.name
-    readonly property bool isFavorite: Favorites.methodNames.indexOf(info.method) >= 0
-    readonly property color captionColor: Qt.rgba(AppTheme.bodyTextColor.r, AppTheme.bodyTextColor.g,
-                                                   AppTheme.bodyTextColor.b, 0.6)
+    // Re-read whenever the favourites change.
+    readonly property bool isFavorite: Favorites.methodNames.length >= 0 && Favorites.isFavorite(info.method)
+    readonly property color headerColor: AppTheme.alpha(AppTheme.bodyTextColor, 0.6)
 
-    implicitHeight: content.implicitHeight + 4 + 14
+    implicitHeight: content.implicitHeight + content.y + 14
 
     Rectangle {
         visible: cell.showSeparator
         x: 8
         width: parent.width - 16
         height: 1
-        color: Qt.rgba(AppTheme.bodyTextColor.r, AppTheme.bodyTextColor.g, AppTheme.bodyTextColor.b, 0.12)
+        color: AppTheme.listSeparatorColor
     }
 
     MouseArea {
@@ -45,8 +45,8 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: AppTheme.bodyTextColor
-        opacity: touch.pressed ? 0.08 : 0
+        color: AppTheme.pressedOverlayColor
+        visible: touch.pressed
     }
 
     Column {
@@ -64,27 +64,35 @@ Item {
                 objectName: "baseTag"
                 visible: cell.isBase
                 width: baseLabel.implicitWidth + 8
-                height: 16
-                radius: 8
-                color: "#1E88E5"
+                height: AppTheme.baseTagHeight
+                radius: height / 2
+                color: AppTheme.chipBlue
                 anchors.verticalCenter: parent.verticalCenter
-                Text {
+                PlainText {
                     id: baseLabel
                     text: "base"
-                    color: "white"
-                    font.pixelSize: 10
+                    color: AppTheme.onColourColor
+                    font.pixelSize: AppTheme.tagTextSize
                     anchors.centerIn: parent
                 }
             }
 
-            Text {
-                objectName: "cellTitle"
-                textFormat: Text.StyledText
-                text: "<span style='font-weight:500'>" + cell.info.name + "</span>"
-                      + "<span style='font-weight:300'> / " + cell.info.category + "</span>"
-                color: cell.captionColor
-                font.pixelSize: 14
+            Row {
                 anchors.verticalCenter: parent.verticalCenter
+                PlainText {
+                    objectName: "cellTitle"
+                    text: cell.info.name
+                    color: cell.headerColor
+                    font.pixelSize: AppTheme.bodyTextSize
+                    font.weight: Font.Medium
+                }
+                PlainText {
+                    objectName: "cellCategory"
+                    text: " / " + cell.info.category
+                    color: cell.headerColor
+                    font.pixelSize: AppTheme.bodyTextSize
+                    font.weight: Font.Light
+                }
             }
         }
 
@@ -97,13 +105,13 @@ Item {
                 family: BaseFont.fontName
                 pixelSize: FontProperties.fontSize
             }
-            Text {
+            PlainText {
                 objectName: "comparisonText"
                 visible: FontProperties.showComparison
                 width: parent.width
                 text: FontProperties.exampleText
                 font: baseFace.font
-                color: "#42A5F5"
+                color: AppTheme.lightBlue
                 opacity: 0.5
                 wrapMode: Text.Wrap
             }
@@ -114,7 +122,7 @@ Item {
                 family: cell.info.name
                 pixelSize: FontProperties.fontSize
             }
-            Text {
+            PlainText {
                 id: preview
                 objectName: "previewText"
                 width: parent.width
@@ -131,22 +139,14 @@ Item {
 
         ToolButton {
             objectName: "favoriteButton"
-            width: 36
-            height: 36
+            width: AppTheme.iconButtonSize
+            height: AppTheme.iconButtonSize
             contentItem: FavoriteIcon { isFavorite: cell.isFavorite }
             onClicked: cell.isFavorite ? Favorites.remove(cell.info.method) : Favorites.add(cell.info.method)
         }
 
-        ToolButton {
+        CopyButton {
             objectName: "copyButton"
-            width: 36
-            height: 36
-            contentItem: Icon {
-                name: "copy"
-                size: 20
-                color: Qt.rgba(AppTheme.largeBodyTextColor.r, AppTheme.largeBodyTextColor.g,
-                               AppTheme.largeBodyTextColor.b, 50 / 255)
-            }
             onClicked: Snippets.copyToClipboard(cell.info.method)
         }
     }

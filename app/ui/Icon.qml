@@ -2,11 +2,11 @@ import QtQuick
 import Letterwell
 
 // An icon by meaning, drawn from the Material Icons font.
-Text {
+PlainText {
     id: icon
 
     property string name
-    property real size: 24
+    property real size: AppTheme.iconSize
 
     readonly property var glyphs: ({
         "favorite": "\ue87d",

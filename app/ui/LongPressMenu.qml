@@ -1,9 +1,10 @@
 import QtQuick
-import Letterwell
 import QtQuick.Controls
+import Letterwell
 
 // The menu of a card or row, from the bottom of the window: "Set as Base Font" (cards only),
-// "Edit Example Text", a separator and "Cancel". A tap outside closes it without a change.
+// "Edit Example Text", a separator and "Cancel". A tap outside or Escape closes it without a
+// change.
 Popup {
     id: menu
 
@@ -12,14 +13,21 @@ Popup {
 
     parent: Overlay.overlay
     width: parent ? parent.width : 0
-    y: parent ? parent.height - height : 0
+    // How far the menu has risen out of the bottom edge, 0 to 1: animated instead of y itself, so
+    // the menu's place follows its height, which is final only after its first layout. An
+    // explicit height keeps the popup from shrinking itself to fit the window while it rises.
+    property real rise: 1
+    height: implicitHeight
+    y: parent ? parent.height - height * rise : 0
     modal: true
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     background: Rectangle { color: AppTheme.bottomBarColor }
 
-    enter: Transition { NumberAnimation { property: "y"; from: menu.parent.height; duration: 150 } }
+    enter: Transition {
+        NumberAnimation { property: "rise"; from: 0; to: 1; duration: 150 }
+    }
 
     contentItem: Column {
         MenuRow {
@@ -41,8 +49,8 @@ Popup {
         }
         Rectangle {
             width: menu.width
-            height: 3
-            color: Qt.rgba(AppTheme.bodyTextColor.r, AppTheme.bodyTextColor.g, AppTheme.bodyTextColor.b, 30 / 255)
+            height: AppTheme.menuSeparatorHeight
+            color: AppTheme.menuSeparatorColor
         }
         MenuRow {
             objectName: "cancelRow"
@@ -52,9 +60,10 @@ Popup {
     }
 
     component MenuRow: ItemDelegate {
-        width: menu.width
-        contentItem: Text {
-            text: parent.text
+        id: row
+        width: parent ? parent.width : 0
+        contentItem: PlainText {
+            text: row.text
             color: AppTheme.bodyTextColor
             font.pixelSize: AppTheme.bodyTextSize
             verticalAlignment: Text.AlignVCenter

@@ -1,10 +1,10 @@
 import QtQuick
-import Letterwell
 import QtQuick.Controls
+import Letterwell
 
 // The browsing screen: the home screen (isHome) or a screen filtered by category, script or
 // designer. It lists one family card per family, searches by name and holds the browsing bar.
-Page {
+AppPage {
     id: page
     objectName: "mainPage"
 
@@ -20,12 +20,12 @@ Page {
         if (on) {
             focusTimer.restart()
         } else {
-            list.forceActiveFocus()
             pageState.families.filterText = ""
+            restoreFocus()
         }
     }
 
-    background: Rectangle { color: AppTheme.backgroundColor }
+    keyboardItem: isSearching ? titleOrSearch.searchField : list
 
     MainPageState {
         id: pageState
@@ -34,22 +34,21 @@ Page {
         families.designer: page.designer
     }
 
-    // Gives the search field the keyboard once it is on screen.
+    // Gives the search field the keyboard once it is on screen; a text kept from before is
+    // selected, so that typing replaces it.
     Timer {
         id: focusTimer
         interval: 10
-        onTriggered: titleOrSearch.searchField.forceActiveFocus()
+        onTriggered: {
+            titleOrSearch.searchField.forceActiveFocus()
+            titleOrSearch.searchField.selectAll()
+        }
     }
 
     Shortcut {
-        sequences: [StandardKey.Find]
-        enabled: page.isCurrent
+        sequence: "Ctrl+F"
+        enabled: page.isCurrent && !page.sheet
         onActivated: page.setSearching(true)
-    }
-    Shortcut {
-        sequence: "Escape"
-        enabled: page.isCurrent && page.isSearching
-        onActivated: page.setSearching(false)
     }
 
     header: AppBar {
@@ -63,81 +62,27 @@ Page {
             onCleared: page.setSearching(false)
         }
 
-        ToolButton {
+        AppBarButton {
             objectName: "searchButton"
-            height: 56
-            width: 56
-            contentItem: Icon { name: "search"; color: AppTheme.appBarForegroundColor }
+            iconName: "search"
             onClicked: page.setSearching(!page.isSearching)
         }
     }
 
-    ListView {
+    FamilyList {
         id: list
-        objectName: "fontList"
         anchors.fill: parent
-        clip: true
-        focus: true
         model: pageState.families
-        cacheBuffer: 400
-        reuseItems: true
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
-        delegate: FontCell {
-            required property fontInfo fontInfo
-            required property int index
-            info: fontInfo
-            showSeparator: index > 0
-            width: ListView.view.width
-        }
-
-        Keys.onPressed: event => {
-            const screenful = list.height
-            const bottom = list.originY + Math.max(0, list.contentHeight - list.height)
-            switch (event.key) {
-            case Qt.Key_PageDown: list.contentY = Math.min(list.contentY + screenful, bottom); break
-            case Qt.Key_PageUp: list.contentY = Math.max(list.originY, list.contentY - screenful); break
-            case Qt.Key_Home: list.positionViewAtBeginning(); break
-            case Qt.Key_End: list.positionViewAtEnd(); break
-            case Qt.Key_Down: list.flick(0, -800); break
-            case Qt.Key_Up: list.flick(0, 800); break
-            default: return
-            }
-            event.accepted = true
-        }
     }
 
     footer: Column {
         width: page.width
 
-        ItemDelegate {
-            objectName: "updateBanner"
-            visible: pageState.hasUpdate
+        UpdateBanner {
             width: parent.width
-            height: 30
-            background: Rectangle { color: "#2196F3" }
-            contentItem: Row {
-                spacing: 4
-                Item { width: (parent.width - bannerText.width - bannerIcon.width - 4) / 2; height: 1 }
-                Text {
-                    id: bannerText
-                    objectName: "updateBannerText"
-                    text: "Update " + pageState.newVersion + " available. Download"
-                    color: "white"
-                    anchors.verticalCenter: parent.verticalCenter
-                }
-                Icon {
-                    id: bannerIcon
-                    name: "download"
-                    size: 18
-                    color: "white"
-                    anchors.verticalCenter: parent.verticalCenter
-                }
-            }
-            onClicked: {
-                if (pageState.downloadUrl.length)
-                    Links.launchUrlStr(pageState.downloadUrl)
-            }
+            visible: pageState.hasUpdate
+            newVersion: pageState.newVersion
+            downloadUrl: pageState.downloadUrl
         }
 
         BottomPropertiesBar {

@@ -1,9 +1,10 @@
 import QtQuick
-import Letterwell
 import QtQuick.Controls
+import Letterwell
 
 // The transient message at the foot of the window that confirms a copy: the clipboard icon, a
-// 20-unit gap and the copied text with "copied to clipboard" under it, for 3 seconds.
+// 20-unit gap and the copied text with "copied to clipboard" under it, for 3 seconds. The text
+// wraps beside the icon when the window is narrow.
 Popup {
     id: bar
     objectName: "messageBar"
@@ -21,21 +22,23 @@ Popup {
     y: parent ? parent.height - height - 8 : 0
     padding: 14
     closePolicy: Popup.NoAutoClose
-    background: Rectangle { color: "#323232"; radius: 4 }
+    background: Rectangle { color: AppTheme.messageBarColor; radius: 4 }
 
-    contentItem: Flow {
+    contentItem: Row {
         spacing: 20
         Icon {
+            anchors.verticalCenter: parent.verticalCenter
             name: "clipboardCheck"
-            color: "white"
+            color: AppTheme.onColourColor
         }
-        Text {
+        PlainText {
             objectName: "messageText"
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, bar.availableWidth - AppTheme.iconSize - 20)
             text: bar.message
-            color: "white"
-            font.pixelSize: 14
+            color: AppTheme.onColourColor
+            font.pixelSize: AppTheme.bodyTextSize
             wrapMode: Text.Wrap
-            width: Math.min(implicitWidth, bar.availableWidth)
         }
     }
 

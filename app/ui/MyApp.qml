@@ -1,43 +1,65 @@
 import QtQuick
-import Letterwell
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Letterwell
 
-// The root of the application: the frame whose home is the main screen, drawn in the theme of
-// the theme switcher. Theme changes are animated over 200 ms.
+// The root of the application: the frame whose home is the main screen, drawn in the theme on
+// screen. Theme changes cross-fade over 200 ms. Escape and Alt+Left act on what is on top: an open
+// information sheet first, then the search field, then the screen itself (back).
 Item {
     id: root
     objectName: "myApp"
 
     readonly property string title: "Letterwell"
 
-    Material.theme: ThemeSwitcher.dark ? Material.Dark : Material.Light
-    Material.primary: ThemeSwitcher.theme.primaryColor
-    Material.accent: ThemeSwitcher.theme.accentColor
+    Material.theme: AppTheme.dark ? Material.Dark : Material.Light
+    Material.primary: AppTheme.primaryColor
+    Material.accent: AppTheme.accentColor
+    Material.background: AppTheme.backgroundColor
+    Material.foreground: AppTheme.bodyTextColor
 
-    Rectangle {
+    Item {
+        id: frame
         anchors.fill: parent
-        color: AppTheme.backgroundColor
+
+        Rectangle {
+            anchors.fill: parent
+            color: AppTheme.backgroundColor
+        }
+
+        StackView {
+            id: navigator
+            objectName: "navigator"
+            anchors.fill: parent
+            initialItem: MainPage {
+                isHome: true
+                title: root.title
+            }
+            pushEnter: Transition {
+                XAnimator { from: navigator.width; to: 0; duration: 200; easing.type: Easing.Linear }
+            }
+            pushExit: Transition {}
+            popEnter: Transition {}
+            popExit: Transition {
+                XAnimator { from: 0; to: navigator.width; duration: 200; easing.type: Easing.Linear }
+            }
+            Component.onCompleted: Navigation.stack = navigator
+        }
     }
 
-    StackView {
-        id: navigator
-        objectName: "navigator"
-        anchors.fill: parent
-        initialItem: MainPage {
-            isHome: true
-            title: root.title
-        }
-        pushEnter: Transition {
-            XAnimator { from: navigator.width; to: 0; duration: 200; easing.type: Easing.Linear }
-        }
-        pushExit: Transition {}
-        popEnter: Transition {}
-        popExit: Transition {
-            XAnimator { from: 0; to: navigator.width; duration: 200; easing.type: Easing.Linear }
-        }
-        Component.onCompleted: Navigation.stack = navigator
+    ThemeCrossfade {
+        frame: frame
     }
 
     MessageBar {}
+
+    // Modal menus and the drawer block these while they are open and close themselves on Escape.
+    Shortcut {
+        sequence: "Escape"
+        onActivated: Navigation.closeTopmost()
+    }
+    Shortcut {
+        sequences: ["Alt+Left", "Back"]
+        onActivated: Navigation.back()
+    }
 }

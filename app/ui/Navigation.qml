@@ -17,7 +17,9 @@ QtObject {
     function showFontBottomSheet(info) {
         if (!fontBottomSheet)
             fontBottomSheet = Qt.createComponent("SearchBottomSheet.qml")
-        return fontBottomSheet.createObject(stack.currentItem, { info: info })
+        const page = stack.currentItem
+        page.sheet = fontBottomSheet.createObject(page, { info: info, page: page })
+        return page.sheet
     }
 
     function showCategory(category) {
@@ -40,9 +42,23 @@ QtObject {
         stack.push(editExampleTextPage)
     }
 
+    // Back: closes the current screen's information sheet when one is open, else returns to the
+    // screen before.
     function back() {
-        if (stack.depth > 1)
+        const page = stack.currentItem
+        if (page.sheet)
+            page.sheet.close()
+        else if (stack.depth > 1 && !stack.busy)
             stack.pop()
+    }
+
+    // Escape: like back, but an open search field closes first.
+    function closeTopmost() {
+        const page = stack.currentItem
+        if (!page.sheet && page.isSearching)
+            page.setSearching(false)
+        else
+            back()
     }
 
     // A script key with its first character in capitals: "latin-ext" reads "Latin-ext".

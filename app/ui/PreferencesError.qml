@@ -1,17 +1,19 @@
 import QtQuick
 import Letterwell
 
-// Shown instead of the application when the preferences store cannot be opened.
+// Shown instead of the application when the preferences store cannot be opened. It stands alone,
+// without the theme, so it is plain black on white.
 Rectangle {
     objectName: "preferencesError"
     property string message: ""
     color: "white"
 
-    Text {
+    PlainText {
         objectName: "preferencesErrorText"
         anchors.fill: parent
         anchors.margins: 24
         text: parent.message
+        color: "black"
         wrapMode: Text.Wrap
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Text.AlignHCenter

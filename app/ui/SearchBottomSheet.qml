@@ -13,29 +13,34 @@ Item {
     objectName: "fontBottomSheet"
 
     property fontInfo info
-    readonly property bool isFavorite: Favorites.methodNames.indexOf(info.method) >= 0
+    // The screen the sheet is open on.
+    property AppPage page
+    // Re-read whenever the favourites change.
+    readonly property bool isFavorite: Favorites.methodNames.length >= 0 && Favorites.isFavorite(info.method)
     // Read once: the sheet shows the size and text of the moment it opened.
     readonly property real previewSize: FontProperties.fontSize
     readonly property string exampleText: FontProperties.exampleText
     property bool closing: false
 
+    // Slides the sheet away, then gives the keyboard back to the screen beneath.
     function close() {
         if (closing)
             return
         closing = true
-        box.y = sheet.height
         destroyTimer.start()
+        if (page)
+            page.restoreFocus()
     }
 
     anchors.fill: parent
     z: 100
+    // Keeps the keyboard from the screen beneath while open; Escape reaches the frame's handler.
     focus: true
     Component.onCompleted: forceActiveFocus()
-    Keys.onEscapePressed: close()
 
     Timer {
         id: destroyTimer
-        interval: 200
+        interval: AppTheme.animationDuration
         onTriggered: sheet.destroy()
     }
 
@@ -43,9 +48,9 @@ Item {
     Rectangle {
         objectName: "sheetScrim"
         anchors.fill: parent
-        color: "black"
-        opacity: sheet.closing ? 0 : 0.32
-        Behavior on opacity { NumberAnimation { duration: 200 } }
+        color: AppTheme.scrimColor
+        opacity: sheet.closing ? 0 : 1
+        Behavior on opacity { NumberAnimation { duration: AppTheme.animationDuration } }
         MouseArea {
             anchors.fill: parent
             onClicked: sheet.close()
@@ -61,7 +66,7 @@ Item {
                                                                    : sheet.height - height + dragDown.offset)
         Behavior on y {
             enabled: !dragDown.active
-            NumberAnimation { duration: 200; easing.type: Easing.OutCubic }
+            NumberAnimation { duration: AppTheme.animationDuration; easing.type: Easing.OutCubic }
         }
 
         // Swallows taps on the sheet's own background.
@@ -118,12 +123,14 @@ Item {
                                     width: parent.width
                                     height: 50
 
+                                    // The buttons' icons sit 10 units from the edges; the
+                                    // buttons reach 8 units beyond their icons.
                                     ToolButton {
                                         objectName: "sheetFavoriteButton"
                                         x: 10 - 8
                                         y: 10 - 8
-                                        width: 36
-                                        height: 36
+                                        width: AppTheme.iconButtonSize
+                                        height: AppTheme.iconButtonSize
                                         contentItem: FavoriteIcon { isFavorite: sheet.isFavorite }
                                         onClicked: sheet.isFavorite ? Favorites.remove(sheet.info.method)
                                                                     : Favorites.add(sheet.info.method)
@@ -132,12 +139,12 @@ Item {
                                     WebFont {
                                         id: nameFace
                                         family: sheet.info.name
-                                        pixelSize: 20
+                                        pixelSize: AppTheme.familyNameSize
                                     }
-                                    Text {
+                                    PlainText {
                                         objectName: "sheetFamilyName"
                                         anchors.horizontalCenter: parent.horizontalCenter
-                                        y: 22 - height / 2 + 8
+                                        y: 22 - height / 2
                                         text: sheet.info.name
                                         font: nameFace.font
                                         color: AppTheme.bodyTextColor
@@ -147,15 +154,22 @@ Item {
                                         objectName: "sheetOpenButton"
                                         x: parent.width - width - 10 + 8
                                         y: 10 - 8
-                                        width: 36
-                                        height: 36
-                                        contentItem: Icon { name: "openDetail"; size: 20; color: AppTheme.bodyTextColor }
+                                        width: AppTheme.iconButtonSize
+                                        height: AppTheme.iconButtonSize
+                                        contentItem: Icon {
+                                            name: "openDetail"
+                                            size: AppTheme.smallIconSize
+                                            color: AppTheme.bodyTextColor
+                                        }
                                         onClicked: Navigation.showDetail(sheet.info)
                                     }
                                 }
 
                                 Item { width: 1; height: 10 }
 
+                                // The previews read the sheet from inside their delegate (a
+                                // scope of its own, which the linter cannot follow).
+                                // qmllint disable unqualified
                                 Repeater {
                                     model: sheet.info.bestVariants
                                     delegate: StylePreview {
@@ -167,6 +181,7 @@ Item {
                                         text: sheet.exampleText
                                     }
                                 }
+                                // qmllint enable unqualified
 
                                 Item { width: 1; height: 10 }
                             }

@@ -1,24 +1,23 @@
 import QtQuick
-import Letterwell
 import QtQuick.Controls
+import Letterwell
 
-// A rounded chip with a label; pressing it runs `clicked`.
+// A rounded chip with a label; pressing it runs `clicked`. Category chips by default.
 AbstractButton {
     id: chip
 
-    property color color: "#1E88E5"
-    property color textColor: "white"
-    property real textSize: 14
+    property color color: AppTheme.chipBlue
+    property color textColor: AppTheme.onColourColor
+    property real textSize: AppTheme.bodyTextSize
 
-    implicitHeight: 32
-    implicitWidth: label.implicitWidth + 24
+    implicitHeight: AppTheme.chipHeight
+    implicitWidth: implicitContentWidth + 24
     background: Rectangle {
         radius: height / 2
         color: chip.color
         opacity: chip.pressed ? 0.8 : 1
     }
-    contentItem: Text {
-        id: label
+    contentItem: PlainText {
         text: chip.text
         color: chip.textColor
         font.pixelSize: chip.textSize

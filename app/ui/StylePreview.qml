@@ -2,7 +2,7 @@ import QtQuick
 import Letterwell
 
 // One style of a family in the information sheet: the style key as a caption and the example
-// text drawn in that style on one line, cut off at the edge.
+// text drawn in that style on one line as wide as the sheet, cut off at the edge.
 Column {
     id: preview
 
@@ -13,15 +13,14 @@ Column {
 
     clip: true
 
-    Text {
+    PlainText {
         objectName: "styleCaption"
         width: parent.width
         topPadding: 5
         horizontalAlignment: Text.AlignHCenter
         text: preview.styleKey
-        color: AppTheme.bodyTextColor
-        opacity: 0.5
-        font.pixelSize: 12
+        color: AppTheme.alpha(AppTheme.bodyTextColor, 0.5)
+        font.pixelSize: AppTheme.captionTextSize
     }
 
     WebFont {
@@ -33,9 +32,9 @@ Column {
         lineHeightFactor: (preview.size + 10) / preview.size
     }
 
-    Text {
+    PlainText {
+        objectName: "stylePreviewText"
         width: parent.width
-        leftPadding: 10
         text: preview.text
         font: face.font
         lineHeight: face.lineHeight

@@ -1,6 +1,6 @@
 import QtQuick
-import Letterwell
 import QtQuick.Controls
+import Letterwell
 
 // The title area of a browsing screen's app bar: the screen's title in the base family, or the
 // search field while searching. The typed text is kept while the field is hidden.
@@ -13,22 +13,11 @@ Item {
     signal changed(string text)
     signal cleared()
 
-    WebFont {
-        id: baseFace
-        family: BaseFont.fontName
-    }
-
-    Label {
-        objectName: "pageTitle"
+    AppBarTitle {
         visible: !titleOrSearch.isSearching
         anchors.fill: parent
         text: titleOrSearch.title
-        color: AppTheme.appBarForegroundColor
-        font.family: baseFace.qtFamily
-        font.weight: baseFace.resolvedWeight
-        font.pixelSize: 20
-        elide: Text.ElideRight
-        verticalAlignment: Text.AlignVCenter
+        family: BaseFont.fontName
     }
 
     TextField {
@@ -37,27 +26,27 @@ Item {
         visible: titleOrSearch.isSearching
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
-        height: 35
+        height: AppTheme.searchFieldHeight
         leftPadding: 36
         rightPadding: 32
         topPadding: 0
         bottomPadding: 0
         verticalAlignment: TextInput.AlignVCenter
-        color: "black"
+        color: AppTheme.fieldTextColor
         selectByMouse: true
-        font.pixelSize: 16
+        font.pixelSize: AppTheme.searchTextSize
         background: Rectangle {
-            color: "#EEEEEE"
+            color: AppTheme.fieldColor
             radius: 20
-            border.color: "#E0E0E0"
+            border.color: AppTheme.fieldOutlineColor
             border.width: 2
         }
         onTextEdited: titleOrSearch.changed(text)
 
         Icon {
             name: "search"
-            size: 20
-            color: "grey"
+            size: AppTheme.smallIconSize
+            color: AppTheme.fieldIconColor
             anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
         }
 
@@ -66,7 +55,7 @@ Item {
             width: 32
             height: 32
             anchors { right: parent.right; verticalCenter: parent.verticalCenter; verticalCenterOffset: -3 }
-            contentItem: Icon { name: "close"; size: 18; color: "grey" }
+            contentItem: Icon { name: "close"; size: 18; color: AppTheme.fieldIconColor }
             onClicked: {
                 field.clear()
                 titleOrSearch.cleared()

@@ -24,7 +24,14 @@ void collect(QQuickItem *item, const QString &objectName, QList<QQuickItem *> &f
 } // namespace
 
 AppScreen::AppScreen() = default;
-AppScreen::~AppScreen() = default;
+
+AppScreen::~AppScreen()
+{
+    // Bindings that run while the screens are torn down (never in the program, which ends without
+    // teardown) would only add noise to the test's output.
+    if (m_window && m_window->engine())
+        m_window->engine()->setOutputWarningsToStandardError(false);
+}
 
 bool AppScreen::start()
 {
@@ -87,12 +94,15 @@ QPoint AppScreen::scenePoint(QQuickItem *item, QPointF at) const
 
 bool AppScreen::waitUntilStill(QQuickItem *item)
 {
-    // Four equal readings about 10 ms apart span two 60 Hz frames.
+    // Four equal readings about 10 ms apart span two 60 Hz frames; something that slides in from
+    // outside the window has not arrived while its centre is still outside.
+    const QRectF window(QPointF(0, 0), m_window->size());
     QPointF last = item->mapToScene({0, 0});
     int equalReadings = 0;
     return QTest::qWaitFor([&] {
         const QPointF now = item->mapToScene({0, 0});
-        equalReadings = now == last ? equalReadings + 1 : 0;
+        const bool inside = window.contains(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+        equalReadings = inside && now == last ? equalReadings + 1 : 0;
         last = now;
         return equalReadings >= 4;
     }, 5000);
@@ -100,7 +110,8 @@ bool AppScreen::waitUntilStill(QQuickItem *item)
 
 void AppScreen::click(QQuickItem *item, Qt::MouseButton button, QPointF at)
 {
-    waitUntilStill(item);
+    if (!waitUntilStill(item))
+        qWarning("clicking %s, which keeps moving or stays outside the window", qPrintable(item->objectName()));
     QTest::mouseClick(m_window.get(), button, {}, scenePoint(item, at));
 }
 

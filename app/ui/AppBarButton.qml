@@ -1,0 +1,14 @@
+import QtQuick
+import QtQuick.Controls
+import Letterwell
+
+// An icon button of the app bar, in the app bar's foreground colour.
+ToolButton {
+    id: button
+
+    property string iconName
+
+    width: AppTheme.appBarButtonSize
+    height: AppTheme.appBarButtonSize
+    contentItem: Icon { name: button.iconName; color: AppTheme.appBarForegroundColor }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// A continuous slider in the theme's slider colours: the handle and the track up to it in the
+// active colour, the rest of the track in the inactive one.
+Slider {
+    id: slider
+
+    Material.accent: AppTheme.sliderActiveColor
+
+    background: Rectangle {
+        x: slider.leftPadding
+        y: slider.topPadding + (slider.availableHeight - height) / 2
+        implicitWidth: 200
+        implicitHeight: 4
+        width: slider.availableWidth
+        height: 4
+        color: AppTheme.sliderInactiveColor
+
+        Rectangle {
+            width: slider.visualPosition * parent.width
+            height: parent.height
+            color: AppTheme.sliderActiveColor
+        }
+    }
+}

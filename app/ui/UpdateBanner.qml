@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import Letterwell
+
+// The strip that announces a newer version of the program; a tap opens its download page when
+// the update check gave one.
+ItemDelegate {
+    id: banner
+    objectName: "updateBanner"
+
+    property string newVersion
+    property string downloadUrl
+
+    height: AppTheme.bannerHeight
+    background: Rectangle { color: AppTheme.blue }
+    contentItem: Item {
+        Row {
+            anchors.centerIn: parent
+            spacing: 4
+            PlainText {
+                objectName: "updateBannerText"
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Update " + banner.newVersion + " available. Download"
+                color: AppTheme.onColourColor
+                font.pixelSize: AppTheme.bodyTextSize
+            }
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "download"
+                size: 18
+                color: AppTheme.onColourColor
+            }
+        }
+    }
+    onClicked: {
+        if (downloadUrl.length)
+            Links.launchUrlStr(downloadUrl)
+    }
+}
