@@ -6,6 +6,7 @@
 #include "util/diagnostics.h"
 
 #include <QFontDatabase>
+#include <QLocale>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickView>
@@ -35,6 +36,8 @@ namespace app {
 
 void main(QQuickView &view, PlatformServices &services)
 {
+    // The program speaks English (United States) only, whatever the desktop's language.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     // The style is the process's: a second window of the same process (as in tests) keeps it.
     if (QQuickStyle::name() != u"Material")
         QQuickStyle::setStyle(QStringLiteral("Material"));

@@ -5,6 +5,8 @@
 #include "platform/platform_services.h"
 #include "platform/preferences_store.h"
 
+#include <QGuiApplication>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,6 +14,15 @@ void startLetterwell(MainWindow &window, PlatformServices &services)
 {
     app::main(window, services);
     window.show();
+}
+
+void runLetterwell(MainWindow &window, PlatformServices &services)
+{
+    // Every preference was written when it changed, so nothing needs the event loop any more
+    // once the user has closed the window: end before Qt hides it and tears the scene down.
+    window.setCloseAction([&services] { finishLetterwell(0, services); });
+    startLetterwell(window, services);
+    finishLetterwell(QGuiApplication::exec(), services);
 }
 
 void finishLetterwell(int exitCode, PlatformServices &services)

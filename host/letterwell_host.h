@@ -8,6 +8,10 @@ class PlatformServices;
 // opener) and shows the window. `services` must outlive the window.
 void startLetterwell(MainWindow &window, PlatformServices &services);
 
-// Ends the process at once with exitCode once the event loop has returned: a pending preference
-// write is completed, network requests under way are dropped, and nothing else is torn down.
+// Ends the process at once with exitCode: a pending preference write is completed, network
+// requests under way are dropped, and nothing else is torn down.
 [[noreturn]] void finishLetterwell(int exitCode, PlatformServices &services);
+
+// The program: starts the application in the window and runs until the window is closed, which
+// ends the process at once.
+[[noreturn]] void runLetterwell(MainWindow &window, PlatformServices &services);

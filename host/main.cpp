@@ -12,6 +12,5 @@ int main(int argc, char *argv[])
 
     PlatformServices services = standardServices();
     MainWindow window;
-    startLetterwell(window, services);
-    finishLetterwell(QGuiApplication::exec(), services);
+    runLetterwell(window, services);
 }

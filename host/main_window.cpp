@@ -7,3 +7,10 @@ MainWindow::MainWindow()
     setMinimumSize(QSize(360, 480));
     setGeometry(declaredFrame);
 }
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_closeAction)
+        m_closeAction();
+    QQuickView::closeEvent(event);
+}

@@ -2,6 +2,8 @@
 
 #include <QQuickView>
 
+#include <functional>
+
 // The one window of the program. Its title, position and size are declared here and kept when
 // the application installs its interface: the interface is sized to the window, never the
 // window to the interface.
@@ -10,4 +12,13 @@ public:
     static constexpr QRect declaredFrame{80, 60, 480, 860};
 
     MainWindow();
+
+    // Runs instead of the usual closing when the user closes the window.
+    void setCloseAction(std::function<void()> action) { m_closeAction = std::move(action); }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    std::function<void()> m_closeAction;
 };

@@ -25,7 +25,8 @@ Links::Links(LinkOpener &opener, QObject *parent) : QObject(parent), m_opener(op
 
 void Links::launchUrlStr(const QString &text)
 {
-    const QUrl url(text, QUrl::StrictMode);
+    // Tolerant, as a browser's address bar: an address from a server may carry an unencoded space.
+    const QUrl url(text, QUrl::TolerantMode);
     if (!isOpenableAddress(url))
         return;
     QTimer::singleShot(0, this, [this, url] {

@@ -20,7 +20,8 @@ private slots:
         QTest::newRow("custom scheme") << "letterwell-unknown://x" << false;
         QTest::newRow("no scheme") << "fonts.google.com" << false;
         QTest::newRow("web without host") << "https://" << false;
-        QTest::newRow("malformed") << "http://exa mple.org" << false;
+        QTest::newRow("unencoded space in the path") << "https://example.org/apps/a b.png" << true;
+        QTest::newRow("space in the host") << "http://exa mple.org" << false;
         QTest::newRow("mail without address") << "mailto:" << false;
     }
 

@@ -1,7 +1,6 @@
 #include "snippets/snippet_composer.h"
+#include "test_environment.h"
 #include "util/number_format.h"
-
-#include <QtTest>
 
 Q_DECLARE_METATYPE(SnippetSettings)
 
@@ -120,5 +119,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(SnippetTest)
+LETTERWELL_TEST_MAIN(SnippetTest)
 #include "snippet_test.moc"

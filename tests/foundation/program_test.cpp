@@ -1,3 +1,4 @@
+#include "catalogue/font_info.h"
 #include "letterwell_application.h"
 #include "letterwell_host.h"
 #include "main_window.h"
@@ -10,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTcpServer>
 #include <QQuickItem>
 #include <QTimer>
@@ -24,12 +27,26 @@ namespace {
 
 const char *probeFlag = "--probe";
 
+// Pushes the screen of one category, as the drawer's and the sheet's chips do.
+void showCategory(MainWindow &window, const QString &category)
+{
+    QQmlComponent push(window.engine());
+    push.setData(QStringLiteral("import QtQml\nimport Letterwell\nQtObject { Component.onCompleted: "
+                                "Navigation.showCategory(\"%1\") }").arg(category).toUtf8(), QUrl());
+    delete push.create();
+}
+
+bool homeListShown(MainWindow &window)
+{
+    const auto *list = window.rootObject()->findChild<QObject *>(QStringLiteral("fontList"));
+    return list && list->property("count").toInt() > 0;
+}
+
 int runProbe(int argc, char **argv, const QString &action)
 {
     QGuiApplication application(argc, argv);
     PlatformServices services = standardServices();
     MainWindow window;
-    startLetterwell(window, services);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (!window.rootObject())
@@ -43,6 +60,20 @@ int runProbe(int argc, char **argv, const QString &action)
                 std::fflush(stdout);
                 window.close();
             });
+        } else if (action == QLatin1String("filter")) {
+            // The home screen, then one filtered screen, each once it lists its families.
+            auto *wait = new QTimer(&window);
+            QObject::connect(wait, &QTimer::timeout, &window, [&window, &services, wait] {
+                if (!homeListShown(window))
+                    return;
+                if (window.rootObject()->findChildren<QObject *>(QStringLiteral("mainPage")).size() < 2) {
+                    showCategory(window, QStringLiteral("Serif"));
+                    return;
+                }
+                wait->stop();
+                QTimer::singleShot(500, &window, [&services] { finishLetterwell(0, services); });
+            });
+            wait->start(10);
         } else if (action == QLatin1String("change")) {
             letterwell.themeSwitcher().setDark(true);
             letterwell.favorites().add(QStringLiteral("lato"));
@@ -60,7 +91,7 @@ int runProbe(int argc, char **argv, const QString &action)
         std::fflush(stdout);
     });
     poll.start(10);
-    return QGuiApplication::exec();
+    runLetterwell(window, services);
 }
 
 QHash<QString, QString> parseReport(const QByteArray &output)
@@ -81,11 +112,10 @@ class ProgramTest : public QObject {
 
     QString m_self;
 
-    QByteArray runProbeToEnd(const QStringList &environment = {})
+    QByteArray runProbeToEnd(const QString &action = QStringLiteral("report"))
     {
         QProcess probe;
-        probe.setEnvironment(QProcess::systemEnvironment() + environment);
-        probe.start(m_self, {QLatin1String(probeFlag), QStringLiteral("report")});
+        probe.start(m_self, {QLatin1String(probeFlag), action});
         if (!probe.waitForFinished(20000))
             return {};
         return probe.readAllStandardOutput();
@@ -112,6 +142,25 @@ class ProgramTest : public QObject {
         return program.readAllStandardError();
     }
 
+    void writePreferences(const QByteArray &json) const
+    {
+        QDir().mkpath(QFileInfo(preferencesPath()).absolutePath());
+        QFile file(preferencesPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(json);
+    }
+
+    // The number of catalogue families for which `passes` holds.
+    static int countFamilies(const std::function<bool(const FontInfo &)> &passes)
+    {
+        QObject context;
+        const std::vector<FontInfo> *items = nullptr;
+        getFontList(&context, [&](const std::vector<FontInfo> *answer) { items = answer; });
+        if (!QTest::qWaitFor([&] { return items != nullptr; }))
+            return -1;
+        return int(std::count_if(items->begin(), items->end(), passes));
+    }
+
 public:
     explicit ProgramTest(QString self) : m_self(std::move(self)) {}
 
@@ -128,6 +177,17 @@ private slots:
         const QRect declared = MainWindow::declaredFrame;
         QCOMPARE(report.value(QStringLiteral("frame")),
                  QStringLiteral("%1,%2,%3,%4").arg(declared.x()).arg(declared.y()).arg(declared.width()).arg(declared.height()));
+    }
+
+    void diagnosticLinesComeInTheirOrder()
+    {
+        writePreferences("{\"favorites\": \"a,b\"}");
+        const QByteArray output = runProbeToEnd(QStringLiteral("filter"));
+        const int serif = countFamilies([](const FontInfo &info) { return info.category == u"Serif"; });
+        QVERIFY(serif > 0);
+        const QList<QByteArray> expected{"applyFilter !", "favorites loaded: [a, b]", "applyFilter !", "applyFilter2 !",
+                                         QByteArray::number(serif)};
+        QCOMPARE(output.trimmed().split('\n'), expected);
     }
 
     void changesSurviveAKillOneSecondLater()
@@ -176,11 +236,7 @@ private slots:
 
     void damagedPreferencesDoNotStopTheProgram()
     {
-        QDir().mkpath(QFileInfo(preferencesPath()).absolutePath());
-        QFile file(preferencesPath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("{\"isDark\": tru");
-        file.close();
+        writePreferences("{\"isDark\": tru");
 
         const QByteArray errors = runRealProgramFor(1500);
         QVERIFY2(errors.contains("kept it as"), errors.constData());

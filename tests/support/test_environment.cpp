@@ -2,6 +2,43 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Skipped tests end with this status (ctest's SKIP_RETURN_CODE of every test).
+constexpr int skipStatus = 77;
+
+// Makes the locale named by LETTERWELL_TEST_LOCALE the process's, compiling it into the test's
+// own folder when the machine has not generated it. Ends the process as skipped only when the
+// locale cannot be made at all.
+void useTestLocale(const QString &root)
+{
+    const QByteArray name = qgetenv("LETTERWELL_TEST_LOCALE");
+    if (name.isEmpty())
+        return;
+    if (!std::setlocale(LC_ALL, name.constData())) {
+        const QString folder = QDir(root).filePath(QStringLiteral("locales"));
+        QDir().mkpath(folder);
+        const QString base = QString::fromLatin1(name).section(u'.', 0, 0);
+        QProcess::execute(QStringLiteral("localedef"),
+                          {QStringLiteral("-i"), base, QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                           QDir(folder).filePath(QString::fromLatin1(name))});
+        qputenv("LOCPATH", folder.toUtf8());
+    }
+    if (!std::setlocale(LC_ALL, name.constData())) {
+        std::printf("SKIP: the locale %s cannot be made here (localedef and the locales package are needed)\n",
+                    name.constData());
+        std::exit(skipStatus);
+    }
+    qputenv("LC_ALL", name);
+}
+
+} // namespace
 
 TestEnvironment::TestEnvironment()
 {
@@ -19,6 +56,7 @@ TestEnvironment::TestEnvironment()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Material");
+    useTestLocale(m_root.path());
 }
 
 QString TestEnvironment::configHome() const { return m_root.filePath(QStringLiteral("config")); }
