@@ -7,9 +7,14 @@
 #include "state/favorites.h"
 #include "state/font_properties.h"
 #include "state/settings.h"
+#include "loopback_http_server.h"
+#include "state/theme_switcher.h"
 #include "test_environment.h"
 
 #include <QClipboard>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QSignalSpy>
 #include <QFontInfo>
 #include <QScreen>
 
@@ -129,6 +134,11 @@ private slots:
         // The list is searched again only when the text changes.
         QVERIFY(shownNames().size() > 1800);
 
+        // The kept text is selected, so typing replaces it.
+        m_app->typeText(QStringLiteral("oswald"));
+        QCOMPARE(m_app->find(QStringLiteral("searchField"))->property("text").toString(), QStringLiteral("oswald"));
+        QCOMPARE(shownNames(), QStringList{QStringLiteral("Oswald")});
+
         m_app->click(m_app->find(QStringLiteral("clearSearchButton")));
         QVERIFY(!m_app->currentPage()->property("isSearching").toBool());
         QCOMPARE(m_app->find(QStringLiteral("searchField"))->property("text").toString(), QString());
@@ -145,10 +155,31 @@ private slots:
         QVERIFY(shownNames().size() > 1800);
     }
 
+    void escapeActsOnTheTopmostOnly()
+    {
+        typeSearch(QStringLiteral("abee"));
+        const QStringList searched = shownNames();
+        m_app->click(cell(QStringLiteral("aBeeZee")));
+        QTRY_VERIFY(m_app->find(QStringLiteral("fontBottomSheet")));
+
+        QTest::keyClick(&m_app->window(), Qt::Key_Escape);
+        QTRY_VERIFY(!m_app->find(QStringLiteral("fontBottomSheet")));
+        QVERIFY(m_app->currentPage()->property("isSearching").toBool());
+        QCOMPARE(shownNames(), searched);
+
+        QTest::keyClick(&m_app->window(), Qt::Key_Escape);
+        QVERIFY(!m_app->currentPage()->property("isSearching").toBool());
+        QVERIFY(shownNames().size() > 1800);
+        // Nothing is left to close on the home screen.
+        QTest::keyClick(&m_app->window(), Qt::Key_Escape);
+        QCOMPARE(m_app->pageCount(), 1);
+    }
+
     void keyboardMovesThroughTheList()
     {
+        // The list has the keyboard from the start, and again once the search has closed.
         QQuickItem *list = m_app->find(QStringLiteral("fontList"));
-        list->forceActiveFocus();
+        QTRY_VERIFY(list->hasActiveFocus());
         const auto contentY = [list] { return list->property("contentY").toDouble() - list->property("originY").toDouble(); };
         QTest::keyClick(&m_app->window(), Qt::Key_PageDown);
         QTRY_COMPARE(contentY(), list->height());
@@ -172,6 +203,67 @@ private slots:
         shown.start();
         QTRY_VERIFY_WITH_TIMEOUT(!message->isVisible(), 4500);
         QVERIFY2(shown.elapsed() > 2500, qPrintable(QString::number(shown.elapsed())));
+    }
+
+    void cardHeaderNamesInMediumAndCategoryInLight()
+    {
+        QQuickItem *card = cell(QStringLiteral("aBeeZee"));
+        QQuickItem *name = in(card, "cellTitle");
+        QQuickItem *category = in(card, "cellCategory");
+        QCOMPARE(name->property("text").toString(), QStringLiteral("ABeeZee"));
+        QCOMPARE(category->property("text").toString(), QStringLiteral(" / Sans Serif"));
+        QCOMPARE(name->property("font").value<QFont>().weight(), QFont::Medium);
+        QCOMPARE(category->property("font").value<QFont>().weight(), QFont::Light);
+        QCOMPARE(category->x(), name->x() + name->width());
+    }
+
+    void textsAreDrawnAsTyped()
+    {
+        // An example text that would be markup if it were read as such: bold, and an image that
+        // would be fetched from this server.
+        LoopbackHttpServer server;
+        QVERIFY(server.listen());
+        const QString text = QStringLiteral("<b>Bold?</b> <img src=\"%1/beacon.png\"> &amp;").arg(server.baseUrl());
+        application().fontProperties().setExampleText(text);
+        QQuickItem *preview = in(cell(QStringLiteral("aBeeZee")), "previewText");
+        QCOMPARE(preview->property("text").toString(), text);
+
+        // Every text item of the program's own screens draws plain text.
+        QList<QQuickItem *> texts;
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            if (item->inherits("QQuickText") && qmlContext(item)
+                && qmlContext(item)->baseUrl().toString().startsWith(u"qrc:/qt/qml/Letterwell/"))
+                texts.append(item);
+            for (QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        collect(m_app->window().contentItem());
+        QVERIFY(texts.size() > 20);
+        for (QQuickItem *item : std::as_const(texts))
+            QVERIFY2(item->property("textFormat").toInt() == 0, qPrintable(item->property("text").toString()));
+        QSignalSpy frames(&m_app->window(), &QQuickWindow::frameSwapped);
+        QTRY_VERIFY(frames.size() >= 3);
+        QCOMPARE(server.totalRequests(), 0);
+    }
+
+    void darkThemeCrossFadesAndKeepsTheBarReadable()
+    {
+        QQuickItem *fade = m_app->find(QStringLiteral("themeCrossfade"), m_app->root());
+        QQuickItem *slider = m_app->find(QStringLiteral("sizeSlider"));
+        QQuickItem *value = m_app->find(QStringLiteral("sizeValue"));
+        QVERIFY(!fade->isVisible());
+        QElapsedTimer clock;
+        clock.start();
+        application().themeSwitcher().setDark(true);
+        QVERIFY(fade->isVisible());
+        QTRY_VERIFY(!fade->isVisible());
+        QVERIFY2(clock.elapsed() >= 150, qPrintable(QString::number(clock.elapsed())));
+
+        QQuickItem *track = slider->property("background").value<QQuickItem *>();
+        QCOMPARE(track->property("color").value<QColor>(), QColor::fromRgba(0x642196F3));
+        QCOMPARE(track->childItems().first()->property("color").value<QColor>(), QColor(0xFF2196F3));
+        QCOMPARE(value->property("color").value<QColor>(), QColor(Qt::white));
+        QCOMPARE(m_app->find(QStringLiteral("bottomPropertiesBar"))->property("color").value<QColor>(), QColor(0xFF424242));
     }
 
     void heartTogglesTheFavouriteByMethod()

@@ -1,4 +1,5 @@
 #include "app_screen.h"
+#include "main_window.h"
 #include "catalogue/designer_set.h"
 #include "catalogue/font_info.h"
 #include "letterwell_application.h"
@@ -78,6 +79,48 @@ private slots:
         QVERIFY(favorites.isFavorite(QStringLiteral("aBeeZee")));
         m_app->click(in(sheet, QStringLiteral("sheetFavoriteButton")));
         QVERIFY(!favorites.isFavorite(QStringLiteral("aBeeZee")));
+    }
+
+    void sheetLayout()
+    {
+        QQuickItem *sheet = openSheet(QStringLiteral("aBeeZee"));
+        QQuickItem *name = in(sheet, QStringLiteral("sheetFamilyName"));
+        // Centred 22 units from the top of the header band.
+        QCOMPARE(name->y() + name->height() / 2, 22.0);
+        QVERIFY(qAbs(name->x() + name->width() / 2 - name->parentItem()->width() / 2) <= 1); // whole pixels
+        // The style previews span the sheet.
+        QQuickItem *upper = in(sheet, QStringLiteral("sheetUpperArea"));
+        for (QQuickItem *preview : m_app->findAll(QStringLiteral("stylePreviewText"), sheet)) {
+            QCOMPARE(preview->mapToScene({0, 0}).x(), upper->mapToScene({0, 0}).x());
+            QCOMPARE(preview->width(), upper->width());
+        }
+    }
+
+    void copyConfirmationKeepsIconAndTextOnOneLine()
+    {
+        m_app->click(m_app->find(QStringLiteral("copyButton"), m_app->find(QStringLiteral("fontCell_aBeeZee"))));
+        QQuickItem *text = m_app->find(QStringLiteral("messageText"));
+        QTRY_VERIFY(text && text->isVisible());
+        QQuickItem *icon = text->parentItem()->childItems().first();
+        QVERIFY(icon != text);
+        const QRectF iconBox = icon->mapRectToScene(icon->boundingRect());
+        const QRectF textBox = text->mapRectToScene(text->boundingRect());
+        QVERIFY(iconBox.right() < textBox.left());
+        QVERIFY(iconBox.top() < textBox.bottom() && textBox.top() < iconBox.bottom());
+    }
+
+    void keyboardBackReturnsToTheSheet()
+    {
+        pushFromSheet(QStringLiteral("aBeeZee"), QStringLiteral("categoryChip"));
+        QTest::keyClick(&m_app->window(), Qt::Key_Escape);
+        QVERIFY(m_app->waitForPageCount(1));
+        QVERIFY(m_app->find(QStringLiteral("fontBottomSheet")));
+
+        m_app->click(in(m_app->find(QStringLiteral("fontBottomSheet")), QStringLiteral("sheetOpenButton")));
+        QVERIFY(m_app->waitForPageCount(2));
+        QTest::keyClick(&m_app->window(), Qt::Key_Left, Qt::AltModifier);
+        QVERIFY(m_app->waitForPageCount(1));
+        QVERIFY(m_app->find(QStringLiteral("fontBottomSheet")));
     }
 
     void categoryChipOpensAFilteredScreenThatSearchesOnlyItsFamilies()
