@@ -9,7 +9,6 @@
 #include "state/settings.h"
 #include "state/theme_switcher.h"
 #include "ui/size_slider.h"
-#include "util/links.h"
 
 #include <QQmlEngine>
 
@@ -28,9 +27,7 @@ LetterwellApplication::LetterwellApplication(PlatformServices &services, QObject
       m_baseFont(std::make_unique<BaseFont>(*m_settings)),
       m_themeSwitcher(std::make_unique<ThemeSwitcher>(services.preferences())),
       m_webFonts(std::make_unique<WebFontLoader>(WebFontSources::standard(services.paths()))),
-      m_snippets(std::make_unique<Snippets>(*m_fontProperties)),
-      m_links(std::make_unique<Links>(services.linkOpener())),
-      m_sizeSlider(std::make_unique<SizeSlider>(*m_fontProperties, *m_settings))
+      m_snippets(std::make_unique<Snippets>(*m_fontProperties))
 {
 }
 

@@ -7,18 +7,17 @@
 class BaseFont;
 class Favorites;
 class FontProperties;
-class Links;
 class PlatformServices;
 class QQmlEngine;
 class Settings;
-class SizeSlider;
 class Snippets;
 class ThemeSwitcher;
 class WebFontLoader;
 
 // The root of the application's object graph: everything with state that lives for the whole
 // run, made once the preferences store is open, each part given what it needs. The screens reach
-// the parts through QML singletons (ui/qml_singletons.h) that hand out this object's members.
+// the parts through QML singletons (ui/qml_singletons.h) that hand out this object's members, or
+// make stateless helpers from them.
 class LetterwellApplication : public QObject {
     Q_OBJECT
 
@@ -41,8 +40,6 @@ public:
     ThemeSwitcher &themeSwitcher() const { return *m_themeSwitcher; }
     WebFontLoader &webFonts() const { return *m_webFonts; }
     Snippets &snippets() const { return *m_snippets; }
-    Links &links() const { return *m_links; }
-    SizeSlider &sizeSlider() const { return *m_sizeSlider; }
 
 private:
     PlatformServices &m_services;
@@ -53,6 +50,4 @@ private:
     std::unique_ptr<ThemeSwitcher> m_themeSwitcher;
     std::unique_ptr<WebFontLoader> m_webFonts;
     std::unique_ptr<Snippets> m_snippets;
-    std::unique_ptr<Links> m_links;
-    std::unique_ptr<SizeSlider> m_sizeSlider;
 };

@@ -1,6 +1,8 @@
 #include "qml_singletons.h"
 
 #include "letterwell_application.h"
+#include "platform/platform_services.h"
+#include "state/settings.h"
 
 #include <QJSEngine>
 
@@ -47,10 +49,18 @@ Snippets *SnippetsSingleton::create(QQmlEngine *engine, QJSEngine *)
 
 Links *LinksSingleton::create(QQmlEngine *engine, QJSEngine *)
 {
-    return handOut(LetterwellApplication::of(engine).links());
+    // Stateless: one per engine, owned by it.
+    return new Links(LetterwellApplication::of(engine).services().linkOpener());
 }
 
 SizeSlider *SizeSliderSingleton::create(QQmlEngine *engine, QJSEngine *)
 {
-    return handOut(LetterwellApplication::of(engine).sizeSlider());
+    // Stateless: one per engine, owned by it.
+    LetterwellApplication &application = LetterwellApplication::of(engine);
+    return new SizeSlider(application.fontProperties(), application.settings());
+}
+
+StyleKeys *StyleKeysSingleton::create(QQmlEngine *, QJSEngine *)
+{
+    return new StyleKeys;
 }

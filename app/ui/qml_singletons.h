@@ -2,7 +2,7 @@
 
 // The parts of the application that the screens reach by name, as QML singletons. Each hands out
 // the member of the LetterwellApplication attached to the engine (it keeps ownership), so all
-// screens of a window share the same objects.
+// screens of a window share the same objects; stateless helpers are made from those members.
 
 #include "fonts/web_font_loader.h"
 #include "snippets/snippets.h"
@@ -10,8 +10,9 @@
 #include "state/favorites.h"
 #include "state/font_properties.h"
 #include "state/theme_switcher.h"
+#include "ui/links.h"
 #include "ui/size_slider.h"
-#include "util/links.h"
+#include "ui/style_keys.h"
 
 #include <QtQml/qqml.h>
 
@@ -88,4 +89,13 @@ struct SizeSliderSingleton {
     QML_SINGLETON
 public:
     static SizeSlider *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct StyleKeysSingleton {
+    Q_GADGET
+    QML_FOREIGN(StyleKeys)
+    QML_NAMED_ELEMENT(StyleKeys)
+    QML_SINGLETON
+public:
+    static StyleKeys *create(QQmlEngine *, QJSEngine *);
 };

@@ -1,6 +1,6 @@
 #include "recording_link_opener.h"
 #include "test_environment.h"
-#include "util/links.h"
+#include "ui/links.h"
 
 // Only web and mail addresses reach the desktop's handler; everything else is dropped quietly.
 class LinkOpeningTest : public QObject {
