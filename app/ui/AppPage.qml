@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Controls
 
-// A screen of the program: the theme's background, the information sheet open on it (if any),
-// and the item that has the keyboard whenever no field, sheet or menu has it.
+// A screen of the program: the theme's background, what is open over it (a family's information
+// sheet or the drawer; Escape and back close it first), and the item that has the keyboard
+// whenever no field, sheet or menu has it.
 Page {
     id: page
 
-    property Item sheet: null
+    property Item overlay: null
     property Item keyboardItem: null
 
     // Gives the keyboard back to the screen's own item.

@@ -57,11 +57,14 @@ QtObject {
     readonly property color pressedOverlayColor: alpha(bodyTextColor, 0.08)
     readonly property color scrimColor: alpha("black", 0.32)
     readonly property color messageBarColor: "#323232"
+    readonly property color drawerLineColor: alpha(dark ? "white" : "black", 0.12)
     // Text fields keep a light fill and black text in both themes.
     readonly property color fieldColor: "#EEEEEE"
     readonly property color fieldOutlineColor: "#E0E0E0"
     readonly property color fieldTextColor: "black"
     readonly property color fieldIconColor: "grey"
+    readonly property color editorFieldColor: "#F5F5F5"
+    readonly property color focusedOutlineColor: "#64B5F6"
 
     // Text sizes.
     readonly property int captionTextSize: 12
@@ -70,6 +73,8 @@ QtObject {
     readonly property int appBarTitleSize: 20
     readonly property int searchTextSize: 16
     readonly property int familyNameSize: 20
+    readonly property int drawerTextSize: 20
+    readonly property int editorHeaderSize: 30
 
     // Control sizes.
     readonly property int appBarHeight: 56
@@ -84,4 +89,5 @@ QtObject {
     readonly property int barRowHeight: 48
     readonly property int valueCellWidth: 35
     readonly property int menuSeparatorHeight: 3
+    readonly property int drawerWidth: 304
 }

@@ -2,12 +2,138 @@ import QtQuick
 import QtQuick.Controls
 import Letterwell
 
-// The editor of the example texts. For now the screen only has its title.
+// The editor of the three example texts: the one of the cards and style rows, and the title and
+// body of the pairings. The fields start from the texts on screen; "Save" stores them exactly as
+// typed and shows them everywhere, back leaves without a change. Ctrl+S saves.
 AppPage {
+    id: page
     objectName: "editExampleTextPage"
+
+    function save() {
+        ExampleTextEditor.save(exampleField.text, pairingTitleField.text, pairingSubField.text)
+        Navigation.back()
+    }
+
+    // The base family, in which the app bar's texts are drawn.
+    readonly property string baseFamily: baseFace.qtFamily
+
+    keyboardItem: exampleField
+
+    WebFont {
+        id: baseFace
+        family: BaseFont.fontName
+    }
+
+    // Read once: later changes elsewhere do not reach the fields.
+    Component.onCompleted: {
+        exampleField.text = FontProperties.exampleText
+        pairingTitleField.text = FontProperties.pairingTitleText
+        pairingSubField.text = FontProperties.pairingSubText
+    }
+
+    Shortcut {
+        sequence: "Ctrl+S"
+        enabled: page.StackView.status === StackView.Active
+        onActivated: page.save()
+    }
 
     header: AppBar {
         title: "Edit Example Text"
         leading: BackButton {}
+
+        ToolButton {
+            objectName: "saveButton"
+            height: AppTheme.appBarButtonSize
+            contentItem: PlainText {
+                text: "Save"
+                color: AppTheme.appBarForegroundColor
+                font.family: page.baseFamily
+                font.pixelSize: AppTheme.bodyTextSize
+                verticalAlignment: Text.AlignVCenter
+            }
+            onClicked: page.save()
+        }
+    }
+
+    Flickable {
+        id: body
+        anchors.fill: parent
+        contentHeight: fields.height
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        Column {
+            id: fields
+            x: 20
+            width: body.width - 40
+            topPadding: 10
+            bottomPadding: 10
+
+            EditorHeader {
+                width: parent.width
+                text: "Example Text"
+                resetObjectName: "resetExampleText"
+                onReset: exampleField.text = ExampleTextEditor.defaultExampleText
+            }
+            EditorField {
+                id: exampleField
+                objectName: "exampleTextField"
+                width: parent.width
+            }
+            EditorDivider {}
+
+            EditorHeader {
+                width: parent.width
+                text: "Pairing Example Text"
+                resetObjectName: "resetPairingText"
+                onReset: {
+                    pairingTitleField.text = ExampleTextEditor.defaultPairingTitleText
+                    pairingSubField.text = ExampleTextEditor.defaultPairingSubText
+                }
+            }
+            EditorField {
+                id: pairingTitleField
+                objectName: "pairingTitleField"
+                width: parent.width
+            }
+            Item { width: 1; height: 8 }
+
+            // The body grows with its text up to 10 lines, then scrolls; Return starts a new line.
+            ScrollView {
+                id: pairingSubScroll
+                width: parent.width
+                height: Math.min(pairingSubField.implicitHeight,
+                                 10 * metrics.lineSpacing + pairingSubField.topPadding + pairingSubField.bottomPadding)
+                background: EditorFieldBackground { focused: pairingSubField.activeFocus }
+
+                TextArea {
+                    id: pairingSubField
+                    objectName: "pairingSubField"
+                    color: AppTheme.fieldTextColor
+                    padding: 12
+                    wrapMode: TextEdit.Wrap
+                    textFormat: TextEdit.PlainText
+                    selectByMouse: true
+                    inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+                    background: null
+                }
+            }
+            FontMetrics {
+                id: metrics
+                font: pairingSubField.font
+            }
+            EditorDivider {}
+        }
+    }
+
+    component EditorDivider: Item {
+        width: parent ? parent.width : 0
+        height: 30
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            height: 1
+            color: AppTheme.listSeparatorColor
+        }
     }
 }

@@ -25,6 +25,10 @@ AppPage {
         }
     }
 
+    function openDrawer() {
+        (drawer.item as MyDrawer).open()
+    }
+
     keyboardItem: isSearching ? titleOrSearch.searchField : list
 
     MainPageState {
@@ -47,12 +51,25 @@ AppPage {
 
     Shortcut {
         sequence: "Ctrl+F"
-        enabled: page.isCurrent && !page.sheet
+        enabled: page.isCurrent && !page.overlay
         onActivated: page.setSearching(true)
+    }
+    Shortcut {
+        sequence: "Ctrl+D"
+        enabled: page.isCurrent && page.isHome && !page.overlay
+        onActivated: page.openDrawer()
     }
 
     header: AppBar {
-        leading: BackButton { visible: !page.isHome }
+        leading: [
+            BackButton { visible: !page.isHome },
+            AppBarButton {
+                objectName: "drawerButton"
+                visible: page.isHome
+                iconName: "menu"
+                onClicked: page.openDrawer()
+            }
+        ]
         titleContent: TitleOrSearch {
             id: titleOrSearch
             anchors.fill: parent
@@ -73,6 +90,17 @@ AppPage {
         id: list
         anchors.fill: parent
         model: pageState.families
+    }
+
+    // Only the home screen has the drawer.
+    Loader {
+        id: drawer
+        parent: page
+        anchors.fill: parent
+        z: 100
+        active: page.isHome
+        sourceComponent: MyDrawer {}
+        onLoaded: item.page = page
     }
 
     footer: Column {

@@ -5,7 +5,7 @@ import Letterwell
 
 // The root of the application: the frame whose home is the main screen, drawn in the theme on
 // screen. Theme changes cross-fade over 200 ms. Escape and Alt+Left act on what is on top: an open
-// information sheet first, then the search field, then the screen itself (back).
+// information sheet or drawer first, then the search field, then the screen itself (back).
 Item {
     id: root
     objectName: "myApp"

@@ -10,6 +10,8 @@ QtObject {
     readonly property url mainPage: Qt.resolvedUrl("MainPage.qml")
     readonly property url detailPage: Qt.resolvedUrl("DetailPage.qml")
     readonly property url editExampleTextPage: Qt.resolvedUrl("EditExampleTextPage.qml")
+    readonly property url favoritesPage: Qt.resolvedUrl("FavoritesPage.qml")
+    readonly property url settingsPage: Qt.resolvedUrl("SettingsPage.qml")
     property Component fontBottomSheet: null
 
     // Opens a family's information sheet over the current screen. The sheet belongs to that
@@ -18,8 +20,8 @@ QtObject {
         if (!fontBottomSheet)
             fontBottomSheet = Qt.createComponent("SearchBottomSheet.qml")
         const page = stack.currentItem
-        page.sheet = fontBottomSheet.createObject(page, { info: info, page: page })
-        return page.sheet
+        page.overlay = fontBottomSheet.createObject(page, { info: info, page: page })
+        return page.overlay
     }
 
     function showCategory(category) {
@@ -42,12 +44,20 @@ QtObject {
         stack.push(editExampleTextPage)
     }
 
-    // Back: closes the current screen's information sheet when one is open, else returns to the
-    // screen before.
+    function showFavorites() {
+        stack.push(favoritesPage)
+    }
+
+    function showSettings() {
+        stack.push(settingsPage)
+    }
+
+    // Back: closes what is open over the current screen (its information sheet or drawer), else
+    // returns to the screen before.
     function back() {
         const page = stack.currentItem
-        if (page.sheet)
-            page.sheet.close()
+        if (page.overlay)
+            page.overlay.close()
         else if (stack.depth > 1 && !stack.busy)
             stack.pop()
     }
@@ -55,7 +65,7 @@ QtObject {
     // Escape: like back, but an open search field closes first.
     function closeTopmost() {
         const page = stack.currentItem
-        if (!page.sheet && page.isSearching)
+        if (!page.overlay && page.isSearching)
             page.setSearching(false)
         else
             back()

@@ -64,3 +64,15 @@ StyleKeys *StyleKeysSingleton::create(QQmlEngine *, QJSEngine *)
 {
     return new StyleKeys;
 }
+
+Vocabularies *VocabulariesSingleton::create(QQmlEngine *, QJSEngine *)
+{
+    return new Vocabularies;
+}
+
+ExampleTextEditor *ExampleTextEditorSingleton::create(QQmlEngine *engine, QJSEngine *)
+{
+    // Stateless: one per engine, owned by it.
+    LetterwellApplication &application = LetterwellApplication::of(engine);
+    return new ExampleTextEditor(application.settings(), application.fontProperties());
+}

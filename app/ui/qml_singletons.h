@@ -10,9 +10,11 @@
 #include "state/favorites.h"
 #include "state/font_properties.h"
 #include "state/theme_switcher.h"
+#include "ui/example_text_editor.h"
 #include "ui/links.h"
 #include "ui/size_slider.h"
 #include "ui/style_keys.h"
+#include "ui/vocabularies.h"
 
 #include <QtQml/qqml.h>
 
@@ -98,4 +100,22 @@ struct StyleKeysSingleton {
     QML_SINGLETON
 public:
     static StyleKeys *create(QQmlEngine *, QJSEngine *);
+};
+
+struct VocabulariesSingleton {
+    Q_GADGET
+    QML_FOREIGN(Vocabularies)
+    QML_NAMED_ELEMENT(Vocabularies)
+    QML_SINGLETON
+public:
+    static Vocabularies *create(QQmlEngine *, QJSEngine *);
+};
+
+struct ExampleTextEditorSingleton {
+    Q_GADGET
+    QML_FOREIGN(ExampleTextEditor)
+    QML_NAMED_ELEMENT(ExampleTextEditor)
+    QML_SINGLETON
+public:
+    static ExampleTextEditor *create(QQmlEngine *engine, QJSEngine *);
 };

@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Controls
+import Letterwell
+
+// An entry of the drawer: a flat button across its width with an icon and a text in white.
+ItemDelegate {
+    id: button
+
+    property string iconName
+
+    contentItem: Row {
+        spacing: 5
+        Icon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: button.iconName
+            color: AppTheme.onColourColor
+        }
+        PlainText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: button.text
+            color: AppTheme.onColourColor
+            font.pixelSize: AppTheme.drawerTextSize
+        }
+    }
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import QtQuick.Controls
+import Letterwell
+
+// A one-line field of the example-text editor: black text on a very light fill in every theme,
+// a rounded outline that turns light blue while the field has focus, no hint and no automatic
+// correction.
+TextField {
+    id: field
+
+    color: AppTheme.fieldTextColor
+    padding: 12
+    selectByMouse: true
+    inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+    background: EditorFieldBackground { focused: field.activeFocus }
+}

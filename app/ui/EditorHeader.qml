@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Controls
+import Letterwell
+
+// A header of the example-text editor in Bebas Neue, with a "Reset" button at its end.
+Item {
+    id: header
+
+    property alias text: label.text
+    property string resetObjectName
+    signal reset()
+
+    implicitHeight: Math.max(label.implicitHeight, resetButton.implicitHeight)
+
+    WebFont {
+        id: bebas
+        family: "Bebas Neue"
+        pixelSize: AppTheme.editorHeaderSize
+    }
+    WebFont {
+        id: bebasButton
+        family: "Bebas Neue"
+    }
+
+    PlainText {
+        id: label
+        anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+        font: bebas.font
+        color: AppTheme.bodyTextColor
+    }
+
+    Button {
+        id: resetButton
+        objectName: header.resetObjectName
+        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+        flat: true
+        text: "Reset"
+        font.family: bebasButton.qtFamily
+        onClicked: header.reset()
+    }
+}

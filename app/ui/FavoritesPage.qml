@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Controls
+import Letterwell
+
+// The user's favourite families, in the order they were made favourites, with the same cards and
+// bottom bar as the home screen. The list is the one of the moment the screen opened: a heart
+// pressed here leaves its card in place until the screen is opened again.
+AppPage {
+    id: page
+    objectName: "favoritesPage"
+
+    keyboardItem: list
+
+    FavoritesPageState {
+        id: pageState
+    }
+
+    header: AppBar {
+        title: "Favorites"
+        leading: BackButton {}
+    }
+
+    FamilyList {
+        id: list
+        anchors.fill: parent
+        model: pageState.favoriteFonts
+    }
+
+    footer: Column {
+        width: page.width
+
+        BottomPropertiesBar {
+            width: parent.width
+        }
+
+        // The window's bottom safe area; desktop windows have none.
+        Rectangle {
+            width: parent.width
+            height: 0
+            color: AppTheme.backgroundColor
+        }
+    }
+}

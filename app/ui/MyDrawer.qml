@@ -1,0 +1,175 @@
+import QtQuick
+import QtQuick.Controls
+import Letterwell
+
+// The home screen's side panel: a chip for every category and every script, each opening the
+// families of that category or script, then the favourites and settings entries and the dark
+// mode switch. It slides in from the leading edge over the home screen (a tap outside it closes
+// it) and belongs to that screen, so a screen opened from a chip slides in over it and the drawer
+// is still open on the way back.
+Item {
+    id: drawer
+    objectName: "drawer"
+
+    // The screen the drawer belongs to.
+    property AppPage page
+    // Whether the drawer is open, or opening.
+    property bool shown: false
+    // How far the panel has slid in, 0 to 1.
+    property real progress: shown ? 1 : 0
+    Behavior on progress { NumberAnimation { duration: AppTheme.animationDuration; easing.type: Easing.OutCubic } }
+
+    function open() {
+        shown = true
+        page.overlay = drawer
+        panel.forceActiveFocus()
+    }
+
+    function close() {
+        shown = false
+        if (page.overlay === drawer)
+            page.overlay = null
+        page.restoreFocus()
+    }
+
+    // Flips the theme in force, which the switcher stores; the drawer redraws in the new theme.
+    function switchTheme() {
+        ThemeSwitcher.dark = !ThemeSwitcher.dark
+    }
+
+    anchors.fill: parent
+    visible: progress > 0
+
+    Rectangle {
+        objectName: "drawerScrim"
+        anchors.fill: parent
+        color: AppTheme.scrimColor
+        opacity: drawer.progress
+        MouseArea {
+            anchors.fill: parent
+            onClicked: drawer.close()
+        }
+    }
+
+    Rectangle {
+        id: panel
+        objectName: "drawerPanel"
+        width: Math.min(AppTheme.drawerWidth, drawer.width - AppTheme.appBarHeight)
+        height: parent.height
+        x: -width * (1 - drawer.progress)
+        color: AppTheme.primaryColor
+
+        // Swallows taps on the panel's own background.
+        MouseArea { anchors.fill: parent }
+
+        Column {
+            anchors { fill: parent; leftMargin: 5; rightMargin: 5; topMargin: 10; bottomMargin: 10 }
+
+            Flickable {
+                objectName: "drawerChipArea"
+                width: parent.width
+                height: parent.height - entries.height
+                contentHeight: chips.height
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+
+                Column {
+                    id: chips
+                    x: 8
+                    width: parent.width - 16
+                    spacing: 12
+
+                    ChipWrap {
+                        objectName: "categoryChips"
+                        width: parent.width
+                        Repeater {
+                            model: Vocabularies.categories
+                            delegate: SheetChip {
+                                required property string modelData
+                                objectName: "drawerCategoryChip"
+                                text: modelData
+                                onClicked: Navigation.showCategory(modelData)
+                            }
+                        }
+                    }
+
+                    Rectangle {
+                        width: parent.width
+                        height: 1
+                        color: AppTheme.drawerLineColor
+                    }
+
+                    ChipWrap {
+                        objectName: "scriptChips"
+                        width: parent.width
+                        Repeater {
+                            model: Vocabularies.scripts
+                            delegate: SheetChip {
+                                required property string modelData
+                                objectName: "drawerScriptChip"
+                                text: Navigation.scriptTitle(modelData)
+                                textSize: AppTheme.scriptChipTextSize
+                                color: AppTheme.scriptChipColor
+                                textColor: AppTheme.scriptChipTextColor
+                                onClicked: Navigation.showScript(modelData)
+                            }
+                        }
+                    }
+                }
+            }
+
+            Column {
+                id: entries
+                width: parent.width
+                topPadding: 8
+
+                DrawerButton {
+                    objectName: "favoritesEntry"
+                    width: parent.width
+                    iconName: "favorite"
+                    text: "Favorites"
+                    onClicked: {
+                        drawer.close()
+                        Navigation.showFavorites()
+                    }
+                }
+                DrawerButton {
+                    objectName: "settingsEntry"
+                    width: parent.width
+                    iconName: "settings"
+                    text: "Settings"
+                    onClicked: {
+                        drawer.close()
+                        Navigation.showSettings()
+                    }
+                }
+                Rectangle {
+                    width: parent.width
+                    height: 1
+                    color: AppTheme.alpha(AppTheme.onColourColor, 50 / 255)
+                }
+                Item { width: 1; height: 8 }
+                DrawerButton {
+                    objectName: "darkModeRow"
+                    width: parent.width
+                    iconName: "brightness"
+                    text: "Dark Mode"
+                    onClicked: drawer.switchTheme()
+
+                    AppSwitch {
+                        objectName: "darkModeSwitch"
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        checked: ThemeSwitcher.dark
+                        checkedColour: AppTheme.lightBlue
+                        onToggled: {
+                            drawer.switchTheme()
+                            // Shows the theme from now on, whoever changes it.
+                            checked = Qt.binding(() => ThemeSwitcher.dark)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class FontProperties;
+class Settings;
+
+// What the example-text editor does with its texts: the defaults its Reset buttons bring back, and
+// saving, which stores the three texts exactly as typed and then shows them everywhere.
+class ExampleTextEditor : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString defaultExampleText READ defaultExampleText CONSTANT)
+    Q_PROPERTY(QString defaultPairingTitleText READ defaultPairingTitleText CONSTANT)
+    Q_PROPERTY(QString defaultPairingSubText READ defaultPairingSubText CONSTANT)
+
+public:
+    ExampleTextEditor(Settings &settings, FontProperties &properties, QObject *parent = nullptr);
+
+    QString defaultExampleText() const;
+    QString defaultPairingTitleText() const;
+    QString defaultPairingSubText() const;
+
+    // Writes the texts to the preferences (example, pairing title, pairing body), then sets them
+    // on the shared display properties in the same order.
+    Q_INVOKABLE void save(const QString &exampleText, const QString &pairingTitleText,
+                          const QString &pairingSubText);
+
+private:
+    Settings &m_settings;
+    FontProperties &m_properties;
+};

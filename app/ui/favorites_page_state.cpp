@@ -1,0 +1,38 @@
+#include "favorites_page_state.h"
+
+#include "catalogue/font_info.h"
+#include "letterwell_application.h"
+#include "state/favorites.h"
+
+#include <QQmlEngine>
+
+#include <algorithm>
+
+FavoritesPageState::FavoritesPageState(QObject *parent) : QObject(parent) {}
+
+void FavoritesPageState::componentComplete()
+{
+    if (QQmlEngine *engine = qmlEngine(this))
+        getFavorites(LetterwellApplication::of(engine).favorites().methodNames());
+}
+
+void FavoritesPageState::getFavorites(const QStringList &methodNames)
+{
+    m_pending = methodNames;
+    m_found.clear();
+    lookUpNext();
+}
+
+void FavoritesPageState::lookUpNext()
+{
+    if (m_pending.isEmpty()) {
+        m_favoriteFonts.setRows(std::move(m_found));
+        m_found.clear();
+        return;
+    }
+    getFontInfoFromMethod(m_pending.takeFirst(), this, [this](bool, const FontInfo *info) {
+        if (info && std::find(m_found.begin(), m_found.end(), info) == m_found.end())
+            m_found.push_back(info);
+        lookUpNext();
+    });
+}
