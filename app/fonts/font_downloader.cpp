@@ -29,13 +29,16 @@ bool FontDownloader::withdraw(const QString &address)
     return m_waiting.removeOne(address);
 }
 
-void FontDownloader::rememberFailure(const QString &address)
+void FontDownloader::refuse(const QString &address)
 {
-    m_failures.insert(address, QDeadlineTimer(m_settings.failureMemoryMs));
+    m_refused.insert(address);
+    m_waiting.removeOne(address);
 }
 
 bool FontDownloader::failedRecently(const QString &address) const
 {
+    if (m_refused.contains(address))
+        return true;
     const auto it = m_failures.constFind(address);
     return it != m_failures.constEnd() && !it->hasExpired();
 }
@@ -68,7 +71,7 @@ void FontDownloader::finish(QNetworkReply *reply, const QString &address)
         m_failures.remove(address);
         emit downloaded(address, data);
     } else {
-        rememberFailure(address);
+        m_failures.insert(address, QDeadlineTimer(m_settings.failureMemoryMs));
         emit failed(address);
     }
     startWaiting();

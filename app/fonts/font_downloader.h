@@ -5,6 +5,7 @@
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class QNetworkReply;
@@ -15,7 +16,8 @@ class QNetworkReply;
 // - At most `Settings::concurrentDownloads` run at once; waiting requests start newest first, and
 //   asking again for a waiting address makes it the newest (the rows on screen win).
 // - A failed address is remembered for `Settings::failureMemory`; asking for it in that time fails
-//   at once without a request, so a missing network does not cause request storms.
+//   at once without a request, so a missing network does not cause request storms. An address
+//   whose file was refused (see refuse) is not fetched again in this run.
 // - A transfer that makes no progress for `Settings::transferTimeout` fails, so nothing waits for
 //   ever without a network; a reply larger than the disk cache accepts fails too.
 // Certificates of https servers are verified (Qt's default, never turned off here).
@@ -34,8 +36,9 @@ public:
     bool request(const QString &address);
     // Drops a request that has not started yet; returns whether there was one.
     bool withdraw(const QString &address);
-    // Remembers a failure found after the download (a reply that is not a font).
-    void rememberFailure(const QString &address);
+    // Remembers, for the rest of the run, that the file of an address is unusable (a reply or a
+    // cached copy that is not an intact font): it is never fetched again.
+    void refuse(const QString &address);
     bool failedRecently(const QString &address) const;
 
     QString serverBase() const { return m_serverBase; }
@@ -55,5 +58,6 @@ private:
     QList<QString> m_waiting; // newest last
     QHash<QString, QNetworkReply *> m_running;
     QHash<QString, QDeadlineTimer> m_failures;
+    QSet<QString> m_refused;
     int m_started = 0;
 };

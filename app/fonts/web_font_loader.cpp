@@ -2,6 +2,7 @@
 
 #include "font_server.h"
 #include "platform/platform_services.h"
+#include "sfnt_integrity.h"
 #include "shipped_fonts.h"
 
 #include <QDir>
@@ -185,19 +186,30 @@ void WebFontLoader::readWaitingFromDisk()
     // Oldest first, so that the newest request ends up first in the download queue.
     const QList<QString> waiting = std::exchange(m_waitingForDisk, {});
     for (const QString &address : waiting) {
-        if (const auto data = m_cache.read(address)) {
+        const auto data = m_cache.read(address);
+        if (data && isIntactSfnt(*data)) {
             m_arrived.insert(address, {*data, QStringLiteral("disk")});
             scheduleBatch();
-        } else if (!m_downloader.request(address)) {
-            emit styleFailed(m_loadingFamilies.take(address));
+            continue;
         }
+        // A damaged cache file is fetched again, once: a reply that fails too is refused.
+        if (data)
+            m_cache.discard(address);
+        if (!m_downloader.request(address))
+            emit styleFailed(m_loadingFamilies.take(address));
     }
 }
 
 void WebFontLoader::accept(const QString &address, const QByteArray &data)
 {
-    // Cached even when nobody wants it any more, for a later request; a reply that Qt does not
-    // take for a font is discarded again when it is registered.
+    // Whoever asked for it: a reply that is not an intact font is never cached, and not fetched
+    // again in this run.
+    if (!isIntactSfnt(data)) {
+        m_downloader.refuse(address);
+        reject(address);
+        return;
+    }
+    // Cached even when nobody wants it any more, for a later request.
     m_cache.write(address, data);
     if (!m_loadingFamilies.contains(address))
         return;
@@ -230,11 +242,11 @@ void WebFontLoader::registerBatch()
             ready.append(m_loadingFamilies.take(address));
             continue;
         }
-        // Not a font. A damaged cache file is fetched again; a bad reply counts as a failed
-        // download, so the request below refuses it.
+        // Qt does not take it for a font. A cache file is fetched again; a reply is refused for
+        // the run, so the request below fails.
         m_cache.discard(address);
         if (it->source == u"network")
-            m_downloader.rememberFailure(address);
+            m_downloader.refuse(address);
         if (!m_downloader.request(address))
             failed.append(m_loadingFamilies.take(address));
     }
