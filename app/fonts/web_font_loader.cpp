@@ -2,6 +2,7 @@
 
 #include "font_server.h"
 #include "platform/platform_services.h"
+#include "regular_file.h"
 #include "sfnt_integrity.h"
 #include "shipped_fonts.h"
 
@@ -35,8 +36,11 @@ WebFontLoader::WebFontLoader(WebFontSources sources, FontDownloader::Settings do
                              FontRegistry::Limits memory, QObject *parent)
     : QObject(parent),
       m_manifest(std::move(sources.manifest)),
-      m_cache(std::move(sources.cacheDirectory)),
-      m_downloader(std::move(sources.serverBase), downloads),
+      m_cache(std::move(sources.cacheDirectory), downloads.maximumFileBytes),
+      // Replies are spooled in the cache folder, so that a kept one is only renamed. A file
+      // somebody holds is one on screen now.
+      m_downloader(std::move(sources.serverBase), m_cache.directory(), downloads,
+                   [this](const QString &address) { return m_registry.users(address) > 0; }),
       m_registry(memory)
 {
     registerShippedFonts();
@@ -192,28 +196,30 @@ void WebFontLoader::readWaitingFromDisk()
             scheduleBatch();
             continue;
         }
-        // A damaged cache file is fetched again, once: a reply that fails too is refused.
-        if (data)
-            m_cache.discard(address);
+        // Nothing usable in the file's place: a damaged file, or a link, FIFO or device put there,
+        // is cleared away, and the file fetched again, once (a reply that fails too is refused).
+        m_cache.discard(address);
         if (!m_downloader.request(address))
             emit styleFailed(m_loadingFamilies.take(address));
     }
 }
 
-void WebFontLoader::accept(const QString &address, const QByteArray &data)
+void WebFontLoader::accept(const QString &address, const QString &filePath)
 {
     // Whoever asked for it: a reply that is not an intact font is never cached, and not fetched
     // again in this run.
-    if (!isIntactSfnt(data)) {
+    const auto data = readRegularFile(filePath, m_downloader.settings().maximumFileBytes);
+    if (!data || !isIntactSfnt(*data)) {
         m_downloader.refuse(address);
         reject(address);
         return;
     }
     // Cached even when nobody wants it any more, for a later request.
-    m_cache.write(address, data);
+    if (!m_cache.adopt(address, filePath))
+        m_cache.write(address, *data);
     if (!m_loadingFamilies.contains(address))
         return;
-    m_arrived.insert(address, {data, QStringLiteral("network")});
+    m_arrived.insert(address, {*data, QStringLiteral("network")});
     scheduleBatch();
 }
 

@@ -88,7 +88,7 @@ private:
     QList<FontStyle> offeredStyles(const QString &family) const;
     void registerShippedFonts();
     void readWaitingFromDisk();
-    void accept(const QString &address, const QByteArray &data);
+    void accept(const QString &address, const QString &filePath);
     void reject(const QString &address);
     void scheduleBatch();
     void registerBatch();
