@@ -32,6 +32,8 @@ FontDownloader::FontDownloader(QString serverBase, QString spoolDirectory, Setti
       m_wanted(std::move(wanted))
 {
     m_network.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    m_recheck.setSingleShot(true);
+    connect(&m_recheck, &QTimer::timeout, this, &FontDownloader::startWaiting);
 }
 
 FontDownloader::~FontDownloader()
@@ -80,12 +82,18 @@ void FontDownloader::startWaiting()
     while (!m_waiting.isEmpty()) {
         int inOpenSlots = 0;
         int inScreenSlots = 0;
-        QString unwantedInScreenSlot;
+        QString givesWay; // a download in a screen slot that yields to a wanted request
+        bool requeue = false;
         for (auto it = m_running.cbegin(); it != m_running.cend(); ++it) {
-            if (!it->screenSlot)
+            if (!it->screenSlot) {
                 ++inOpenSlots;
-            else if (++inScreenSlots; !wanted(it.key()))
-                unwantedInScreenSlot = it.key();
+            } else if (++inScreenSlots; !wanted(it.key())) {
+                givesWay = it.key();
+                requeue = false;
+            } else if (givesWay.isEmpty() && crawls(*it)) {
+                givesWay = it.key();
+                requeue = true;
+            }
         }
         // The newest waiting request takes an open slot; failing that, the newest wanted one
         // takes a screen slot, freed for it if need be.
@@ -93,17 +101,31 @@ void FontDownloader::startWaiting()
             start(m_waiting.takeLast(), false);
             continue;
         }
-        if (inScreenSlots == screenSlots && unwantedInScreenSlot.isEmpty())
-            return;
         const auto newestWanted = std::find_if(m_waiting.crbegin(), m_waiting.crend(), wanted);
         if (newestWanted == m_waiting.crend())
             return;
+        if (inScreenSlots == screenSlots && givesWay.isEmpty()) {
+            // Looked at again once a download there may have become slow.
+            if (!m_recheck.isActive())
+                m_recheck.start(std::max(100, m_settings.screenTurnMs / 5));
+            return;
+        }
         const QString address = *newestWanted;
-        if (inScreenSlots == screenSlots)
-            drop(unwantedInScreenSlot);
+        if (inScreenSlots == screenSlots) {
+            drop(givesWay);
+            if (requeue)
+                m_waiting.prepend(givesWay); // its turn comes after every newer request
+        }
         m_waiting.removeOne(address);
         start(address, true);
     }
+}
+
+bool FontDownloader::crawls(const Download &download) const
+{
+    const qint64 elapsed = download.clock.elapsed();
+    return elapsed >= m_settings.screenTurnMs
+        && download.file->size() * 1000 < qint64(m_settings.slowBytesPerSecond) * elapsed;
 }
 
 void FontDownloader::drop(const QString &address)
@@ -132,7 +154,9 @@ void FontDownloader::start(const QString &address, bool screenSlot)
     QNetworkReply *reply = m_network.get(request);
     reply->setReadBufferSize(readBufferBytes);
     file->setParent(reply);
-    m_running.insert(address, Download{reply, file, !file->isOpen(), screenSlot});
+    Download download{reply, file, !file->isOpen(), screenSlot, {}};
+    download.clock.start();
+    m_running.insert(address, download);
     ++m_started;
     if (!file->isOpen())
         QTimer::singleShot(0, reply, &QNetworkReply::abort);
@@ -167,6 +191,8 @@ void FontDownloader::receive(const QString &address)
         return;
     Download &download = *it;
     QNetworkReply *reply = download.reply;
+    if (!reply->isOpen())
+        return; // aborted: nothing more to read
     const QByteArray chunk = reply->readAll();
     if (download.refused || !isSuccess(reply))
         return;

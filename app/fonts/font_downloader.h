@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 
@@ -23,7 +25,9 @@ class QTemporaryFile;
 // - `Settings::screenSlots` of those slots are kept for the rows on screen: only a file wanted on
 //   screen (as the owner's `wanted` function tells) starts in one, and a download there that
 //   nobody wants any more gives way to one that is wanted (it is dropped without counting as a
-//   failure). So downloads left behind by a scroll, however slow, never hold every slot.
+//   failure). So does one that is still wanted but crawls: after `Settings::screenTurnMs` at less
+//   than `Settings::slowBytesPerSecond` on average it goes back to the end of the queue. So slow
+//   downloads, left behind by a scroll or not, never keep the rows on screen waiting.
 // - A failed address is remembered for `Settings::failureMemoryMs`; asking for it in that time
 //   fails at once without a request, so a missing network does not cause request storms. An
 //   address whose file was refused (see refuse) is not fetched again in this run.
@@ -47,6 +51,10 @@ public:
         int deadlineMs = 2 * 60 * 1000;
         // Slots kept for files wanted on screen; at least one slot stays open to any request.
         int screenSlots = 1;
+        // A font arrives in well under a second at any usable speed; a download that averaged
+        // under 2 KiB/s over 5 s is a server dripping bytes.
+        int screenTurnMs = 5 * 1000;
+        int slowBytesPerSecond = 2 * 1024;
         qint64 maximumFileBytes = FontDiskCache::defaultMaximumFileSize;
     };
 
@@ -81,10 +89,12 @@ private:
         QTemporaryFile *file = nullptr;
         bool refused = false; // too large, compressed or not writable: fails whatever the status
         bool screenSlot = false;
+        QElapsedTimer clock;
     };
 
     void startWaiting();
     void start(const QString &address, bool screenSlot);
+    bool crawls(const Download &download) const;
     void drop(const QString &address);
     void receive(const QString &address);
     void checkHeaders(const QString &address);
@@ -99,5 +109,6 @@ private:
     QHash<QString, Download> m_running;
     QHash<QString, QDeadlineTimer> m_failures;
     QSet<QString> m_refused;
+    QTimer m_recheck; // while wanted requests wait for a busy screen slot
     int m_started = 0;
 };

@@ -116,36 +116,41 @@ private slots:
 
     void drippingRepliesDoNotStarveTheRowsOnScreen_data()
     {
-        QTest::addColumn<bool>("shownFirst");
-        QTest::newRow("asked for by rows that scrolled away") << true;
-        QTest::newRow("asked for by nobody on screen") << false;
+        QTest::addColumn<QString>("askedBy");
+        QTest::newRow("rows that scrolled away") << "gone";
+        QTest::newRow("nobody on screen") << "nobody";
+        QTest::newRow("rows still on screen") << "shown";
     }
     void drippingRepliesDoNotStarveTheRowsOnScreen()
     {
-        QFETCH(bool, shownFirst);
+        QFETCH(QString, askedBy);
         Setup setup;
-        auto loader = setup.loader(); // six downloads at once, the standard deadline
+        FontDownloader::Settings downloads; // six downloads at once, the standard deadline
+        downloads.screenTurnMs = 1000;
+        auto loader = setup.loader(downloads);
         std::vector<std::unique_ptr<WebFontStyle>> rows;
         for (int i = 0; i < drippingFamilies; ++i) {
-            if (shownFirst) {
-                rows.push_back(std::make_unique<WebFontStyle>(*loader));
-                rows.back()->setFamily(drippingFamily(i));
-            } else {
+            if (askedBy == u"nobody") {
                 loader->request(drippingFamily(i));
+                continue;
             }
+            rows.push_back(std::make_unique<WebFontStyle>(*loader));
+            rows.back()->setFamily(drippingFamily(i));
         }
         QTRY_VERIFY(setup.server.totalRequests() >= drippingFamilies - 1);
         QTest::qWait(300);
-        rows.clear(); // a fling: the dripping rows are gone, a new one is on screen
+        if (askedBy == u"gone")
+            rows.clear(); // a fling: the dripping rows are gone, a new one is on screen
 
         QElapsedTimer clock;
         clock.start();
         WebFontStyle row(*loader);
         row.setFamily(QStringLiteral("ABeeZee"));
         QTRY_VERIFY_WITH_TIMEOUT(row.ready(), 5000);
-        QVERIFY(clock.elapsed() < 3000);
-        // The slow downloads nobody gave up on go on.
+        QVERIFY(clock.elapsed() < (askedBy == u"shown" ? 3000 : 1500));
+        // The slow downloads go on meanwhile.
         QVERIFY(loader->downloader().downloadsRunning() >= drippingFamilies - 1);
+        QCOMPARE(setup.server.requestCount(abeezeePath), 1);
     }
 
     void oversizedAndCompressedRepliesAreRefused_data()
