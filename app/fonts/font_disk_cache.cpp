@@ -3,6 +3,7 @@
 #include "regular_file.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
@@ -45,4 +46,14 @@ bool FontDiskCache::adopt(const QString &address, const QString &filePath) const
 void FontDiskCache::discard(const QString &address) const
 {
     QFile::remove(pathFor(address));
+}
+
+void FontDiskCache::removeLeftovers(qint64 ageMs) const
+{
+    const QDateTime before = QDateTime::currentDateTime().addMSecs(-ageMs);
+    const QFileInfoList parts = QDir(m_directory).entryInfoList({QStringLiteral("*.part")}, QDir::Files | QDir::System | QDir::Hidden);
+    for (const QFileInfo &part : parts) {
+        if (part.lastModified() < before)
+            QFile::remove(part.filePath());
+    }
 }

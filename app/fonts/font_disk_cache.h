@@ -31,6 +31,9 @@ public:
     bool adopt(const QString &address, const QString &filePath) const;
     // Removes whatever is in the place of an address (a link itself, not its target).
     void discard(const QString &address) const;
+    // Removes unfinished files ("*.part": downloads and writes cut short when the process was
+    // killed) last changed more than `ageMs` ago, so that no other run still writes them.
+    void removeLeftovers(qint64 ageMs) const;
 
 private:
     QString m_directory;

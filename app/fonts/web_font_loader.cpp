@@ -187,6 +187,11 @@ void WebFontLoader::release(const ResolvedFont &font)
 
 void WebFontLoader::readWaitingFromDisk()
 {
+    if (!m_leftoversRemoved) {
+        // Once per run, on the first disk read rather than at start-up.
+        m_cache.removeLeftovers(leftoverAgeMs);
+        m_leftoversRemoved = true;
+    }
     // Oldest first, so that the newest request ends up first in the download queue.
     const QList<QString> waiting = std::exchange(m_waitingForDisk, {});
     for (const QString &address : waiting) {

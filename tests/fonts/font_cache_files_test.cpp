@@ -5,6 +5,7 @@
 #include "loopback_http_server.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -137,6 +138,30 @@ private slots:
         QFile cached(place);
         QVERIFY(cached.open(QIODevice::ReadOnly));
         QCOMPARE(cached.readAll(), abeezeeRegular());
+    }
+
+    void unfinishedFilesOfAKilledRunAreRemoved()
+    {
+        LoopbackHttpServer server;
+        QVERIFY(server.listen());
+        server.serve(fontPath, LoopbackHttpServer::ok(abeezeeRegular()));
+        QTemporaryDir cacheDir;
+        const QDir cache(cacheDir.path());
+        for (const char *name : {"download-old.part", "download-new.part", "kept.font"}) {
+            QFile file(cache.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(1000, 'x'));
+            file.flush();
+            if (qstrcmp(name, "download-new.part") != 0)
+                QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
+        }
+        WebFontLoader loader({FontManifest::parse(manifestText), cacheDir.path(), server.baseUrl()});
+        QSignalSpy ready(&loader, &WebFontLoader::styleReady);
+        loader.request(QStringLiteral("ABeeZee"));
+        QTRY_COMPARE(ready.size(), 1);
+        QVERIFY(!cache.exists(QStringLiteral("download-old.part")));
+        QVERIFY(cache.exists(QStringLiteral("download-new.part"))); // another run may be writing it
+        QVERIFY(cache.exists(QStringLiteral("kept.font")));
     }
 };
 
