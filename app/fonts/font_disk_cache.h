@@ -6,22 +6,36 @@
 #include <optional>
 
 // Downloaded font files on disk, one file per address. A file's name is a hash of its address, so
-// no outside text ever becomes part of a path. Files are written atomically: a reader sees either
-// no file or a complete one.
+// no outside text ever becomes part of a path.
+//
+// Only regular files are read, at most `maximumFileSize` bytes, never blocking: a link, FIFO,
+// device or folder in a file's place reads as missing (see regular_file.h). Files are written
+// atomically, as a new file in the folder renamed over the old name: a reader sees either no file
+// or a complete one, and a link in the file's place is replaced, never followed.
 class FontDiskCache {
 public:
-    // Files larger than this are not fonts the program would draw with and are not read.
-    static constexpr qint64 maximumFileSize = 64 * 1024 * 1024;
+    // The largest file of the shipped manifest is Cactus Classical Serif's regular style at
+    // 28,500,356 bytes (27.2 MiB, a traditional Chinese family); the next CJK families are about
+    // half of that. The bound leaves half as much again for a family that grows.
+    static constexpr qint64 defaultMaximumFileSize = 40 * 1024 * 1024;
 
-    explicit FontDiskCache(QString directory);
+    explicit FontDiskCache(QString directory, qint64 maximumFileSize = defaultMaximumFileSize);
 
     QString directory() const { return m_directory; }
     QString pathFor(const QString &address) const;
 
     std::optional<QByteArray> read(const QString &address) const;
     bool write(const QString &address, const QByteArray &data) const;
+    // Moves a complete file from this cache's folder (a finished download) into the place of an
+    // address.
+    bool adopt(const QString &address, const QString &filePath) const;
+    // Removes whatever is in the place of an address (a link itself, not its target).
     void discard(const QString &address) const;
+    // Removes unfinished files ("*.part": downloads and writes cut short when the process was
+    // killed) last changed more than `ageMs` ago, so that no other run still writes them.
+    void removeLeftovers(qint64 ageMs) const;
 
 private:
     QString m_directory;
+    qint64 m_maximumFileSize;
 };

@@ -1,15 +1,46 @@
 #include "font_downloader.h"
 
-#include "font_disk_cache.h"
 #include "font_server.h"
 
+#include <QDir>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTemporaryFile>
+#include <QTimer>
 
-FontDownloader::FontDownloader(QString serverBase, Settings settings, QObject *parent)
-    : QObject(parent), m_serverBase(std::move(serverBase)), m_settings(settings)
+#include <algorithm>
+
+namespace {
+
+// What Qt buffers of a reply before the downloader writes it out.
+constexpr qint64 readBufferBytes = 256 * 1024;
+
+bool isSuccess(const QNetworkReply *reply)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return status >= 200 && status < 300;
+}
+
+} // namespace
+
+FontDownloader::FontDownloader(QString serverBase, QString spoolDirectory, Settings settings,
+                               std::function<bool(const QString &)> wanted, QObject *parent)
+    : QObject(parent),
+      m_serverBase(std::move(serverBase)),
+      m_spoolDirectory(std::move(spoolDirectory)),
+      m_settings(settings),
+      m_wanted(std::move(wanted))
 {
     m_network.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    m_recheck.setSingleShot(true);
+    connect(&m_recheck, &QTimer::timeout, this, &FontDownloader::startWaiting);
+}
+
+FontDownloader::~FontDownloader()
+{
+    // Replies are children of the network access manager; their spool files go with them.
+    for (const Download &download : std::as_const(m_running))
+        download.reply->disconnect(this);
 }
 
 bool FontDownloader::request(const QString &address)
@@ -29,46 +60,162 @@ bool FontDownloader::withdraw(const QString &address)
     return m_waiting.removeOne(address);
 }
 
-void FontDownloader::rememberFailure(const QString &address)
+void FontDownloader::refuse(const QString &address)
 {
-    m_failures.insert(address, QDeadlineTimer(m_settings.failureMemoryMs));
+    m_refused.insert(address);
+    m_waiting.removeOne(address);
 }
 
 bool FontDownloader::failedRecently(const QString &address) const
 {
+    if (m_refused.contains(address))
+        return true;
     const auto it = m_failures.constFind(address);
     return it != m_failures.constEnd() && !it->hasExpired();
 }
 
 void FontDownloader::startWaiting()
 {
-    while (!m_waiting.isEmpty() && m_running.size() < m_settings.concurrentDownloads) {
-        const QString address = m_waiting.takeLast();
-        QNetworkRequest request(fontFileUrl(m_serverBase, address));
-        request.setTransferTimeout(m_settings.transferTimeoutMs);
-        QNetworkReply *reply = m_network.get(request);
-        m_running.insert(address, reply);
-        ++m_started;
-        connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-            if (received > FontDiskCache::maximumFileSize)
-                reply->abort();
-        });
-        connect(reply, &QNetworkReply::finished, this, [this, reply, address] { finish(reply, address); });
+    const int screenSlots = std::clamp(m_settings.screenSlots, 0, m_settings.concurrentDownloads - 1);
+    const int openSlots = m_settings.concurrentDownloads - screenSlots;
+    const auto wanted = [this](const QString &address) { return m_wanted && m_wanted(address); };
+    while (!m_waiting.isEmpty()) {
+        int inOpenSlots = 0;
+        int inScreenSlots = 0;
+        QString givesWay; // a download in a screen slot that yields to a wanted request
+        bool requeue = false;
+        for (auto it = m_running.cbegin(); it != m_running.cend(); ++it) {
+            if (!it->screenSlot) {
+                ++inOpenSlots;
+            } else if (++inScreenSlots; !wanted(it.key())) {
+                givesWay = it.key();
+                requeue = false;
+            } else if (givesWay.isEmpty() && crawls(*it)) {
+                givesWay = it.key();
+                requeue = true;
+            }
+        }
+        // The newest waiting request takes an open slot; failing that, the newest wanted one
+        // takes a screen slot, freed for it if need be.
+        if (inOpenSlots < openSlots) {
+            start(m_waiting.takeLast(), false);
+            continue;
+        }
+        const auto newestWanted = std::find_if(m_waiting.crbegin(), m_waiting.crend(), wanted);
+        if (newestWanted == m_waiting.crend())
+            return;
+        if (inScreenSlots == screenSlots && givesWay.isEmpty()) {
+            // Looked at again once a download there may have become slow.
+            if (!m_recheck.isActive())
+                m_recheck.start(std::max(100, m_settings.screenTurnMs / 5));
+            return;
+        }
+        const QString address = *newestWanted;
+        if (inScreenSlots == screenSlots) {
+            drop(givesWay);
+            if (requeue)
+                m_waiting.prepend(givesWay); // its turn comes after every newer request
+        }
+        m_waiting.removeOne(address);
+        start(address, true);
     }
 }
 
-void FontDownloader::finish(QNetworkReply *reply, const QString &address)
+bool FontDownloader::crawls(const Download &download) const
 {
-    reply->deleteLater();
-    m_running.remove(address);
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool ok = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
-    const QByteArray data = ok ? reply->readAll() : QByteArray();
+    const qint64 elapsed = download.clock.elapsed();
+    return elapsed >= m_settings.screenTurnMs
+        && download.file->size() * 1000 < qint64(m_settings.slowBytesPerSecond) * elapsed;
+}
+
+void FontDownloader::drop(const QString &address)
+{
+    const Download download = m_running.take(address);
+    download.reply->disconnect(this);
+    download.reply->abort();
+    download.reply->deleteLater();
+}
+
+void FontDownloader::start(const QString &address, bool screenSlot)
+{
+    // The spool file is made before the request, so a server's reply never lands in memory.
+    // When the cache folder cannot take it (read-only, full), the system's temporary folder does.
+    auto *file = new QTemporaryFile(QDir(m_spoolDirectory).filePath(QStringLiteral("download-XXXXXX.part")));
+    if (!QDir().mkpath(m_spoolDirectory) || !file->open()) {
+        delete file;
+        file = new QTemporaryFile(QDir(QDir::tempPath()).filePath(QStringLiteral("letterwell-download-XXXXXX.part")));
+        file->open();
+    }
+
+    QNetworkRequest request(fontFileUrl(m_serverBase, address));
+    request.setTransferTimeout(m_settings.transferTimeoutMs);
+    // Setting the header also stops Qt from unpacking compressed replies by itself.
+    request.setRawHeader("Accept-Encoding", "identity");
+    QNetworkReply *reply = m_network.get(request);
+    reply->setReadBufferSize(readBufferBytes);
+    file->setParent(reply);
+    Download download{reply, file, !file->isOpen(), screenSlot, {}};
+    download.clock.start();
+    m_running.insert(address, download);
+    ++m_started;
+    if (!file->isOpen())
+        QTimer::singleShot(0, reply, &QNetworkReply::abort);
+
+    QTimer::singleShot(m_settings.deadlineMs, reply, &QNetworkReply::abort);
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, address] { checkHeaders(address); });
+    connect(reply, &QNetworkReply::readyRead, this, [this, address] { receive(address); });
+    connect(reply, &QNetworkReply::finished, this, [this, address] { finish(address); });
+}
+
+void FontDownloader::checkHeaders(const QString &address)
+{
+    const auto it = m_running.find(address);
+    if (it == m_running.end())
+        return;
+    Download &download = *it;
+    QNetworkReply *reply = download.reply;
+    if (!isSuccess(reply))
+        return; // a redirection or an error page: judged when it ends
+    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if ((!encoding.isEmpty() && encoding != "identity") || announced > m_settings.maximumFileBytes) {
+        download.refused = true;
+        reply->abort();
+    }
+}
+
+void FontDownloader::receive(const QString &address)
+{
+    const auto it = m_running.find(address);
+    if (it == m_running.end())
+        return;
+    Download &download = *it;
+    QNetworkReply *reply = download.reply;
+    if (!reply->isOpen())
+        return; // aborted: nothing more to read
+    const QByteArray chunk = reply->readAll();
+    if (download.refused || !isSuccess(reply))
+        return;
+    if (download.file->size() + chunk.size() > m_settings.maximumFileBytes
+        || download.file->write(chunk) != chunk.size()) {
+        download.refused = true;
+        reply->abort();
+    }
+}
+
+void FontDownloader::finish(const QString &address)
+{
+    receive(address); // what is left in Qt's buffer
+    const Download download = m_running.take(address);
+    QNetworkReply *reply = download.reply;
+    reply->deleteLater(); // and the spool file with it
+    const bool ok = reply->error() == QNetworkReply::NoError && isSuccess(reply) && !download.refused
+        && download.file->flush();
     if (ok) {
         m_failures.remove(address);
-        emit downloaded(address, data);
+        emit downloaded(address, download.file->fileName());
     } else {
-        rememberFailure(address);
+        m_failures.insert(address, QDeadlineTimer(m_settings.failureMemoryMs));
         emit failed(address);
     }
     startWaiting();

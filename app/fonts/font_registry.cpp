@@ -1,5 +1,6 @@
 #include "font_registry.h"
 
+#include "sfnt_integrity.h"
 #include "sfnt_renamer.h"
 
 #include <QCryptographicHash>
@@ -34,6 +35,9 @@ std::optional<RegisteredFace> FontRegistry::add(const QString &address, const QB
 {
     if (auto known = find(address))
         return known;
+    // The file as it arrived, before renaming rewrites its directory.
+    if (!isIntactSfnt(data))
+        return std::nullopt;
     const QString family = familyFor(address);
     const auto renamed = renameSfntFamily(data, family, QStringLiteral("Regular"));
     if (!renamed)

@@ -45,8 +45,8 @@ public:
 
     // The face of a registered file; marks it as recently used.
     std::optional<RegisteredFace> find(const QString &address);
-    // Registers a file's data. Returns nothing, and registers nothing, when Qt does not load it as
-    // a font.
+    // Registers a file's data. Returns nothing, and registers nothing, when the file is damaged
+    // (see sfnt_integrity.h) or Qt does not load it as a font.
     std::optional<RegisteredFace> add(const QString &address, const QByteArray &data);
 
     // Users are counted per address whether or not the file is registered yet. A file whose last

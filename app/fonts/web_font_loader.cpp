@@ -2,6 +2,8 @@
 
 #include "font_server.h"
 #include "platform/platform_services.h"
+#include "regular_file.h"
+#include "sfnt_integrity.h"
 #include "shipped_fonts.h"
 
 #include <QDir>
@@ -32,8 +34,11 @@ WebFontLoader::WebFontLoader(WebFontSources sources, FontDownloader::Settings do
                              FontRegistry::Limits memory, QObject *parent)
     : QObject(parent),
       m_manifest(std::move(sources.manifest)),
-      m_cache(std::move(sources.cacheDirectory)),
-      m_downloader(std::move(sources.serverBase), downloads),
+      m_cache(std::move(sources.cacheDirectory), downloads.maximumFileBytes),
+      // Replies are spooled in the cache folder, so that a kept one is only renamed. A file
+      // somebody holds is one on screen now.
+      m_downloader(std::move(sources.serverBase), m_cache.directory(), downloads,
+                   [this](const QString &address) { return m_registry.users(address) > 0; }),
       m_registry(memory)
 {
     registerShippedFonts();
@@ -166,26 +171,44 @@ void WebFontLoader::release(const ResolvedFont &font)
 
 void WebFontLoader::readWaitingFromDisk()
 {
+    if (!m_leftoversRemoved) {
+        // Once per run, on the first disk read rather than at start-up.
+        m_cache.removeLeftovers(leftoverAgeMs);
+        m_leftoversRemoved = true;
+    }
     // Oldest first, so that the newest request ends up first in the download queue.
     const QList<QString> waiting = std::exchange(m_waitingForDisk, {});
     for (const QString &address : waiting) {
-        if (const auto data = m_cache.read(address)) {
+        const auto data = m_cache.read(address);
+        if (data && isIntactSfnt(*data)) {
             m_arrived.insert(address, {*data, QStringLiteral("disk")});
             scheduleBatch();
-        } else if (!m_downloader.request(address)) {
-            emit styleFailed(m_loadingFamilies.take(address));
+            continue;
         }
+        // Nothing usable in the file's place: a damaged file, or a link, FIFO or device put there,
+        // is cleared away, and the file fetched again, once (a reply that fails too is refused).
+        m_cache.discard(address);
+        if (!m_downloader.request(address))
+            emit styleFailed(m_loadingFamilies.take(address));
     }
 }
 
-void WebFontLoader::accept(const QString &address, const QByteArray &data)
+void WebFontLoader::accept(const QString &address, const QString &filePath)
 {
-    // Cached even when nobody wants it any more, for a later request; a reply that Qt does not
-    // take for a font is discarded again when it is registered.
-    m_cache.write(address, data);
+    // Whoever asked for it: a reply that is not an intact font is never cached, and not fetched
+    // again in this run.
+    const auto data = readRegularFile(filePath, m_downloader.settings().maximumFileBytes);
+    if (!data || !isIntactSfnt(*data)) {
+        m_downloader.refuse(address);
+        reject(address);
+        return;
+    }
+    // Cached even when nobody wants it any more, for a later request.
+    if (!m_cache.adopt(address, filePath))
+        m_cache.write(address, *data);
     if (!m_loadingFamilies.contains(address))
         return;
-    m_arrived.insert(address, {data, QStringLiteral("network")});
+    m_arrived.insert(address, {*data, QStringLiteral("network")});
     scheduleBatch();
 }
 
@@ -214,11 +237,11 @@ void WebFontLoader::registerBatch()
             ready.append(m_loadingFamilies.take(address));
             continue;
         }
-        // Not a font. A damaged cache file is fetched again; a bad reply counts as a failed
-        // download, so the request below refuses it.
+        // Qt does not take it for a font. A cache file is fetched again; a reply is refused for
+        // the run, so the request below fails.
         m_cache.discard(address);
         if (it->source == u"network")
-            m_downloader.rememberFailure(address);
+            m_downloader.refuse(address);
         if (!m_downloader.request(address))
             failed.append(m_loadingFamilies.take(address));
     }

@@ -39,6 +39,10 @@ struct WebFontSources {
 // after its first change. A file whose last user let go before its batch (or during its download)
 // is not registered; it stays in the disk cache for a later request.
 //
+// Every file is checked before it is cached or registered: a reply or cache file that is not an
+// intact font (sfnt_integrity.h) is refused, and its address not fetched again in this run (a
+// refused cache file is fetched once more).
+//
 // A style a family lacks resolves to its nearest offered style (CSS font matching). Registered
 // files are held while they have users (see retain/release; the QML element WebFont is one) and
 // the idle ones are released least recently used beyond the registry's bound.
@@ -59,6 +63,9 @@ public:
     // limits rebuilds to a few a second while scrolling.
     static constexpr int batchQuietMs = 100;
     static constexpr int batchDelayMs = 400;
+    // Unfinished files in the cache folder older than this are left by a run that was killed
+    // (every download ends within its deadline of minutes).
+    static constexpr qint64 leftoverAgeMs = 24 * 60 * 60 * 1000;
 
     Q_INVOKABLE bool knows(const QString &family) const;
     QString fallbackFamily() const;
@@ -80,7 +87,7 @@ private:
     QList<FontStyle> offeredStyles(const QString &family) const;
     void registerShippedFonts();
     void readWaitingFromDisk();
-    void accept(const QString &address, const QByteArray &data);
+    void accept(const QString &address, const QString &filePath);
     void reject(const QString &address);
     void scheduleBatch();
     void registerBatch();
@@ -103,4 +110,5 @@ private:
     QTimer m_batchTimer;
     QDeadlineTimer m_batchDeadline;
     QHash<QString, QString> m_readySources;      // address -> where it came from this run
+    bool m_leftoversRemoved = false;
 };

@@ -10,9 +10,72 @@
 #include <QSaveFile>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 void warn(const QString &text) { qCWarning(lcPreferences).noquote() << text; }
+
+// The preferences are a few kilobytes (every family of the catalogue as a favourite is about
+// 40 KB); a larger file is not one this program wrote, and is never read whole.
+constexpr qint64 maximumFileSize = 1024 * 1024;
+
+struct FileContents {
+    enum Result { Read, NotRegular, TooLarge, Unreadable } result = Read;
+    QByteArray data;
+    QString error;
+};
+
+// Reads the file at most up to the bound, and only a regular file: a FIFO, device or socket in its
+// place (or a link to one) is never read, and opening never blocks. A link to a regular file is
+// followed, since a preferences file kept with other settings files often is one.
+FileContents readFile(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const auto unreadable = [] { return FileContents{FileContents::Unreadable, {}, QString::fromLocal8Bit(std::strerror(errno))}; };
+    const auto check = [](const struct stat &info) {
+        if (!S_ISREG(info.st_mode))
+            return FileContents::NotRegular;
+        return info.st_size > maximumFileSize ? FileContents::TooLarge : FileContents::Read;
+    };
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0)
+        return unreadable();
+    if (const auto result = check(info); result != FileContents::Read)
+        return {result, {}, {}};
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return unreadable();
+    FileContents contents;
+    // What was opened is looked at again: the entry may have been replaced in between.
+    if (::fstat(fd, &info) != 0) {
+        contents = unreadable();
+    } else if (contents.result = check(info); contents.result == FileContents::Read) {
+        contents.data.resize(maximumFileSize + 1);
+        qsizetype filled = 0;
+        for (;;) {
+            const ssize_t got = ::read(fd, contents.data.data() + filled, size_t(contents.data.size() - filled));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                contents = unreadable();
+                break;
+            }
+            filled += got;
+            if (got == 0 || filled == contents.data.size())
+                break;
+        }
+        contents.data.truncate(filled);
+        if (filled > maximumFileSize)
+            contents = {FileContents::TooLarge, {}, {}};
+    }
+    ::close(fd);
+    return contents;
+}
 
 } // namespace
 
@@ -42,19 +105,28 @@ QString PreferencesStore::openFile()
     if (!info.exists())
         return {};
 
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const FileContents contents = readFile(m_filePath);
+    switch (contents.result) {
+    case FileContents::Unreadable:
         warn(QStringLiteral("cannot read %1 (%2); using defaults and leaving the file untouched")
-                 .arg(m_filePath, file.errorString()));
+                 .arg(m_filePath, contents.error));
         m_readOnly = true;
         return {};
-    }
-    QJsonParseError parseError{};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-    file.close();
-    if (parseError.error == QJsonParseError::NoError && document.isObject()) {
-        m_snapshot = document.object();
+    case FileContents::NotRegular:
+        warn(QStringLiteral("%1 is not a regular file; using defaults and leaving it untouched").arg(m_filePath));
+        m_readOnly = true;
         return {};
+    case FileContents::TooLarge:
+        break; // not a preferences file: kept aside below
+    case FileContents::Read: {
+        QJsonParseError parseError{};
+        const QJsonDocument document = QJsonDocument::fromJson(contents.data, &parseError);
+        if (parseError.error == QJsonParseError::NoError && document.isObject()) {
+            m_snapshot = document.object();
+            return {};
+        }
+        break;
+    }
     }
 
     const QString keptAs = m_filePath + QStringLiteral(".corrupt-")

@@ -11,9 +11,11 @@
 // snapshot. Reads answer from the snapshot at once; a write changes the snapshot at once and
 // reaches the disk on the next turn of the event loop, replacing the file atomically.
 //
-// A file that is not a JSON object is moved aside (to "<file>.corrupt-<timestamp>") and the store
-// opens empty. A file that exists but cannot be read opens the store empty and read-only for this
-// run, so the unread entries are never overwritten. Opening fails only when the folder for the
+// A file that is not a JSON object, or is larger than any preferences file (1 MiB), is moved aside
+// (to "<file>.corrupt-<timestamp>") and the store opens empty. A file that exists but cannot be
+// read, or is no regular file (a FIFO or a device, or a link to one), opens the store empty and
+// read-only for this run, so the unread entries are never overwritten; such a file is never read
+// and opening it never blocks. Opening fails only when the folder for the
 // file cannot be created.
 class PreferencesStore : public QObject {
     Q_OBJECT

@@ -39,6 +39,40 @@ private slots:
         QCOMPARE(opener.opened.size(), opened ? 1 : 0);
     }
 
+    // A server-sent mail address cannot make the mail program attach a file or set other headers.
+    void mailAddressesKeepOnlyTheMessageFields_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("opened"); // null: nothing opened
+        QTest::newRow("plain") << "mailto:hello@letterwell.app" << "mailto:hello@letterwell.app";
+        QTest::newRow("subject and body") << "mailto:hello@letterwell.app?subject=Letterwell%201.0&body=Hi%21"
+                                          << "mailto:hello@letterwell.app?subject=Letterwell%201.0&body=Hi%21";
+        QTest::newRow("attachment") << "mailto:x@y.org?attach=/home/me/.ssh/id_rsa"
+                                    << "mailto:x@y.org";
+        QTest::newRow("attachment among kept fields")
+            << "mailto:x@y.org?Attach=%2Fetc%2Fpasswd&SUBJECT=Hi&cc=a@b.org&bcc=c@d.org&x-mailer=1&attachment=f"
+            << "mailto:x@y.org?subject=Hi&cc=a@b.org&bcc=c@d.org";
+        QTest::newRow("an encoded field inside the body stays text")
+            << "mailto:x@y.org?body=x%26attach%3D%2Fetc%2Fpasswd" << "mailto:x@y.org?body=x%26attach%3D%2Fetc%2Fpasswd";
+        QTest::newRow("fragment") << "mailto:x@y.org?subject=Hi#attach=/etc/passwd" << "mailto:x@y.org?subject=Hi";
+        QTest::newRow("query hidden in the address") << "mailto:x@y.org%3Fattach=/etc/passwd" << QString();
+        QTest::newRow("web address with a query") << "https://example.org/?attach=1" << "https://example.org/?attach=1";
+    }
+
+    void mailAddressesKeepOnlyTheMessageFields()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, opened);
+        RecordingLinkOpener opener;
+        Links links(opener);
+        links.launchUrlStr(address);
+        QTest::qWait(0);
+        if (opened.isNull())
+            QCOMPARE(opener.opened, QStringList());
+        else
+            QCOMPARE(opener.opened, QStringList{QUrl(opened, QUrl::StrictMode).toString()});
+    }
+
     void anOpenerThatCannotOpenIsNotAsked()
     {
         class RefusingOpener final : public LinkOpener {

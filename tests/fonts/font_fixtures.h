@@ -6,6 +6,15 @@
 
 #include "test_environment.h"
 
+// A font file from the program's resources (":/fonts/...") or the file system.
+inline QByteArray fontFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing font %s", qPrintable(path));
+    return file.readAll();
+}
+
 // The committed fixture fonts (ABeeZee, OFL): two styles of one family with one internal name.
 inline QByteArray fixtureFont(const QString &name)
 {

@@ -4,6 +4,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 const char *reason(int status)
@@ -71,6 +73,13 @@ LoopbackHttpServer::Response LoopbackHttpServer::delayed(Response response, int 
     return response;
 }
 
+LoopbackHttpServer::Response LoopbackHttpServer::dripping(const QByteArray &body, int dripMs)
+{
+    Response response = ok(body);
+    response.dripMs = dripMs;
+    return response;
+}
+
 LoopbackHttpServer::LoopbackHttpServer(QObject *parent) : QObject(parent)
 {
     connect(&m_server, &QTcpServer::newConnection, this, &LoopbackHttpServer::accept);
@@ -116,6 +125,7 @@ void LoopbackHttpServer::read(QTcpSocket *socket)
     const QList<QByteArray> requestLine = received.left(received.indexOf("\r\n")).split(' ');
     const QString path = QString::fromLatin1(requestLine.value(1));
     ++m_counts[path];
+    m_heads.insert(path, received.left(received.indexOf("\r\n\r\n")));
     m_requested.append(path);
     emit requested(path);
     const Response response = m_responses.value(path, status(404));
@@ -134,9 +144,46 @@ void LoopbackHttpServer::answer(QTcpSocket *socket, const Response &response)
         const QByteArray sent = response.truncated ? response.body.left(response.body.size() / 2) : response.body;
         QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status)
             + "\r\nContent-Type: " + response.contentType
-            + "\r\nContent-Length: " + QByteArray::number(response.body.size())
-            + "\r\nConnection: close\r\n\r\n";
-        socket->write(head + sent);
+            + (response.unannounced ? QByteArray()
+                                    : "\r\nContent-Length: " + QByteArray::number(response.body.size() * response.repeat))
+            + "\r\nConnection: close\r\n" + response.headers + "\r\n";
+        socket->write(head);
+        if (response.dripMs > 0)
+            return drip(socket, sent, response.dripMs);
+        if (response.repeat > 1)
+            return stream(socket, sent, response.repeat);
+        socket->write(sent);
     }
     socket->disconnectFromHost();
+}
+
+void LoopbackHttpServer::drip(QTcpSocket *socket, const QByteArray &body, int dripMs)
+{
+    auto *timer = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent] {
+        if (*sent == body.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(body.mid((*sent)++, 1));
+    });
+    timer->start(dripMs);
+}
+
+void LoopbackHttpServer::stream(QTcpSocket *socket, const QByteArray &body, qint64 repeat)
+{
+    // Keeps about a megabyte queued, so that the body is never held whole.
+    auto left = std::make_shared<qint64>(repeat);
+    const auto fill = [socket, body, left] {
+        while (*left > 0 && socket->bytesToWrite() < 1024 * 1024) {
+            socket->write(body);
+            --*left;
+        }
+        if (*left == 0 && socket->bytesToWrite() == 0)
+            socket->disconnectFromHost();
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, fill);
+    fill();
 }

@@ -22,6 +22,10 @@ public:
         int delayMs = 0;
         bool truncated = false; // announces the whole body, sends half of it and hangs up
         bool notHttp = false;   // answers with bytes that are not HTTP at all
+        QByteArray headers;     // further header lines, each ending in \r\n
+        int dripMs = 0;         // sends the body a byte at a time, one every dripMs
+        qint64 repeat = 1;      // sends the body this many times over (a large reply, never held whole)
+        bool unannounced = false; // no Content-Length: the body ends when the connection closes
     };
 
     static Response ok(const QByteArray &body, const QByteArray &contentType = "application/octet-stream");
@@ -32,6 +36,7 @@ public:
     static Response truncated(const QByteArray &body);
     static Response notHttp();
     static Response delayed(Response response, int delayMs);
+    static Response dripping(const QByteArray &body, int dripMs);
 
     explicit LoopbackHttpServer(QObject *parent = nullptr);
 
@@ -46,6 +51,8 @@ public:
     // Every requested path, in the order the requests arrived.
     QList<QString> requestedPaths() const { return m_requested; }
     void resetCounts();
+    // The request line and headers of the last request for a path.
+    QByteArray requestHead(const QString &path) const { return m_heads.value(path); }
 
 signals:
     void requested(const QString &path);
@@ -54,10 +61,13 @@ private:
     void accept();
     void read(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const Response &response);
+    void drip(QTcpSocket *socket, const QByteArray &body, int dripMs);
+    void stream(QTcpSocket *socket, const QByteArray &body, qint64 repeat);
 
     QTcpServer m_server;
     QHash<QString, Response> m_responses;
     QHash<QString, int> m_counts;
+    QHash<QString, QByteArray> m_heads;
     QList<QString> m_requested;
 };
 

@@ -1,0 +1,59 @@
+#include "regular_file.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool isSmallRegularFile(const struct stat &info, qint64 maximumBytes)
+{
+    return S_ISREG(info.st_mode) && info.st_size <= maximumBytes;
+}
+
+} // namespace
+
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 maximumBytes)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    // Looked at first, so that no device or FIFO is ever opened.
+    if (::lstat(name.constData(), &info) != 0 || !isSmallRegularFile(info, maximumBytes))
+        return std::nullopt;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    QByteArray data;
+    bool complete = false;
+    if (::fstat(fd, &info) == 0 && isSmallRegularFile(info, maximumBytes)) {
+        // Read up to one byte past the bound, so that a file growing meanwhile is refused.
+        data.resize(qsizetype(info.st_size) + 1);
+        qsizetype filled = 0;
+        for (;;) {
+            if (filled == data.size()) {
+                if (filled > maximumBytes)
+                    break;
+                data.resize(qMin<qint64>(maximumBytes + 1, filled * 2 + 4096));
+            }
+            const ssize_t got = ::read(fd, data.data() + filled, size_t(data.size() - filled));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                break;
+            if (got == 0) {
+                complete = true;
+                break;
+            }
+            filled += got;
+        }
+        data.truncate(filled);
+        complete = complete && filled <= maximumBytes;
+    }
+    ::close(fd);
+    if (!complete)
+        return std::nullopt;
+    return data;
+}

@@ -1,0 +1,224 @@
+// Damaged font files on the real window. Only there does Qt Quick draw text through OpenGL and
+// its distance-field glyph cache, whose rasteriser reads a font's outlines on the render thread;
+// the offscreen platform never does. Each session is the program's own host routine in a child
+// process on the xcb platform (the test runs under a virtual X server), paging through the home
+// screen while a server on 127.0.0.1, or the disk cache, hands it nothing but damaged files.
+#include "damaged_fonts.h"
+#include "font_fixtures.h"
+#include "fonts/font_disk_cache.h"
+#include "letterwell_host.h"
+#include "loopback_http_server.h"
+#include "main_window.h"
+#include "platform/platform_services.h"
+#include "platform/standard_services.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QQuickItem>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+const char *sessionFlag = "--session";
+constexpr int pagesPerSession = 8;
+constexpr int pageMs = 600;
+
+QQuickItem *findItem(QQuickItem *item, const QString &objectName)
+{
+    if (!item || item->objectName() == objectName)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findItem(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+// One run of the program: pages down the home screen, giving each screenful time to fetch and
+// draw its fonts, then reports and ends the way the program does.
+int runSession(int argc, char **argv)
+{
+    QGuiApplication application(argc, argv);
+    PlatformServices services = standardServices();
+    MainWindow window;
+    int pages = 0;
+    QTimer pager;
+    QObject::connect(&pager, &QTimer::timeout, [&] {
+        QQuickItem *list = findItem(window.contentItem(), QStringLiteral("fontList"));
+        if (!list || !window.isExposed())
+            return;
+        if (pages++ == pagesPerSession) {
+            std::printf("survived\n");
+            std::fflush(stdout);
+            finishLetterwell(0, services);
+        }
+        list->setProperty("contentY", list->property("contentY").toReal() + list->height());
+    });
+    pager.start(pageMs);
+    runLetterwell(window, services);
+}
+
+// Every file address of the shipped manifest.
+QStringList manifestAddresses()
+{
+    QFile manifest(QStringLiteral(":/assets/fontfiles.txt"));
+    if (!manifest.open(QIODevice::ReadOnly))
+        qFatal("the shipped manifest is missing");
+    QStringList addresses;
+    for (const QByteArray &line : manifest.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        for (qsizetype i = 1; i < fields.size(); ++i)
+            addresses.append(QString::fromUtf8(fields[i].mid(fields[i].indexOf('=') + 1)));
+    }
+    return addresses;
+}
+
+// Damaged copies of real fonts (the fixtures and the Roboto files shipped in the program's
+// resources): about 1 % of the bits behind the table directory flipped, which leaves the files
+// looking like fonts to a structure check and to Qt. Roboto's regular file with seed 44 is one
+// that crashed the distance-field rasteriser when drawn; it is in every session's set.
+QList<QByteArray> damagedFiles(quint32 seed)
+{
+    const QByteArray robotoRegular = fontFile(QStringLiteral(":/fonts/Roboto-Regular.ttf"));
+    QList<QByteArray> files{withFlippedBits(robotoRegular, 0.01, 44, sfntDirectoryEnd(robotoRegular))};
+    for (const QByteArray &font : {robotoRegular, fontFile(QStringLiteral(":/fonts/Roboto-Italic.ttf")),
+                                   fontFile(QStringLiteral(":/fonts/Roboto-Bold.ttf")), abeezeeRegular()}) {
+        for (quint32 i = 0; i < 6; ++i)
+            files.append(withFlippedBits(font, 0.01, seed * 100 + i, sfntDirectoryEnd(font)));
+    }
+    return files;
+}
+
+} // namespace
+
+class DamagedFontWindowTest : public QObject {
+    Q_OBJECT
+
+    QString m_self;
+    QStringList m_addresses;
+
+    QString cacheFolder() const
+    {
+        return QDir(qEnvironmentVariable("XDG_CACHE_HOME")).filePath(QStringLiteral("letterwell/fonts"));
+    }
+
+    // Runs one session against the server; returns what went wrong, or nothing.
+    QString runSession(const LoopbackHttpServer &server)
+    {
+        QProcess session;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("QSG_RHI_BACKEND"), QStringLiteral("opengl"));
+        environment.insert(QStringLiteral("LETTERWELL_FONT_SERVER"), server.baseUrl());
+        session.setProcessEnvironment(environment);
+        session.start(m_self, {QLatin1String(sessionFlag)});
+        const bool ended = QTest::qWaitFor([&] { return session.state() == QProcess::NotRunning; },
+                                           (pagesPerSession + 20) * pageMs + 20000);
+        if (!ended) {
+            session.kill();
+            session.waitForFinished();
+            return QStringLiteral("hung");
+        }
+        if (session.exitStatus() == QProcess::CrashExit)
+            return QStringLiteral("crashed (signal %1)").arg(session.exitCode());
+        if (!session.readAllStandardOutput().contains("survived"))
+            return QStringLiteral("ended early: ") + QString::fromLocal8Bit(session.readAllStandardError().right(500));
+        return {};
+    }
+
+    void serveDamaged(LoopbackHttpServer &server, quint32 seed)
+    {
+        const QList<QByteArray> files = damagedFiles(seed);
+        for (qsizetype i = 0; i < m_addresses.size(); ++i)
+            server.serve(m_addresses[i], LoopbackHttpServer::ok(files[i % files.size()]));
+    }
+
+    // No address was fetched more than once in one run (a refused file is not fetched again).
+    static QString refetched(const LoopbackHttpServer &server)
+    {
+        for (const QString &path : server.requestedPaths()) {
+            if (server.requestCount(path) > 1)
+                return path;
+        }
+        return {};
+    }
+
+public:
+    explicit DamagedFontWindowTest(QString self) : m_self(std::move(self)) {}
+
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QFAIL("needs an X server: run under xvfb-run (ctest does)");
+        m_addresses = manifestAddresses();
+        QVERIFY(m_addresses.size() > 3000);
+    }
+
+    void damagedFilesFromTheServerNeverCrash()
+    {
+        QStringList failures;
+        for (quint32 session = 1; session <= 6; ++session) {
+            QDir(cacheFolder()).removeRecursively();
+            LoopbackHttpServer server;
+            QVERIFY(server.listen());
+            serveDamaged(server, session);
+            const QString failure = runSession(server);
+            if (!failure.isEmpty())
+                failures.append(QStringLiteral("session %1 %2").arg(session).arg(failure));
+            qInfo("session %u: %d requests", session, server.totalRequests());
+            if (server.totalRequests() < 20)
+                failures.append(QStringLiteral("session %1 fetched too few fonts to tell").arg(session));
+            if (const QString path = refetched(server); !path.isEmpty())
+                failures.append(QStringLiteral("session %1 fetched %2 again").arg(session).arg(path));
+            // Nothing damaged was kept for the next start (downloads cut short by the end of the
+            // session leave unfinished files, which are never read).
+            if (const QStringList kept = QDir(cacheFolder()).entryList({QStringLiteral("*.font")}, QDir::Files);
+                !kept.isEmpty())
+                failures.append(QStringLiteral("session %1 cached %2 files").arg(session).arg(kept.size()));
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+    }
+
+    void damagedFilesInTheCacheNeverCrash()
+    {
+        // A cache filled by an earlier, careless version of the program; the server now sends
+        // damaged files too.
+        QStringList failures;
+        for (quint32 session = 1; session <= 3; ++session) {
+            QDir(cacheFolder()).removeRecursively();
+            QVERIFY(QDir().mkpath(cacheFolder()));
+            const FontDiskCache cache(cacheFolder());
+            const QList<QByteArray> files = damagedFiles(session + 50);
+            for (qsizetype i = 0; i < 600; ++i) {
+                QFile file(cache.pathFor(m_addresses[i]));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(files[i % files.size()]);
+            }
+            LoopbackHttpServer server;
+            QVERIFY(server.listen());
+            serveDamaged(server, session + 100);
+            const QString failure = runSession(server);
+            if (!failure.isEmpty())
+                failures.append(QStringLiteral("session %1 %2").arg(session).arg(failure));
+            // Each refused cache file is fetched once more, and that reply refused for the run.
+            if (const QString path = refetched(server); !path.isEmpty())
+                failures.append(QStringLiteral("session %1 fetched %2 again").arg(session).arg(path));
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (argc >= 2 && qstrcmp(argv[1], sessionFlag) == 0)
+        return runSession(argc, argv);
+    TestEnvironment environment;
+    QGuiApplication application(argc, argv);
+    DamagedFontWindowTest test(QCoreApplication::applicationFilePath());
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "damaged_font_window_test.moc"

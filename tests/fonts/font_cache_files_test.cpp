@@ -1,0 +1,169 @@
+// Whatever is found in the place of a cache file: the loader never blocks on it, never reads more
+// than a font's worth, and never writes through a link to somewhere outside the cache folder.
+#include "font_fixtures.h"
+#include "fonts/web_font_loader.h"
+#include "loopback_http_server.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+const QString fontPath = QStringLiteral("/s/abeezee/v1/regular.ttf");
+const QByteArray manifestText = "ABeeZee\tregular=/s/abeezee/v1/regular.ttf\n";
+
+// Opens a FIFO for writing once a reader waits on it, after a while, so that a reader that
+// blocked is let go again (and the test fails instead of hanging).
+class FifoReleaser {
+public:
+    explicit FifoReleaser(QString path)
+        : m_thread([this, path = QFile::encodeName(path)] {
+              QElapsedTimer clock;
+              clock.start();
+              while (!m_stop) {
+                  if (clock.elapsed() > 3000) {
+                      const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+                      if (fd >= 0) {
+                          ::close(fd);
+                          return;
+                      }
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+              }
+          })
+    {
+    }
+    ~FifoReleaser()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+} // namespace
+
+class FontCacheFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cacheFilePlaceHoldsSomethingElse_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to /dev/zero") << "zero";
+        QTest::newRow("link to a large file outside") << "large";
+        QTest::newRow("link to a font outside") << "font";
+        QTest::newRow("dangling link") << "dangling";
+        QTest::newRow("folder") << "folder";
+    }
+    void cacheFilePlaceHoldsSomethingElse()
+    {
+        QFETCH(QString, kind);
+        LoopbackHttpServer server;
+        QVERIFY(server.listen());
+        server.serve(fontPath, LoopbackHttpServer::ok(abeezeeRegular()));
+        QTemporaryDir cacheDir;
+        QTemporaryDir outside;
+        const QString place = FontDiskCache(cacheDir.path()).pathFor(fontPath);
+        const QString target = outside.filePath(QStringLiteral("target"));
+        const QByteArray placeName = QFile::encodeName(place);
+        QByteArray targetBefore;
+        std::unique_ptr<FifoReleaser> releaser;
+        if (kind == u"fifo") {
+            QCOMPARE(::mkfifo(placeName.constData(), 0600), 0);
+            releaser = std::make_unique<FifoReleaser>(place);
+        } else if (kind == u"zero") {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), place));
+        } else if (kind == u"large" || kind == u"font") {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (kind == u"font") {
+                file.write(abeezeeItalic());
+            } else {
+                file.write("precious data the cache must never touch");
+                QVERIFY(file.resize(70 * 1024 * 1024)); // sparse: larger than any font
+            }
+            file.close();
+            QFile read(target);
+            QVERIFY(read.open(QIODevice::ReadOnly));
+            targetBefore = QCryptographicHash::hash(read.readAll(), QCryptographicHash::Sha256);
+            QVERIFY(QFile::link(target, place));
+        } else if (kind == u"dangling") {
+            QVERIFY(QFile::link(target, place));
+        } else {
+            QVERIFY(QDir().mkpath(place));
+        }
+
+        WebFontLoader loader({FontManifest::parse(manifestText), cacheDir.path(), server.baseUrl()});
+        QSignalSpy ready(&loader, &WebFontLoader::styleReady);
+        QElapsedTimer clock;
+        clock.start();
+        loader.request(QStringLiteral("ABeeZee"));
+        QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, 10000);
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        const ResolvedFont font = loader.request(QStringLiteral("ABeeZee"));
+        QCOMPARE(font.source, QStringLiteral("network"));
+        QCOMPARE(server.requestCount(fontPath), 1);
+
+        // Outside the cache folder nothing changed: no target made, none rewritten.
+        if (kind == u"dangling")
+            QVERIFY(!QFileInfo::exists(target));
+        if (!targetBefore.isEmpty()) {
+            QFile read(target);
+            QVERIFY(read.open(QIODevice::ReadOnly));
+            QCOMPARE(QCryptographicHash::hash(read.readAll(), QCryptographicHash::Sha256), targetBefore);
+        }
+        // The thing in the file's place was replaced by the downloaded file itself (a folder,
+        // which nothing replaces, stays).
+        struct stat info {};
+        QCOMPARE(::lstat(placeName.constData(), &info), 0);
+        if (kind == u"folder") {
+            QVERIFY(S_ISDIR(info.st_mode));
+            return;
+        }
+        QVERIFY(S_ISREG(info.st_mode));
+        QFile cached(place);
+        QVERIFY(cached.open(QIODevice::ReadOnly));
+        QCOMPARE(cached.readAll(), abeezeeRegular());
+    }
+
+    void unfinishedFilesOfAKilledRunAreRemoved()
+    {
+        LoopbackHttpServer server;
+        QVERIFY(server.listen());
+        server.serve(fontPath, LoopbackHttpServer::ok(abeezeeRegular()));
+        QTemporaryDir cacheDir;
+        const QDir cache(cacheDir.path());
+        for (const char *name : {"download-old.part", "download-new.part", "kept.font"}) {
+            QFile file(cache.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(1000, 'x'));
+            file.flush();
+            if (qstrcmp(name, "download-new.part") != 0)
+                QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
+        }
+        WebFontLoader loader({FontManifest::parse(manifestText), cacheDir.path(), server.baseUrl()});
+        QSignalSpy ready(&loader, &WebFontLoader::styleReady);
+        loader.request(QStringLiteral("ABeeZee"));
+        QTRY_COMPARE(ready.size(), 1);
+        QVERIFY(!cache.exists(QStringLiteral("download-old.part")));
+        QVERIFY(cache.exists(QStringLiteral("download-new.part"))); // another run may be writing it
+        QVERIFY(cache.exists(QStringLiteral("kept.font")));
+    }
+};
+
+LETTERWELL_TEST_MAIN(FontCacheFilesTest)
+#include "font_cache_files_test.moc"
