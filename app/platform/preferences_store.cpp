@@ -20,9 +20,10 @@ namespace {
 
 void warn(const QString &text) { qCWarning(lcPreferences).noquote() << text; }
 
-// The preferences are a few kilobytes (every family of the catalogue as a favourite is about
-// 40 KB); a larger file is not one this program wrote, and is never read whole.
-constexpr qint64 maximumFileSize = 1024 * 1024;
+// The preferences are usually a few kilobytes; at their largest they hold three example texts of
+// the editor's longest (a few MB at worst, see ExampleTextEditor) and a downloaded feed of at most
+// 1 MiB. A larger file is not one this program wrote, and is never read whole.
+constexpr qint64 maximumFileSize = 16 * 1024 * 1024;
 
 struct FileContents {
     enum Result { Read, NotRegular, TooLarge, Unreadable } result = Read;
@@ -55,7 +56,8 @@ FileContents readFile(const QString &path)
     if (::fstat(fd, &info) != 0) {
         contents = unreadable();
     } else if (contents.result = check(info); contents.result == FileContents::Read) {
-        contents.data.resize(maximumFileSize + 1);
+        // Sized by what the file says it holds, and read one byte beyond the bound at most.
+        contents.data.resize(qMin<qint64>(info.st_size, maximumFileSize) + 1);
         qsizetype filled = 0;
         for (;;) {
             const ssize_t got = ::read(fd, contents.data.data() + filled, size_t(contents.data.size() - filled));
@@ -66,8 +68,10 @@ FileContents readFile(const QString &path)
                 break;
             }
             filled += got;
-            if (got == 0 || filled == contents.data.size())
+            if (got == 0 || filled > maximumFileSize)
                 break;
+            if (filled == contents.data.size())
+                contents.data.resize(qMin<qint64>(contents.data.size() * 2, maximumFileSize + 1));
         }
         contents.data.truncate(filled);
         if (filled > maximumFileSize)

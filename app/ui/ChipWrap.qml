@@ -29,7 +29,15 @@ Item {
         implicitHeight = y + lineHeight
     }
 
+    // The size and visibility of every child: the chips are laid out again whenever one comes,
+    // goes, or changes.
+    readonly property var childSizes: {
+        const sizes = []
+        for (let i = 0; i < children.length; ++i)
+            sizes.push([children[i].width, children[i].height, children[i].visible])
+        return sizes
+    }
+
     onWidthChanged: layout()
-    onChildrenChanged: layout()
-    Component.onCompleted: layout()
+    onChildSizesChanged: layout()
 }

@@ -11,6 +11,7 @@ TextField {
     color: AppTheme.fieldTextColor
     padding: 12
     selectByMouse: true
+    maximumLength: ExampleTextEditor.maximumTextLength
     inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
     background: EditorFieldBackground { focused: field.activeFocus }
 }

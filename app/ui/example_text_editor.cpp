@@ -15,10 +15,13 @@ QString ExampleTextEditor::defaultPairingSubText() const { return Settings::defa
 void ExampleTextEditor::save(const QString &exampleText, const QString &pairingTitleText,
                              const QString &pairingSubText)
 {
-    m_settings.setExampleText(exampleText);
-    m_settings.setPairingExampleTitleText(pairingTitleText);
-    m_settings.setPairingExampleSubText(pairingSubText);
-    m_properties.setExampleText(exampleText);
-    m_properties.setPairingTitleText(pairingTitleText);
-    m_properties.setPairingSubText(pairingSubText);
+    const QString example = exampleText.left(maximumTextLength);
+    const QString title = pairingTitleText.left(maximumTextLength);
+    const QString body = pairingSubText.left(maximumTextLength);
+    m_settings.setExampleText(example);
+    m_settings.setPairingExampleTitleText(title);
+    m_settings.setPairingExampleSubText(body);
+    m_properties.setExampleText(example);
+    m_properties.setPairingTitleText(title);
+    m_properties.setPairingSubText(body);
 }

@@ -7,14 +7,19 @@ class FontProperties;
 class Settings;
 
 // What the example-text editor does with its texts: the defaults its Reset buttons bring back, and
-// saving, which stores the three texts exactly as typed and then shows them everywhere.
+// saving, which stores the three texts exactly as typed and then shows them everywhere. A text is
+// at most `maximumTextLength` characters long (a text pasted beyond it is cut there), which keeps
+// the preferences file within the size its store reads.
 class ExampleTextEditor : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString defaultExampleText READ defaultExampleText CONSTANT)
     Q_PROPERTY(QString defaultPairingTitleText READ defaultPairingTitleText CONSTANT)
     Q_PROPERTY(QString defaultPairingSubText READ defaultPairingSubText CONSTANT)
+    Q_PROPERTY(int maximumTextLength MEMBER maximumTextLength CONSTANT)
 
 public:
+    static constexpr int maximumTextLength = 200000;
+
     ExampleTextEditor(Settings &settings, FontProperties &properties, QObject *parent = nullptr);
 
     QString defaultExampleText() const;

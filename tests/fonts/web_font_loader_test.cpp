@@ -146,7 +146,7 @@ private slots:
         QVERIFY(!loader->knows(QStringLiteral("abeezee"))); // names compare exactly
         QCOMPARE(unknown.qtFamily, loader->fallbackFamily());
         QVERIFY(unknown.description().contains(QStringLiteral("unknown family")));
-        QTest::qWait(50);
+        QTest::qWait(50); // time for a request that must not come
         QCOMPARE(setup.server.totalRequests(), 0);
 
         // Shipped families are known without a manifest entry.
@@ -190,7 +190,7 @@ private slots:
         QVERIFY(requests >= 1);
         for (int i = 0; i < 5; ++i)
             QCOMPARE(loader->request(QStringLiteral("Broken Sans")).state, ResolvedFont::State::Failed);
-        QTest::qWait(50);
+        QTest::qWait(50); // time for a request that must not come
         QCOMPARE(setup.server.requestCount(brokenPath), requests);
     }
 
@@ -246,7 +246,7 @@ private slots:
         first.setFamily(QStringLiteral("ABeeZee"));
         second.setFamily(QStringLiteral("ABeeZee"));
         second.setWeight(500); // resolves to the same regular file
-        QTest::qWait(50);      // the download is under way now
+        QTRY_COMPARE(setup.server.totalRequests(), 1); // the download is under way now
         QCOMPARE(loader->request(QStringLiteral("ABeeZee")).state, ResolvedFont::State::Loading);
         QTRY_VERIFY(first.ready() && second.ready());
         QCOMPARE(first.qtFamily(), second.qtFamily());
@@ -306,8 +306,7 @@ private slots:
         QTRY_COMPARE(setup.server.totalRequests(), 1); // the first one started at once
         rows[1].reset(); // scrolled away while waiting: never fetched
         QTRY_VERIFY(rows[2]->ready());
-        QTest::qWait(300);
-        QVERIFY(rows[0]->ready() && rows[3]->ready());
+        QTRY_VERIFY(rows[0]->ready() && rows[3]->ready());
         // Of the waiting ones, the newest went first.
         QCOMPARE(setup.server.requestedPaths(),
                  (QStringList{QStringLiteral("/s/first/v1/regular.ttf"), QStringLiteral("/s/fourth/v1/regular.ttf"),

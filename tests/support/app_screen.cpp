@@ -3,7 +3,7 @@
 #include "letterwell_application.h"
 #include "letterwell_host.h"
 #include "main_window.h"
-#include "ui/family_filter_model.h"
+#include "ui/font_info_view.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -133,24 +133,25 @@ void AppScreen::typeText(const QString &text)
     }
 }
 
-FamilyFilterModel *AppScreen::families(QQuickItem *page) const
+QAbstractItemModel *AppScreen::families(QQuickItem *page) const
 {
     QQuickItem *list = find(QStringLiteral("fontList"), page ? page : currentPage());
-    return list ? qobject_cast<FamilyFilterModel *>(list->property("model").value<QObject *>()) : nullptr;
+    return list ? qobject_cast<QAbstractItemModel *>(list->property("model").value<QObject *>()) : nullptr;
 }
 
 QList<const FontInfo *> AppScreen::shownFamilies(QQuickItem *page) const
 {
     QList<const FontInfo *> shown;
-    if (FamilyFilterModel *model = families(page)) {
+    if (QAbstractItemModel *model = families(page)) {
+        const int role = model->roleNames().key("fontInfo");
         for (int row = 0; row < model->rowCount(); ++row)
-            shown.append(model->familyAt(row));
+            shown.append(model->data(model->index(row, 0), role).value<FontInfoView>().info());
     }
     return shown;
 }
 
 int AppScreen::listCount(QQuickItem *page) const
 {
-    FamilyFilterModel *model = families(page);
+    QAbstractItemModel *model = families(page);
     return model ? model->rowCount() : -1;
 }

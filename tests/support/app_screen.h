@@ -8,7 +8,7 @@
 
 #include <memory>
 
-class FamilyFilterModel;
+class QAbstractItemModel;
 class LetterwellApplication;
 class MainWindow;
 struct FontInfo;
@@ -55,7 +55,7 @@ public:
 
 private:
     QPoint scenePoint(QQuickItem *item, QPointF at) const;
-    FamilyFilterModel *families(QQuickItem *page) const;
+    QAbstractItemModel *families(QQuickItem *page) const;
 
     TestServices m_services;
     std::unique_ptr<MainWindow> m_window;

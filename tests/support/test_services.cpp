@@ -10,11 +10,13 @@
 
 namespace {
 
+// The program's own layout, as under XDG_CONFIG_HOME=<root>/config and XDG_CACHE_HOME=<root>/cache,
+// so that a real program started with those sees the same files.
 class FolderPathService final : public PathService {
 public:
     explicit FolderPathService(QString root) : m_root(std::move(root)) {}
-    QString configDirectory() const override { return QDir(m_root).filePath(QStringLiteral("config")); }
-    QString cacheDirectory() const override { return QDir(m_root).filePath(QStringLiteral("cache")); }
+    QString configDirectory() const override { return QDir(m_root).filePath(QStringLiteral("config/letterwell")); }
+    QString cacheDirectory() const override { return QDir(m_root).filePath(QStringLiteral("cache/letterwell")); }
 
 private:
     QString m_root;
@@ -30,6 +32,12 @@ TestServices::TestServices()
 }
 
 TestServices::~TestServices() = default;
+
+QStringList TestServices::xdgEnvironment() const
+{
+    return {QStringLiteral("XDG_CONFIG_HOME=") + QDir(m_root.path()).filePath(QStringLiteral("config")),
+            QStringLiteral("XDG_CACHE_HOME=") + QDir(m_root.path()).filePath(QStringLiteral("cache"))};
+}
 
 QString TestServices::configDirectory() const { return m_services.paths().configDirectory(); }
 QString TestServices::cacheDirectory() const { return m_services.paths().cacheDirectory(); }

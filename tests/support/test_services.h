@@ -3,13 +3,14 @@
 #include "platform/platform_services.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 class RecordingLinkOpener;
 
 // The platform services for one test, on folders of their own: the real version query, a path
-// service on a fresh temporary folder (config/ and cache/ in it), the real preferences store
-// there, and a link opener that records the addresses instead of opening them.
+// service on a fresh temporary folder (laid out as XDG folders, see xdgEnvironment()), the real
+// preferences store there, and a link opener that records the addresses instead of opening them.
 class TestServices {
 public:
     TestServices();
@@ -21,6 +22,8 @@ public:
     QString configDirectory() const;
     QString cacheDirectory() const;
     QString preferencesPath() const;
+    // XDG_CONFIG_HOME and XDG_CACHE_HOME for a real program that should use the same files.
+    QStringList xdgEnvironment() const;
 
     // Opens the preferences store and waits for it; false (with a warning) when it fails.
     bool openPreferences();

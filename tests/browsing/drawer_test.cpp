@@ -1,0 +1,207 @@
+#include "app_screen.h"
+#include "catalogue/catalogue_vocabularies.h"
+#include "catalogue/font_info.h"
+#include "letterwell_application.h"
+#include "main_window.h"
+#include "state/theme_switcher.h"
+#include "test_environment.h"
+
+// The home screen's drawer: its chips and the screens they open, its entries and the dark-mode
+// row. Every test function starts the program afresh.
+class DrawerTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AppScreen> m_app;
+
+    QQuickItem *drawer() const { return m_app->find(QStringLiteral("drawer"), m_app->root()); }
+    bool drawerOpen() const { return drawer() && drawer()->property("shown").toBool(); }
+
+    void openDrawer()
+    {
+        m_app->click(m_app->find(QStringLiteral("drawerButton")));
+        QTRY_VERIFY(drawerOpen());
+        QVERIFY(m_app->waitUntilStill(m_app->find(QStringLiteral("drawerPanel"), drawer())));
+    }
+
+    QQuickItem *chip(const char *group, const QString &label) const
+    {
+        for (QQuickItem *item : m_app->findAll(QString::fromLatin1(group), drawer())) {
+            if (item->property("text").toString() == label)
+                return item;
+        }
+        return nullptr;
+    }
+
+    // The catalogue's families that pass, in order.
+    static QStringList familiesWhere(const std::function<bool(const FontInfo &)> &passes)
+    {
+        QObject context;
+        const std::vector<FontInfo> *items = nullptr;
+        getFontList(&context, [&](const std::vector<FontInfo> *answer) { items = answer; });
+        QStringList names;
+        if (!QTest::qWaitFor([&] { return items != nullptr; }))
+            return names;
+        for (const FontInfo &info : *items) {
+            if (passes(info))
+                names.append(info.name);
+        }
+        return names;
+    }
+
+    QStringList shownNames() const
+    {
+        QStringList names;
+        for (const FontInfo *info : m_app->shownFamilies())
+            names.append(info->name);
+        return names;
+    }
+
+private slots:
+    void init()
+    {
+        m_app = std::make_unique<AppScreen>();
+        QVERIFY(m_app->start());
+    }
+
+    void cleanup() { m_app.reset(); }
+
+    void chipsFollowTheVocabulariesWithGapsOnlyBetweenThem_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("chips");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("categories") << "categoryChips" << "drawerCategoryChip" << categoryList();
+        QStringList scripts;
+        for (const QString &key : coverageList())
+            scripts.append(key.left(1).toUpper() + key.mid(1));
+        QTest::newRow("scripts") << "scriptChips" << "drawerScriptChip" << scripts;
+    }
+
+    void chipsFollowTheVocabulariesWithGapsOnlyBetweenThem()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, chips);
+        QFETCH(QStringList, labels);
+        openDrawer();
+        QQuickItem *wrap = m_app->find(group, drawer());
+        const QList<QQuickItem *> items = m_app->findAll(chips, wrap);
+        QStringList shown;
+        for (QQuickItem *item : items)
+            shown.append(item->property("text").toString());
+        QCOMPARE(shown, labels);
+        QVERIFY(labels.contains(QStringLiteral("Latin-ext")) || group == u"categoryChips");
+
+        // 5 units between chips of a line, 12 between lines, nothing after the last of either.
+        qreal bottom = 0;
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            QQuickItem *item = items[i];
+            const bool startsLine = i == 0 || item->y() > items[i - 1]->y();
+            if (startsLine) {
+                QCOMPARE(item->x(), 0.0);
+                if (i > 0)
+                    QCOMPARE(item->y(), items[i - 1]->y() + items[i - 1]->height() + 12);
+            } else {
+                QCOMPARE(item->x(), items[i - 1]->x() + items[i - 1]->width() + 5);
+            }
+            QVERIFY(item->x() + item->width() <= wrap->width());
+            bottom = qMax(bottom, item->y() + item->height());
+        }
+        QCOMPARE(wrap->height(), bottom);
+    }
+
+    void chipsOpenTheirFamiliesOverTheOpenDrawer_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QStringList>("families");
+        QTest::newRow("Serif") << "drawerCategoryChip" << "Serif"
+                               << familiesWhere([](const FontInfo &info) { return info.category == u"Serif"; });
+        QTest::newRow("latin-ext") << "drawerScriptChip" << "Latin-ext" << familiesWhere([](const FontInfo &info) {
+            return info.coverage->contains(QStringLiteral("latin-ext"));
+        });
+    }
+
+    void chipsOpenTheirFamiliesOverTheOpenDrawer()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, label);
+        QFETCH(QStringList, families);
+        QVERIFY(families.size() > 10);
+        openDrawer();
+        QQuickItem *item = chip(qPrintable(group), label);
+        QVERIFY(item);
+        m_app->click(item);
+        QVERIFY(m_app->waitForPageCount(2));
+        QCOMPARE(m_app->find(QStringLiteral("pageTitle"))->property("text").toString(), label);
+        QTRY_COMPARE(shownNames(), families);
+        // Filtered screens have no drawer of their own.
+        QVERIFY(!m_app->find(QStringLiteral("drawerButton"))->isVisible());
+
+        m_app->click(m_app->find(QStringLiteral("backButton")));
+        QVERIFY(m_app->waitForPageCount(1));
+        QVERIFY(drawerOpen());
+    }
+
+    void entriesCloseTheDrawerBeforeTheirScreen_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("favourites") << "favoritesEntry" << "favoritesPage";
+        QTest::newRow("settings") << "settingsEntry" << "settingsPage";
+    }
+
+    void entriesCloseTheDrawerBeforeTheirScreen()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, screen);
+        openDrawer();
+        m_app->click(m_app->find(entry, drawer()));
+        QVERIFY(m_app->waitForPageCount(2));
+        QCOMPARE(m_app->currentPage()->objectName(), screen);
+        QVERIFY(!drawerOpen());
+        QTest::keyClick(&m_app->window(), Qt::Key_Escape);
+        QVERIFY(m_app->waitForPageCount(1));
+        QVERIFY(!drawerOpen());
+    }
+
+    void darkModeRowAndSwitchFlipTheTheme()
+    {
+        ThemeSwitcher &switcher = m_app->application().themeSwitcher();
+        openDrawer();
+        QQuickItem *row = m_app->find(QStringLiteral("darkModeRow"), drawer());
+        QQuickItem *toggle = m_app->find(QStringLiteral("darkModeSwitch"), drawer());
+        QVERIFY(!toggle->property("checked").toBool());
+
+        m_app->click(row, Qt::LeftButton, {40, row->height() / 2}); // on the text
+        QVERIFY(switcher.isDark());
+        QTRY_VERIFY(toggle->property("checked").toBool());
+        m_app->click(toggle);
+        QVERIFY(!switcher.isDark());
+        QVERIFY(!toggle->property("checked").toBool());
+        QVERIFY(drawerOpen());
+
+        // A change made elsewhere shows on the switch.
+        switcher.setDark(true);
+        QVERIFY(toggle->property("checked").toBool());
+        switcher.setDark(false);
+        QVERIFY(!toggle->property("checked").toBool());
+    }
+
+    void keyboardOpensAndEscapeClosesTheDrawer()
+    {
+        QTest::keyClick(&m_app->window(), Qt::Key_D, Qt::ControlModifier);
+        QTRY_VERIFY(drawerOpen());
+        QTest::keyClick(&m_app->window(), Qt::Key_Escape);
+        QTRY_VERIFY(!drawerOpen());
+        QTRY_VERIFY(!drawer()->isVisible());
+        QCOMPARE(m_app->pageCount(), 1);
+        // A tap beside the panel closes it too.
+        openDrawer();
+        QQuickItem *scrim = m_app->find(QStringLiteral("drawerScrim"), drawer());
+        m_app->click(scrim, Qt::LeftButton, {scrim->width() - 10, scrim->height() / 2});
+        QTRY_VERIFY(!drawerOpen());
+    }
+};
+
+LETTERWELL_TEST_MAIN(DrawerTest)
+#include "drawer_test.moc"
