@@ -8,6 +8,15 @@ set(LETTERWELL_ASSETS
 list(TRANSFORM LETTERWELL_ASSETS PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE asset_paths)
 qt_add_resources(app "assets" PREFIX "/" BASE ${PROJECT_SOURCE_DIR} FILES ${asset_paths})
 
+# The window's icon, in the sizes window managers pick from.
+set(window_icons)
+foreach(size IN ITEMS 32 48 256)
+  set(icon "${PROJECT_SOURCE_DIR}/assets/icons/letterwell-${size}.png")
+  set_source_files_properties("${icon}" PROPERTIES QT_RESOURCE_ALIAS "icons/letterwell-${size}.png")
+  list(APPEND window_icons "${icon}")
+endforeach()
+qt_add_resources(app "icons" PREFIX "/" FILES ${window_icons})
+
 # Fonts and icon fonts from Debian's packages, so the program draws its chrome and the default
 # base family without a network.
 set(system_fonts

@@ -1,16 +1,34 @@
+#include "build_config.h"
 #include "letterwell_host.h"
 #include "main_window.h"
 #include "platform/platform_services.h"
 #include "platform/standard_services.h"
+#include "single_instance.h"
 
 #include <QGuiApplication>
+#include <QIcon>
+#include <QStandardPaths>
 
 int main(int argc, char *argv[])
 {
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Letterwell"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(LETTERWELL_APP_ID));
+    QIcon icon;
+    for (const char *size : {"32", "48", "256"})
+        icon.addFile(QStringLiteral(":/icons/letterwell-%1.png").arg(QLatin1String(size)));
+    QGuiApplication::setWindowIcon(icon);
+
+    SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    if (!instance.claim())
+        return 0;
 
     PlatformServices services = standardServices();
     MainWindow window;
+    QObject::connect(&instance, &SingleInstance::activationRequested, &window, [&window] {
+        window.showNormal();
+        window.raise();
+        window.requestActivate();
+    });
     runLetterwell(window, services);
 }

@@ -234,6 +234,36 @@ private slots:
         QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     }
 
+    void aSecondStartHandsOverToTheRunningProgram()
+    {
+        const auto start = [](QProcess &program) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("letterwell.startup.info=true"));
+            program.setProcessEnvironment(environment);
+            program.start(QStringLiteral(LETTERWELL_BINARY), QStringList());
+            return program.waitForStarted();
+        };
+        QProcess first;
+        QVERIFY(start(first));
+        QByteArray firstOutput;
+        QTRY_VERIFY_WITH_TIMEOUT((firstOutput += first.readAllStandardOutput()).contains("applyFilter !"), 20000);
+
+        QProcess second;
+        QVERIFY(start(second));
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(!second.readAllStandardOutput().contains("applyFilter !")); // it never started its screens
+        QByteArray firstErrors;
+        QTRY_VERIFY((firstErrors += first.readAllStandardError()).contains("brought to the front by a second start"));
+        QCOMPARE(first.state(), QProcess::Running);
+
+        // A killed program leaves its lock and socket behind; they do not block the next start.
+        ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
+        QVERIFY(first.waitForFinished());
+        QCOMPARE(runRealProgramFor(1500), QByteArray());
+    }
+
     void damagedPreferencesDoNotStopTheProgram()
     {
         writePreferences("{\"isDark\": tru");

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+// Keeps one Letterwell per user, so that two processes never write the same preferences. The
+// first start holds a lock file and listens on a local socket, both in the user's runtime folder;
+// a later start finds the lock held, asks the running program to bring its window to the front,
+// and ends. A lock left by a killed process is taken over (the lock records its process).
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    explicit SingleInstance(const QString &runtimeFolder, QObject *parent = nullptr);
+
+    // True when this process is the one to run (it listens from now on); false when another one
+    // runs and has been asked to come to the front.
+    bool claim();
+
+signals:
+    // A later start asked this one to show itself.
+    void activationRequested();
+
+private:
+    void answer();
+
+    QString m_socketPath;
+    QLockFile m_lock;
+    QLocalServer m_server;
+};
