@@ -6,9 +6,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 FontDiskCache::FontDiskCache(QString directory, qint64 maximumFileSize)
     : m_directory(std::move(directory)), m_maximumFileSize(maximumFileSize)
@@ -23,7 +27,12 @@ QString FontDiskCache::pathFor(const QString &address) const
 
 std::optional<QByteArray> FontDiskCache::read(const QString &address) const
 {
-    return readRegularFile(pathFor(address), m_maximumFileSize);
+    const QString path = pathFor(address);
+    auto data = readRegularFile(path, m_maximumFileSize);
+    // The file's time records its last use, for trim(); a link is never touched through.
+    if (data)
+        ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), nullptr, AT_SYMLINK_NOFOLLOW);
+    return data;
 }
 
 bool FontDiskCache::write(const QString &address, const QByteArray &data) const
@@ -56,4 +65,28 @@ void FontDiskCache::removeLeftovers(qint64 ageMs) const
         if (part.lastModified() < before)
             QFile::remove(part.filePath());
     }
+}
+
+FontDiskCache::TrimResult FontDiskCache::trim(qint64 limitBytes, const QSet<QString> &inUse) const
+{
+    QSet<QString> kept;
+    for (const QString &address : inUse)
+        kept.insert(QFileInfo(pathFor(address)).fileName());
+    QFileInfoList files = QDir(m_directory).entryInfoList({QStringLiteral("*.font")}, QDir::Files | QDir::System);
+    TrimResult result;
+    for (const QFileInfo &file : std::as_const(files))
+        result.bytesBefore += file.size();
+    result.bytesAfter = result.bytesBefore;
+    std::sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
+        return a.lastModified() < b.lastModified();
+    });
+    for (const QFileInfo &file : std::as_const(files)) {
+        if (result.bytesAfter <= limitBytes)
+            break;
+        if (kept.contains(file.fileName()) || !QFile::remove(file.filePath()))
+            continue;
+        result.bytesAfter -= file.size();
+        ++result.removedFiles;
+    }
+    return result;
 }

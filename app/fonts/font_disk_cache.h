@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -11,7 +12,11 @@
 // Only regular files are read, at most `maximumFileSize` bytes, never blocking: a link, FIFO,
 // device or folder in a file's place reads as missing (see regular_file.h). Files are written
 // atomically, as a new file in the folder renamed over the old name: a reader sees either no file
-// or a complete one, and a link in the file's place is replaced, never followed.
+// or a complete one, and a link in the file's place is replaced, never followed. So several
+// processes may use one folder at once.
+//
+// The folder is kept within a size by trim(), which drops the files used least recently (a read
+// counts as a use) and never one that is in use.
 class FontDiskCache {
 public:
     // The largest file of the shipped manifest is Cactus Classical Serif's regular style at
@@ -34,6 +39,17 @@ public:
     // Removes unfinished files ("*.part": downloads and writes cut short when the process was
     // killed) last changed more than `ageMs` ago, so that no other run still writes them.
     void removeLeftovers(qint64 ageMs) const;
+
+    // What trim() did.
+    struct TrimResult {
+        qint64 bytesBefore = 0;
+        qint64 bytesAfter = 0;
+        int removedFiles = 0;
+    };
+    // Removes the least recently used files until the cached files take at most `limitBytes`,
+    // leaving the files of the addresses in `inUse` alone. Touches only files, so it may run on
+    // any thread, alongside reads and writes.
+    TrimResult trim(qint64 limitBytes, const QSet<QString> &inUse) const;
 
 private:
     QString m_directory;

@@ -163,6 +163,38 @@ private slots:
         QVERIFY(cache.exists(QStringLiteral("download-new.part"))); // another run may be writing it
         QVERIFY(cache.exists(QStringLiteral("kept.font")));
     }
+
+    void trimKeepsTheRecentlyUsedAndTheFilesInUse()
+    {
+        QTemporaryDir folder;
+        FontDiskCache cache(folder.path());
+        const QByteArray kilobyte(1024, 'x');
+        // Six files of 10 KiB, written in order; then the oldest is read, which counts as a use.
+        QStringList addresses;
+        for (int i = 0; i < 6; ++i) {
+            addresses.append(QStringLiteral("/s/family%1/v1/regular.ttf").arg(i));
+            QVERIFY(cache.write(addresses.last(), kilobyte.repeated(10)));
+            QFile file(cache.pathFor(addresses.last()));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(i - 100), QFileDevice::FileModificationTime));
+        }
+        QVERIFY(cache.read(addresses[0]));
+
+        // Room for three files; the second file is in use.
+        const FontDiskCache::TrimResult result = cache.trim(30 * 1024, {addresses[1]});
+        QCOMPARE(result.bytesBefore, 60 * 1024);
+        QCOMPARE(result.bytesAfter, 30 * 1024);
+        QCOMPARE(result.removedFiles, 3);
+        const auto cached = [&](int i) { return QFileInfo::exists(cache.pathFor(addresses[i])); };
+        QVERIFY(cached(0)); // read last
+        QVERIFY(cached(1)); // in use, though old
+        QVERIFY(!cached(2) && !cached(3) && !cached(4));
+        QVERIFY(cached(5));
+
+        // Files in use stay even when they alone exceed the bound.
+        QCOMPARE(cache.trim(0, {addresses[0], addresses[1], addresses[5]}).removedFiles, 0);
+        QCOMPARE(cache.trim(0, {}).bytesAfter, 0);
+    }
 };
 
 LETTERWELL_TEST_MAIN(FontCacheFilesTest)
