@@ -1,19 +1,10 @@
 #include "sfnt_integrity.h"
 
-#include <QtEndian>
+#include "sfnt_format.h"
 
 namespace {
 
-constexpr quint32 tag(const char (&name)[5])
-{
-    return quint32(quint8(name[0])) << 24 | quint32(quint8(name[1])) << 16
-        | quint32(quint8(name[2])) << 8 | quint32(quint8(name[3]));
-}
-
-constexpr quint32 trueTypeVersion = 0x00010000;
-constexpr qsizetype headerSize = 12;
-constexpr qsizetype tableRecordSize = 16;
-constexpr int maximumTables = 256;
+using namespace sfnt;
 
 // The "head" table: where its fields lie and what they must hold.
 constexpr qsizetype headMinimumSize = 54;
@@ -25,26 +16,6 @@ constexpr quint32 fileChecksumTarget = 0xB1B0AFBA;
 constexpr int minimumUnitsPerEm = 16;
 constexpr int maximumUnitsPerEm = 16384;
 
-quint32 readU32(const char *p) { return qFromBigEndian<quint32>(p); }
-quint16 readU16(const char *p) { return qFromBigEndian<quint16>(p); }
-
-// The format's checksum: the sum of the data read as big-endian 32-bit numbers, the last one
-// padded with zero bytes.
-quint32 checksum(const char *data, qsizetype size)
-{
-    quint32 sum = 0;
-    const qsizetype whole = size / 4 * 4;
-    for (qsizetype i = 0; i < whole; i += 4)
-        sum += readU32(data + i);
-    if (whole < size) {
-        char last[4] = {0, 0, 0, 0};
-        for (qsizetype i = whole; i < size; ++i)
-            last[i - whole] = data[i];
-        sum += readU32(last);
-    }
-    return sum;
-}
-
 } // namespace
 
 SfntProblem checkSfntIntegrity(const QByteArray &font)
@@ -54,7 +25,7 @@ SfntProblem checkSfntIntegrity(const QByteArray &font)
     if (size < headerSize)
         return SfntProblem::NotSfnt;
     const quint32 version = readU32(data);
-    if (version != trueTypeVersion && version != tag("OTTO") && version != tag("true"))
+    if (!isSfntVersion(version))
         return SfntProblem::NotSfnt;
     const int count = readU16(data + 4);
     if (count == 0 || count > maximumTables || size < headerSize + count * tableRecordSize)

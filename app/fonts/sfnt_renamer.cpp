@@ -1,5 +1,7 @@
 #include "sfnt_renamer.h"
 
+#include "sfnt_format.h"
+
 #include <QtEndian>
 
 #include <algorithm>
@@ -7,25 +9,13 @@
 
 namespace {
 
-constexpr quint32 tag(const char (&name)[5])
-{
-    return quint32(quint8(name[0])) << 24 | quint32(quint8(name[1])) << 16
-        | quint32(quint8(name[2])) << 8 | quint32(quint8(name[3]));
-}
-
-constexpr quint32 trueTypeVersion = 0x00010000;
-constexpr int headerSize = 12;
-constexpr int tableRecordSize = 16;
-constexpr int maximumTables = 256;
+using namespace sfnt;
 
 struct Table {
     quint32 tag;
     QByteArray data;
     quint32 checksum;
 };
-
-quint32 readU32(const char *p) { return qFromBigEndian<quint32>(p); }
-quint16 readU16(const char *p) { return qFromBigEndian<quint16>(p); }
 
 void appendU16(QByteArray &out, quint16 value)
 {
@@ -39,16 +29,6 @@ void appendU32(QByteArray &out, quint32 value)
     char bytes[4];
     qToBigEndian(value, bytes);
     out.append(bytes, 4);
-}
-
-quint32 tableChecksum(const QByteArray &data)
-{
-    QByteArray padded = data;
-    padded.append((4 - padded.size() % 4) % 4, '\0');
-    quint32 sum = 0;
-    for (qsizetype i = 0; i < padded.size(); i += 4)
-        sum += readU32(padded.constData() + i);
-    return sum;
 }
 
 QByteArray utf16BigEndian(const QString &text)
@@ -96,7 +76,7 @@ std::optional<std::vector<Table>> readTables(const QByteArray &font)
     if (font.size() < headerSize)
         return std::nullopt;
     const quint32 version = readU32(font.constData());
-    if (version != trueTypeVersion && version != tag("OTTO") && version != tag("true"))
+    if (!isSfntVersion(version))
         return std::nullopt;
     const int count = readU16(font.constData() + 4);
     if (count == 0 || count > maximumTables || font.size() < headerSize + count * tableRecordSize)
@@ -155,6 +135,6 @@ std::optional<QByteArray> renameSfntFamily(const QByteArray &font, const QString
     // The directory is sorted by tag.
     const auto position = std::find_if(tables->begin(), tables->end(),
                                        [](const Table &t) { return t.tag > tag("name"); });
-    tables->insert(position, Table{tag("name"), names, tableChecksum(names)});
+    tables->insert(position, Table{tag("name"), names, checksum(names)});
     return writeFont(readU32(font.constData()), *tables);
 }

@@ -27,13 +27,7 @@ class BrowsingScreenTest : public QObject {
 
     LetterwellApplication &application() const { return m_app->application(); }
 
-    QStringList shownNames() const
-    {
-        QStringList names;
-        for (const FontInfo *info : m_app->shownFamilies())
-            names.append(info->name);
-        return names;
-    }
+    QStringList shownNames() const { return m_app->shownNames(); }
 
     QQuickItem *cell(const QString &method) const { return m_app->find(QStringLiteral("fontCell_") + method); }
     QQuickItem *in(QQuickItem *item, const char *objectName) const

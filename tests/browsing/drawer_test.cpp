@@ -48,13 +48,7 @@ class DrawerTest : public QObject {
         return names;
     }
 
-    QStringList shownNames() const
-    {
-        QStringList names;
-        for (const FontInfo *info : m_app->shownFamilies())
-            names.append(info->name);
-        return names;
-    }
+    QStringList shownNames() const { return m_app->shownNames(); }
 
 private slots:
     void init()

@@ -2,15 +2,13 @@
 #include "letterwell_application.h"
 #include "letterwell_host.h"
 #include "main_window.h"
-#include "platform/platform_services.h"
+#include "program_probe.h"
 #include "platform/preferences_store.h"
-#include "platform/standard_services.h"
 #include "state/font_properties.h"
 #include "state/settings.h"
 #include "test_environment.h"
 
 #include <QProcess>
-#include <QTimer>
 
 // The example-text editor: opened from a card's menu, it changes nothing until "Save", which
 // stores the texts exactly as typed; a real second process sees them. The test also runs itself
@@ -19,22 +17,12 @@ namespace {
 
 const char *probeFlag = "--print-texts";
 
-int printTexts(int argc, char **argv)
+void printTexts(MainWindow &window, PlatformServices &services)
 {
-    QGuiApplication application(argc, argv);
-    PlatformServices services = standardServices();
-    MainWindow window;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!window.rootObject())
-            return;
-        const FontProperties &properties = LetterwellApplication::of(window.engine()).fontProperties();
-        for (const QString &text : {properties.exampleText(), properties.pairingTitleText(), properties.pairingSubText()})
-            std::printf("text=%s\n", text.toUtf8().toHex().constData());
-        finishLetterwell(0, services);
-    });
-    poll.start(10);
-    runLetterwell(window, services);
+    const FontProperties &properties = LetterwellApplication::of(window.engine()).fontProperties();
+    for (const QString &text : {properties.exampleText(), properties.pairingTitleText(), properties.pairingSubText()})
+        std::printf("text=%s\n", text.toUtf8().toHex().constData());
+    finishLetterwell(0, services);
 }
 
 } // namespace
@@ -188,7 +176,7 @@ private slots:
 int main(int argc, char **argv)
 {
     if (argc >= 2 && qstrcmp(argv[1], probeFlag) == 0)
-        return printTexts(argc, argv);
+        runProgramProbe(argc, argv, printTexts);
     TestEnvironment environment;
     QGuiApplication application(argc, argv);
     ExampleTextEditorTest test;

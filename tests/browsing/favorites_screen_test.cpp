@@ -43,13 +43,7 @@ class FavoritesScreenTest : public QObject {
         QVERIFY(m_app->waitForPageCount(1));
     }
 
-    QStringList shownNames() const
-    {
-        QStringList names;
-        for (const FontInfo *info : m_app->shownFamilies())
-            names.append(info->name);
-        return names;
-    }
+    QStringList shownNames() const { return m_app->shownNames(); }
 
 private slots:
     void cleanup() { m_app.reset(); }

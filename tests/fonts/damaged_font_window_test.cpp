@@ -10,7 +10,7 @@
 #include "loopback_http_server.h"
 #include "main_window.h"
 #include "platform/platform_services.h"
-#include "platform/standard_services.h"
+#include "program_probe.h"
 
 #include <QDir>
 #include <QProcess>
@@ -38,14 +38,10 @@ QQuickItem *findItem(QQuickItem *item, const QString &objectName)
 
 // One run of the program: pages down the home screen, giving each screenful time to fetch and
 // draw its fonts, then reports and ends the way the program does.
-int runSession(int argc, char **argv)
+void runSession(MainWindow &window, PlatformServices &services)
 {
-    QGuiApplication application(argc, argv);
-    PlatformServices services = standardServices();
-    MainWindow window;
-    int pages = 0;
-    QTimer pager;
-    QObject::connect(&pager, &QTimer::timeout, [&] {
+    auto *pager = new QTimer(&window);
+    QObject::connect(pager, &QTimer::timeout, &window, [&window, &services, pages = 0]() mutable {
         QQuickItem *list = findItem(window.contentItem(), QStringLiteral("fontList"));
         if (!list || !window.isExposed())
             return;
@@ -56,8 +52,7 @@ int runSession(int argc, char **argv)
         }
         list->setProperty("contentY", list->property("contentY").toReal() + list->height());
     });
-    pager.start(pageMs);
-    runLetterwell(window, services);
+    pager->start(pageMs);
 }
 
 // Every file address of the shipped manifest.
@@ -214,7 +209,7 @@ private slots:
 int main(int argc, char **argv)
 {
     if (argc >= 2 && qstrcmp(argv[1], sessionFlag) == 0)
-        return runSession(argc, argv);
+        runProgramProbe(argc, argv, runSession);
     TestEnvironment environment;
     QGuiApplication application(argc, argv);
     DamagedFontWindowTest test(QCoreApplication::applicationFilePath());

@@ -1,5 +1,6 @@
 // Whatever is found in the place of a cache file: the loader never blocks on it, never reads more
 // than a font's worth, and never writes through a link to somewhere outside the cache folder.
+#include "fifo_releaser.h"
 #include "font_fixtures.h"
 #include "fonts/web_font_loader.h"
 #include "loopback_http_server.h"
@@ -7,52 +8,17 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include <atomic>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
 
 const QString fontPath = QStringLiteral("/s/abeezee/v1/regular.ttf");
 const QByteArray manifestText = "ABeeZee\tregular=/s/abeezee/v1/regular.ttf\n";
-
-// Opens a FIFO for writing once a reader waits on it, after a while, so that a reader that
-// blocked is let go again (and the test fails instead of hanging).
-class FifoReleaser {
-public:
-    explicit FifoReleaser(QString path)
-        : m_thread([this, path = QFile::encodeName(path)] {
-              QElapsedTimer clock;
-              clock.start();
-              while (!m_stop) {
-                  if (clock.elapsed() > 3000) {
-                      const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
-                      if (fd >= 0) {
-                          ::close(fd);
-                          return;
-                      }
-                  }
-                  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-              }
-          })
-    {
-    }
-    ~FifoReleaser()
-    {
-        m_stop = true;
-        m_thread.join();
-    }
-
-private:
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
-};
 
 } // namespace
 

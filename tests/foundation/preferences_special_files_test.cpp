@@ -1,53 +1,16 @@
 // Special files in the place of the preferences file: the store never blocks on them and never
 // reads more than a preferences file's worth, and keeps what it finds.
+#include "fifo_releaser.h"
 #include "platform/preferences_store.h"
 #include "test_environment.h"
+#include "test_services.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 
-#include <atomic>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
-
-namespace {
-
-// Opens a FIFO for writing once a reader waits on it, after a while, so that a reader that
-// blocked is let go again (and the test fails instead of hanging).
-class FifoReleaser {
-public:
-    explicit FifoReleaser(const QString &path)
-        : m_thread([this, name = QFile::encodeName(path)] {
-              QElapsedTimer clock;
-              clock.start();
-              while (!m_stop) {
-                  if (clock.elapsed() > 3000) {
-                      const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
-                      if (fd >= 0) {
-                          ::close(fd);
-                          return;
-                      }
-                  }
-                  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-              }
-          })
-    {
-    }
-    ~FifoReleaser()
-    {
-        m_stop = true;
-        m_thread.join();
-    }
-
-private:
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
-};
-
-} // namespace
 
 class PreferencesSpecialFilesTest : public QObject {
     Q_OBJECT
@@ -56,19 +19,6 @@ class PreferencesSpecialFilesTest : public QObject {
 
     QString folder() const { return m_dir.filePath(QStringLiteral("prefs")); }
     QString path() const { return QDir(folder()).filePath(QStringLiteral("preferences.json")); }
-
-    static QString openStore(PreferencesStore &store)
-    {
-        bool done = false;
-        QString error;
-        store.open([&](const QString &e) {
-            error = e;
-            done = true;
-        });
-        if (!QTest::qWaitFor([&] { return done; }, 10000))
-            return QStringLiteral("timeout");
-        return error;
-    }
 
     static QStringList keptAside(const QString &folder)
     {

@@ -1,5 +1,6 @@
 #include "platform/preferences_store.h"
 #include "test_environment.h"
+#include "test_services.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,19 +14,6 @@ class PreferencesTest : public QObject {
     QTemporaryDir m_dir;
 
     QString path() const { return m_dir.filePath(QStringLiteral("prefs/preferences.json")); }
-
-    static QString openStore(PreferencesStore &store)
-    {
-        bool done = false;
-        QString error;
-        store.open([&](const QString &e) {
-            error = e;
-            done = true;
-        });
-        if (!QTest::qWaitFor([&] { return done; }, 5000))
-            return QStringLiteral("timeout");
-        return error;
-    }
 
     void writeFile(const QByteArray &content)
     {

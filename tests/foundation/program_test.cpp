@@ -3,7 +3,7 @@
 #include "letterwell_host.h"
 #include "main_window.h"
 #include "platform/platform_services.h"
-#include "platform/standard_services.h"
+#include "program_probe.h"
 #include "state/favorites.h"
 #include "state/theme_switcher.h"
 #include "test_environment.h"
@@ -42,56 +42,45 @@ bool homeListShown(MainWindow &window)
     return list && list->property("count").toInt() > 0;
 }
 
-int runProbe(int argc, char **argv, const QString &action)
+void probe(MainWindow &window, PlatformServices &services, const QString &action)
 {
-    QGuiApplication application(argc, argv);
-    PlatformServices services = standardServices();
-    MainWindow window;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!window.rootObject())
-            return;
-        poll.stop();
-        LetterwellApplication &letterwell = LetterwellApplication::of(window.engine());
-        if (action == QLatin1String("close")) {
-            // Cards are on screen and their fonts requested; closing the window must not wait.
-            QTimer::singleShot(1000, &window, [&] {
-                std::printf("closing\n");
-                std::fflush(stdout);
-                window.close();
-            });
-        } else if (action == QLatin1String("filter")) {
-            // The home screen, then one filtered screen, each once it lists its families.
-            auto *wait = new QTimer(&window);
-            QObject::connect(wait, &QTimer::timeout, &window, [&window, &services, wait] {
-                if (!homeListShown(window))
-                    return;
-                if (window.rootObject()->findChildren<QObject *>(QStringLiteral("mainPage")).size() < 2) {
-                    showCategory(window, QStringLiteral("Serif"));
-                    return;
-                }
-                wait->stop();
-                QTimer::singleShot(500, &window, [&services] { finishLetterwell(0, services); });
-            });
-            wait->start(10);
-        } else if (action == QLatin1String("change")) {
-            letterwell.themeSwitcher().setDark(true);
-            letterwell.favorites().add(QStringLiteral("lato"));
-            std::printf("changed\n");
-        } else {
-            const QRect frame = window.geometry();
-            const auto *title = window.rootObject()->findChild<QObject *>(QStringLiteral("pageTitle"));
-            std::printf("dark=%d\nfavorites=%s\nframe=%d,%d,%d,%d\ntitle=%s\nappbar=%s\n",
-                        letterwell.themeSwitcher().isDark(),
-                        qUtf8Printable(letterwell.favorites().methodNames().join(QLatin1Char(','))), frame.x(),
-                        frame.y(), frame.width(), frame.height(), qUtf8Printable(window.title()),
-                        title ? qUtf8Printable(title->property("text").toString()) : "");
-            finishLetterwell(0, services);
-        }
-        std::fflush(stdout);
-    });
-    poll.start(10);
-    runLetterwell(window, services);
+    LetterwellApplication &letterwell = LetterwellApplication::of(window.engine());
+    if (action == QLatin1String("close")) {
+        // Cards are on screen and their fonts requested; closing the window must not wait.
+        QTimer::singleShot(1000, &window, [&] {
+            std::printf("closing\n");
+            std::fflush(stdout);
+            window.close();
+        });
+    } else if (action == QLatin1String("filter")) {
+        // The home screen, then one filtered screen, each once it lists its families.
+        auto *wait = new QTimer(&window);
+        QObject::connect(wait, &QTimer::timeout, &window, [&window, &services, wait] {
+            if (!homeListShown(window))
+                return;
+            if (window.rootObject()->findChildren<QObject *>(QStringLiteral("mainPage")).size() < 2) {
+                showCategory(window, QStringLiteral("Serif"));
+                return;
+            }
+            wait->stop();
+            QTimer::singleShot(500, &window, [&services] { finishLetterwell(0, services); });
+        });
+        wait->start(10);
+    } else if (action == QLatin1String("change")) {
+        letterwell.themeSwitcher().setDark(true);
+        letterwell.favorites().add(QStringLiteral("lato"));
+        std::printf("changed\n");
+    } else {
+        const QRect frame = window.geometry();
+        const auto *title = window.rootObject()->findChild<QObject *>(QStringLiteral("pageTitle"));
+        std::printf("dark=%d\nfavorites=%s\nframe=%d,%d,%d,%d\ntitle=%s\nappbar=%s\n",
+                    letterwell.themeSwitcher().isDark(),
+                    qUtf8Printable(letterwell.favorites().methodNames().join(QLatin1Char(','))), frame.x(),
+                    frame.y(), frame.width(), frame.height(), qUtf8Printable(window.title()),
+                    title ? qUtf8Printable(title->property("text").toString()) : "");
+        finishLetterwell(0, services);
+    }
+    std::fflush(stdout);
 }
 
 QHash<QString, QString> parseReport(const QByteArray &output)
@@ -286,8 +275,12 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    if (argc >= 3 && qstrcmp(argv[1], probeFlag) == 0)
-        return runProbe(argc, argv, QString::fromLatin1(argv[2]));
+    if (argc >= 3 && qstrcmp(argv[1], probeFlag) == 0) {
+        const QString action = QString::fromLatin1(argv[2]);
+        runProgramProbe(argc, argv, [&action](MainWindow &window, PlatformServices &services) {
+            probe(window, services, action);
+        });
+    }
     TestEnvironment environment;
     QGuiApplication application(argc, argv);
     ProgramTest test(QCoreApplication::applicationFilePath());

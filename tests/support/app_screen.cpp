@@ -2,6 +2,7 @@
 
 #include "letterwell_application.h"
 #include "letterwell_host.h"
+#include "catalogue/font_info.h"
 #include "main_window.h"
 #include "ui/font_info_view.h"
 
@@ -148,6 +149,14 @@ QList<const FontInfo *> AppScreen::shownFamilies(QQuickItem *page) const
             shown.append(model->data(model->index(row, 0), role).value<FontInfoView>().info());
     }
     return shown;
+}
+
+QStringList AppScreen::shownNames(QQuickItem *page) const
+{
+    QStringList names;
+    for (const FontInfo *info : shownFamilies(page))
+        names.append(info->name);
+    return names;
 }
 
 int AppScreen::listCount(QQuickItem *page) const

@@ -48,6 +48,8 @@ public:
 
     // The families the screen's list shows, in order.
     QList<const FontInfo *> shownFamilies(QQuickItem *page = nullptr) const;
+    // Their names.
+    QStringList shownNames(QQuickItem *page = nullptr) const;
     // The number of rows the screen's list shows, -1 without a list.
     int listCount(QQuickItem *page = nullptr) const;
     // Waits until the navigation stack holds `count` screens and has stopped moving.

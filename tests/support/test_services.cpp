@@ -43,21 +43,23 @@ QString TestServices::configDirectory() const { return m_services.paths().config
 QString TestServices::cacheDirectory() const { return m_services.paths().cacheDirectory(); }
 QString TestServices::preferencesPath() const { return m_services.preferences().filePath(); }
 
-bool TestServices::openPreferences()
+QString openStore(PreferencesStore &store)
 {
     bool done = false;
     QString error;
-    Settings::loadSettings(m_services.preferences(), [&](const QString &e) {
+    Settings::loadSettings(store, [&](const QString &e) {
         error = e;
         done = true;
     });
-    if (!QTest::qWaitFor([&] { return done; }, 5000)) {
-        qWarning("the preferences store did not open");
-        return false;
-    }
-    if (!error.isEmpty()) {
-        qWarning("%s", qUtf8Printable(error));
-        return false;
-    }
-    return true;
+    if (!QTest::qWaitFor([&] { return done; }, 10000))
+        return QStringLiteral("timeout");
+    return error;
+}
+
+bool TestServices::openPreferences()
+{
+    const QString error = openStore(m_services.preferences());
+    if (!error.isEmpty())
+        qWarning("the preferences store did not open: %s", qUtf8Printable(error));
+    return error.isEmpty();
 }

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "platform/platform_services.h"
+#include "platform/preferences_store.h"
 
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 class RecordingLinkOpener;
+
+// Opens a preferences store and waits for it: the empty text when it opened, else the reason (or
+// "timeout").
+QString openStore(PreferencesStore &store);
 
 // The platform services for one test, on folders of their own: the real version query, a path
 // service on a fresh temporary folder (laid out as XDG folders, see xdgEnvironment()), the real

@@ -1,0 +1,25 @@
+#include "program_probe.h"
+
+#include "letterwell_host.h"
+#include "main_window.h"
+#include "platform/platform_services.h"
+#include "platform/standard_services.h"
+
+#include <QGuiApplication>
+#include <QTimer>
+
+void runProgramProbe(int argc, char **argv, const std::function<void(MainWindow &, PlatformServices &)> &whenShown)
+{
+    QGuiApplication application(argc, argv);
+    PlatformServices services = standardServices();
+    MainWindow window;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &window, [&] {
+        if (!window.rootObject())
+            return;
+        poll.stop();
+        whenShown(window, services);
+    });
+    poll.start(10);
+    runLetterwell(window, services);
+}
