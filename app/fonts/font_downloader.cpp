@@ -15,6 +15,29 @@ namespace {
 // What Qt buffers of a reply before the downloader writes it out.
 constexpr qint64 readBufferBytes = 256 * 1024;
 
+// Why a download failed, as the user is told.
+QString failureText(const QNetworkReply *reply, bool refused)
+{
+    if (refused)
+        return QStringLiteral("The font server sent more than a font file.");
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status != 0 && (status < 200 || status > 299))
+        return QStringLiteral("The font server answered with an error (HTTP %1).").arg(status);
+    switch (reply->error()) {
+    case QNetworkReply::OperationCanceledError:
+    case QNetworkReply::TimeoutError:
+        return QStringLiteral("The font server did not answer in time.");
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+        return QStringLiteral("The font server cannot be reached. Is the computer online?");
+    default:
+        return QStringLiteral("The font could not be downloaded.");
+    }
+}
+
 bool isSuccess(const QNetworkReply *reply)
 {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -64,6 +87,13 @@ void FontDownloader::refuse(const QString &address)
 {
     m_refused.insert(address);
     m_waiting.removeOne(address);
+}
+
+QString FontDownloader::failureReason(const QString &address) const
+{
+    if (m_refused.contains(address))
+        return QStringLiteral("The font server sent a file that is not a sound font.");
+    return m_failureReasons.value(address);
 }
 
 bool FontDownloader::failedRecently(const QString &address) const
@@ -213,9 +243,11 @@ void FontDownloader::finish(const QString &address)
         && download.file->flush();
     if (ok) {
         m_failures.remove(address);
+        m_failureReasons.remove(address);
         emit downloaded(address, download.file->fileName());
     } else {
         m_failures.insert(address, QDeadlineTimer(m_settings.failureMemoryMs));
+        m_failureReasons.insert(address, failureText(reply, download.refused));
         emit failed(address);
     }
     startWaiting();

@@ -71,6 +71,10 @@ public:
     // cached copy that is not an intact font): it is never fetched again.
     void refuse(const QString &address);
     bool failedRecently(const QString &address) const;
+    // Why the last download of an address failed, in words for the user; empty when it did not.
+    QString failureReason(const QString &address) const;
+    // Whether the address is refused for the rest of the run (its file was not a sound font).
+    bool isRefused(const QString &address) const { return m_refused.contains(address); }
 
     QString serverBase() const { return m_serverBase; }
     const Settings &settings() const { return m_settings; }
@@ -108,6 +112,7 @@ private:
     QList<QString> m_waiting; // newest last
     QHash<QString, Download> m_running;
     QHash<QString, QDeadlineTimer> m_failures;
+    QHash<QString, QString> m_failureReasons;
     QSet<QString> m_refused;
     QTimer m_recheck; // while wanted requests wait for a busy screen slot
     int m_started = 0;

@@ -71,6 +71,14 @@ void FontRegistry::release(const QString &address)
         m_users.erase(it);
 }
 
+QSet<QString> FontRegistry::addressesWithUsers() const
+{
+    QSet<QString> addresses;
+    for (auto it = m_users.cbegin(); it != m_users.cend(); ++it)
+        addresses.insert(it.key());
+    return addresses;
+}
+
 int FontRegistry::users(const QString &address) const
 {
     return m_users.value(address);

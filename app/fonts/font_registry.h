@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -60,6 +61,8 @@ public:
     // Takes effect at once (trims).
     void setLimits(Limits limits);
     bool isRegistered(const QString &address) const { return m_registered.contains(address); }
+    // Every address that has users.
+    QSet<QString> addressesWithUsers() const;
     int registeredCount() const { return int(m_registered.size()); }
 
 private:

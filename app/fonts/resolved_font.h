@@ -24,6 +24,10 @@ struct ResolvedFont {
     QString qtFamily;
     int qtWeight = 400;
     bool qtItalic = false;
+    // Why the file cannot be had, in words for the user, while Failed; and whether asking again
+    // later may bring it (not for a file that was refused for the run).
+    QString problem;
+    bool retryLater = false;
 
     bool known() const { return state != State::Unknown; }
     bool ready() const { return state == State::Ready; }

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -26,8 +27,13 @@ FontStyle validStyle(int weight, bool italic)
 
 WebFontSources WebFontSources::standard(const PathService &paths)
 {
-    return {FontManifest::shipped(), QDir(paths.cacheDirectory()).filePath(QStringLiteral("fonts")),
-            fontServerBase()};
+    WebFontSources sources{FontManifest::shipped(), QDir(paths.cacheDirectory()).filePath(QStringLiteral("fonts")),
+                           fontServerBase()};
+    bool valid = false;
+    const qint64 mebibytes = qEnvironmentVariable("LETTERWELL_FONT_CACHE_MIB").toLongLong(&valid);
+    if (valid && mebibytes > 0)
+        sources.cacheLimitBytes = mebibytes * 1024 * 1024;
+    return sources;
 }
 
 WebFontLoader::WebFontLoader(WebFontSources sources, FontDownloader::Settings downloads,
@@ -39,13 +45,32 @@ WebFontLoader::WebFontLoader(WebFontSources sources, FontDownloader::Settings do
       // somebody holds is one on screen now.
       m_downloader(std::move(sources.serverBase), m_cache.directory(), downloads,
                    [this](const QString &address) { return m_registry.users(address) > 0; }),
-      m_registry(memory)
+      m_registry(memory),
+      m_cacheLimitBytes(sources.cacheLimitBytes)
 {
     registerShippedFonts();
     connect(&m_downloader, &FontDownloader::downloaded, this, &WebFontLoader::accept);
     connect(&m_downloader, &FontDownloader::failed, this, &WebFontLoader::reject);
     m_batchTimer.setSingleShot(true);
     connect(&m_batchTimer, &QTimer::timeout, this, &WebFontLoader::registerBatch);
+    // Once at start, and then a while after downloads have come in.
+    m_trimTimer.setSingleShot(true);
+    m_trimTimer.setInterval(trimDelayMs);
+    connect(&m_trimTimer, &QTimer::timeout, this, &WebFontLoader::trimCache);
+    QTimer::singleShot(0, this, &WebFontLoader::trimCache);
+}
+
+void WebFontLoader::trimCache()
+{
+    // In use: drawn by an element on screen, or on its way. (An idle registered file is drawn from
+    // memory; its disk copy may go.)
+    QSet<QString> inUse = m_registry.addressesWithUsers();
+    for (auto it = m_loadingFamilies.cbegin(); it != m_loadingFamilies.cend(); ++it)
+        inUse.insert(it.key());
+    // The task holds copies only, so it may outlive the loader.
+    QThreadPool::globalInstance()->start([cache = m_cache, limit = m_cacheLimitBytes, inUse] {
+        cache.trim(limit, inUse);
+    });
 }
 
 WebFontLoader::~WebFontLoader()
@@ -128,6 +153,8 @@ ResolvedFont WebFontLoader::request(const QString &family, int weight, bool ital
     }
     if (m_downloader.failedRecently(font.address)) {
         font.state = ResolvedFont::State::Failed;
+        font.problem = m_downloader.failureReason(font.address);
+        font.retryLater = !m_downloader.isRefused(font.address);
         return font;
     }
     font.state = ResolvedFont::State::Loading;
@@ -206,6 +233,8 @@ void WebFontLoader::accept(const QString &address, const QString &filePath)
     // Cached even when nobody wants it any more, for a later request.
     if (!m_cache.adopt(address, filePath))
         m_cache.write(address, *data);
+    if (!m_trimTimer.isActive())
+        m_trimTimer.start();
     if (!m_loadingFamilies.contains(address))
         return;
     m_arrived.insert(address, {*data, QStringLiteral("network")});

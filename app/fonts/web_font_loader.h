@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTimer>
 
+#include "build_config.h"
 #include "font_disk_cache.h"
 #include "font_downloader.h"
 #include "font_manifest.h"
@@ -20,9 +21,14 @@ struct WebFontSources {
     FontManifest manifest;
     QString cacheDirectory;
     QString serverBase;
+    // The disk cache is kept within this size, least recently used files first.
+    qint64 cacheLimitBytes = defaultCacheLimitBytes;
 
-    // The program's own: the compiled-in manifest, the path service's cache directory and the
-    // file server of the build setting or the environment.
+    static constexpr qint64 defaultCacheLimitBytes = qint64(LETTERWELL_FONT_CACHE_MIB) * 1024 * 1024;
+
+    // The program's own: the compiled-in manifest, the path service's cache directory, the file
+    // server of the build setting or the environment, and the cache size of the build setting or
+    // the environment (LETTERWELL_FONT_CACHE_MIB, in MiB).
     static WebFontSources standard(const PathService &paths);
 };
 
@@ -63,6 +69,8 @@ public:
     // limits rebuilds to a few a second while scrolling.
     static constexpr int batchQuietMs = 100;
     static constexpr int batchDelayMs = 400;
+    // Downloads come in bursts while the user scrolls; the cache is trimmed once a burst is over.
+    static constexpr int trimDelayMs = 2000;
     // Unfinished files in the cache folder older than this are left by a run that was killed
     // (every download ends within its deadline of minutes).
     static constexpr qint64 leftoverAgeMs = 24 * 60 * 60 * 1000;
@@ -91,6 +99,8 @@ private:
     void reject(const QString &address);
     void scheduleBatch();
     void registerBatch();
+    // Trims the disk cache to its size on a worker thread, keeping every file in use.
+    void trimCache();
 
     FontManifest m_manifest;
     FontDiskCache m_cache;
@@ -108,6 +118,8 @@ private:
     QList<QString> m_waitingForDisk;             // oldest first
     QHash<QString, Arrival> m_arrived;           // address -> file waiting for the batch
     QTimer m_batchTimer;
+    qint64 m_cacheLimitBytes;
+    QTimer m_trimTimer;
     QDeadlineTimer m_batchDeadline;
     QHash<QString, QString> m_readySources;      // address -> where it came from this run
     bool m_leftoversRemoved = false;

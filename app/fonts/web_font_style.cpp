@@ -4,9 +4,23 @@
 
 #include <QQmlEngine>
 
-WebFontStyle::WebFontStyle(QObject *parent) : QObject(parent) {}
+namespace {
 
-WebFontStyle::WebFontStyle(WebFontLoader &loader, QObject *parent) : QObject(parent) { useLoader(&loader); }
+// After the loader's memory of a failure has run out.
+constexpr int retryMarginMs = 500;
+
+} // namespace
+
+WebFontStyle::WebFontStyle(QObject *parent) : QObject(parent)
+{
+    m_retry.setSingleShot(true);
+    connect(&m_retry, &QTimer::timeout, this, &WebFontStyle::resolve);
+    m_loadingClock.setSingleShot(true);
+    m_loadingClock.setInterval(loadingForAWhileMs);
+    connect(&m_loadingClock, &QTimer::timeout, this, &WebFontStyle::resolvedChanged);
+}
+
+WebFontStyle::WebFontStyle(WebFontLoader &loader, QObject *parent) : WebFontStyle(parent) { useLoader(&loader); }
 
 void WebFontStyle::useLoader(WebFontLoader *loader)
 {
@@ -76,6 +90,14 @@ void WebFontStyle::resolve()
     // Hold the new file before letting go of the old one, which may be the same.
     m_loader->retain(m_resolved);
     m_loader->release(previous);
+    if (m_resolved.state == ResolvedFont::State::Failed && m_resolved.retryLater)
+        m_retry.start(m_loader->downloader().settings().failureMemoryMs + retryMarginMs);
+    else
+        m_retry.stop();
+    if (!loading())
+        m_loadingClock.stop();
+    else if (previous.state != ResolvedFont::State::Loading || previous.address != m_resolved.address)
+        m_loadingClock.start();
     emit resolvedChanged();
 }
 

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 #include "resolved_font.h"
@@ -22,7 +23,8 @@ class WebFontLoader;
 // becomes ready (until then they name the fallback family). While it lives it holds the file it
 // draws with, so the file stays registered; list delegates create one per visible row and destroy
 // it when the row scrolls away. The newest or most recently changed element's file is fetched
-// first. Made by QML, it draws with the engine's WebFonts loader.
+// first. Made by QML, it draws with the engine's WebFonts loader. A file that could not be had is
+// asked for again once the loader has forgotten the failure, for as long as the element lives.
 class WebFontStyle : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -42,6 +44,11 @@ class WebFontStyle : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool known READ known NOTIFY resolvedChanged)
     Q_PROPERTY(bool ready READ ready NOTIFY resolvedChanged)
     Q_PROPERTY(bool failed READ failed NOTIFY resolvedChanged)
+    // The file is on its way (drawn with the fallback family meanwhile), and has been for a while.
+    Q_PROPERTY(bool loading READ loading NOTIFY resolvedChanged)
+    Q_PROPERTY(bool loadingForAWhile READ loadingForAWhile NOTIFY resolvedChanged)
+    // Why the file cannot be had, in words for the user; empty unless it failed.
+    Q_PROPERTY(QString problem READ problem NOTIFY resolvedChanged)
     Q_PROPERTY(QString description READ description NOTIFY resolvedChanged)
     Q_PROPERTY(QFont font READ font NOTIFY resolvedChanged)
     // The line-height factor to give a Text (proportional mode): the one set, else 1.
@@ -71,6 +78,13 @@ public:
     bool known() const { return m_resolved.known(); }
     bool ready() const { return m_resolved.ready(); }
     bool failed() const { return m_resolved.failed(); }
+    bool loading() const { return m_resolved.state == ResolvedFont::State::Loading; }
+    bool loadingForAWhile() const { return loading() && !m_loadingClock.isActive(); }
+
+    // How long a file must be on its way before it counts as slow to come: quick loads, and the
+    // rows a fast scroll passes, never do.
+    static constexpr int loadingForAWhileMs = 600;
+    QString problem() const { return m_resolved.problem; }
     QString description() const;
     QFont font() const;
     qreal lineHeight() const { return m_lineHeightFactor > 0 ? m_lineHeightFactor : 1.0; }
@@ -90,6 +104,10 @@ private:
     void onLoaderNews(const QString &family);
 
     QPointer<WebFontLoader> m_loader;
+    // Asks again once a failure is forgotten, so a file that could not be had (no network) fills
+    // in by itself when it can be had again.
+    QTimer m_retry;
+    QTimer m_loadingClock;
     QString m_family;
     int m_weight = 400;
     bool m_italic = false;

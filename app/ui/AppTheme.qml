@@ -82,6 +82,7 @@ QtObject {
     readonly property int iconButtonSize: 36
     readonly property int iconSize: 24
     readonly property int smallIconSize: 20
+    readonly property int stateIconSize: 14
     readonly property int bannerHeight: 30
     readonly property int searchFieldHeight: 35
     readonly property int baseTagHeight: 16

@@ -94,6 +94,11 @@ Item {
                     font.weight: Font.Light
                 }
             }
+
+            FontStateIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                face: familyFace
+            }
         }
 
         Item {
@@ -117,7 +122,7 @@ Item {
             }
 
             WebFont {
-                id: face
+                id: familyFace
                 objectName: "previewFace"
                 family: cell.info.name
                 pixelSize: FontProperties.fontSize
@@ -127,7 +132,7 @@ Item {
                 objectName: "previewText"
                 width: parent.width
                 text: FontProperties.exampleText
-                font: face.font
+                font: familyFace.font
                 color: AppTheme.bodyTextColor
                 wrapMode: Text.Wrap
             }

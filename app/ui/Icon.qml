@@ -22,7 +22,9 @@ PlainText {
         "brightness": "\ue3ab",
         "openDetail": "\ueaaa",
         "home": "\ue88a",
-        "swap": "\ue8d4"
+        "swap": "\ue8d4",
+        "cloudDownload": "\ue2c0",
+        "cloudOff": "\ue2c1"
     })
 
     text: glyphs[name] || ""

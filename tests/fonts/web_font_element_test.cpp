@@ -10,33 +10,12 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
-namespace {
-
-// ABeeZee's regular file as the shipped manifest addresses it.
-QString abeezeeRegularAddress()
-{
-    QFile manifest(QStringLiteral(":/assets/fontfiles.txt"));
-    if (!manifest.open(QIODevice::ReadOnly))
-        return {};
-    for (const QByteArray &line : manifest.readAll().split('\n')) {
-        if (line.startsWith("ABeeZee\t")) {
-            for (const QByteArray &field : line.split('\t')) {
-                if (field.startsWith("regular="))
-                    return QString::fromUtf8(field.mid(8));
-            }
-        }
-    }
-    return {};
-}
-
-} // namespace
-
 class WebFontElementTest : public QObject {
     Q_OBJECT
 private slots:
     void textDrawsInTheFamilyOnceReady()
     {
-        const QString address = abeezeeRegularAddress();
+        const QString address = shippedAddress(QStringLiteral("ABeeZee"));
         QVERIFY(address.startsWith(u'/'));
         LoopbackHttpServer server;
         QVERIFY(server.listen());

@@ -49,9 +49,10 @@ public:
         server.serve(italicPath, LoopbackHttpServer::ok(abeezeeItalic()));
     }
 
-    std::unique_ptr<WebFontLoader> loader(FontDownloader::Settings downloads = {}, FontRegistry::Limits memory = {})
+    std::unique_ptr<WebFontLoader> loader(FontDownloader::Settings downloads = {}, FontRegistry::Limits memory = {},
+                                          qint64 cacheLimitBytes = WebFontSources::defaultCacheLimitBytes)
     {
-        WebFontSources sources{FontManifest::parse(manifestText), cache.path(), server.baseUrl()};
+        WebFontSources sources{FontManifest::parse(manifestText), cache.path(), server.baseUrl(), cacheLimitBytes};
         return std::make_unique<WebFontLoader>(sources, downloads, memory);
     }
 
@@ -433,6 +434,44 @@ private slots:
         QCOMPARE(setup.cacheFiles().size(), 2);
         QCOMPARE(load(*loader, QStringLiteral("ABeeZee")).source, QStringLiteral("disk"));
         QCOMPARE(setup.server.requestCount(regularPath), 1);
+    }
+
+    void cacheIsKeptWithinItsSizeSparingFilesInUse()
+    {
+        Setup setup;
+        const qint64 fileSize = abeezeeRegular().size();
+        for (int i = 0; i < 6; ++i)
+            setup.server.serve(streamPath(i), LoopbackHttpServer::ok(abeezeeRegular()));
+        auto loader = setup.loader({}, {}, fileSize * 5 / 2);
+        // Two families on screen, four that were shown and scrolled away.
+        std::vector<std::unique_ptr<WebFontStyle>> onScreen;
+        for (int i = 0; i < 2; ++i) {
+            onScreen.push_back(std::make_unique<WebFontStyle>(*loader));
+            onScreen.back()->setFamily(streamFamily(i));
+            QTRY_VERIFY(onScreen.back()->ready());
+        }
+        for (int i = 2; i < 6; ++i)
+            QVERIFY(load(*loader, streamFamily(i)).ready());
+        QTRY_VERIFY_WITH_TIMEOUT(setup.cacheFiles().size() == 2, 3 * WebFontLoader::trimDelayMs);
+        FontDiskCache cache(setup.cache.path());
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(QFileInfo::exists(cache.pathFor(streamPath(i))));
+    }
+
+    void aFileThatCouldNotBeHadFillsInByItself()
+    {
+        Setup setup;
+        setup.server.serve(streamPath(0), LoopbackHttpServer::status(500));
+        auto loader = setup.loader(FontDownloader::Settings{6, 300, 5000});
+        WebFontStyle row(*loader);
+        row.setFamily(streamFamily(0));
+        QTRY_VERIFY(row.failed());
+        QVERIFY2(row.problem().contains(QStringLiteral("HTTP 500")), qPrintable(row.problem()));
+        QVERIFY(!row.loading());
+
+        setup.server.serve(streamPath(0), LoopbackHttpServer::ok(abeezeeRegular()));
+        QTRY_VERIFY_WITH_TIMEOUT(row.ready(), 5000);
+        QCOMPARE(row.problem(), QString());
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QString>
 
+#include "fonts/font_manifest.h"
 #include "test_environment.h"
 
 // A font file from the program's resources (":/fonts/...") or the file system.
@@ -26,3 +27,13 @@ inline QByteArray fixtureFont(const QString &name)
 
 inline QByteArray abeezeeRegular() { return fixtureFont(QStringLiteral("ABeeZee-Regular.ttf")); }
 inline QByteArray abeezeeItalic() { return fixtureFont(QStringLiteral("ABeeZee-Italic.ttf")); }
+
+// The address the program's own manifest gives a family's style.
+inline QString shippedAddress(const QString &family, FontStyle style = {})
+{
+    for (const FontManifest::File &file : FontManifest::shipped().files(family)) {
+        if (file.style == style)
+            return file.address;
+    }
+    return {};
+}
