@@ -4,6 +4,8 @@
 
 Q_LOGGING_CATEGORY(lcStartup, "letterwell.startup")
 Q_LOGGING_CATEGORY(lcPreferences, "letterwell.preferences")
+Q_LOGGING_CATEGORY(lcNetwork, "letterwell.network")
+Q_LOGGING_CATEGORY(lcMaker, "letterwell.maker")
 
 void writeDiagnosticLine(const QString &line)
 {

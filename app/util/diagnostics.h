@@ -10,3 +10,5 @@ void writeDiagnosticLine(const QString &line);
 // Warnings go to standard error through these categories (QT_LOGGING_RULES can silence them).
 Q_DECLARE_LOGGING_CATEGORY(lcStartup)
 Q_DECLARE_LOGGING_CATEGORY(lcPreferences)
+Q_DECLARE_LOGGING_CATEGORY(lcNetwork)
+Q_DECLARE_LOGGING_CATEGORY(lcMaker)
