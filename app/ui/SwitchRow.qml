@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Controls
+import Letterwell
+
+// A settings row with a title and a switch at its end, light blue when on. The row takes its
+// state from `initialValue` once, when it is made, and keeps its own from then on. Flipping the
+// switch, or a tap anywhere else on the row, first reports the new state (`changed`) and then
+// shows it.
+ItemDelegate {
+    id: row
+
+    property string title
+    property bool initialValue: false
+    // The state shown.
+    property bool on: false
+    signal changed(bool value)
+
+    function setEnable(value) {
+        row.changed(value)
+        on = value
+    }
+
+    Component.onCompleted: on = initialValue
+
+    height: AppTheme.settingsSwitchRowHeight
+    leftPadding: AppTheme.settingsRowPadding
+    rightPadding: AppTheme.settingsRowPadding - 6
+    onClicked: setEnable(!on)
+
+    contentItem: Item {
+        PlainText {
+            anchors { left: parent.left; right: toggle.left; verticalCenter: parent.verticalCenter }
+            text: row.title
+            elide: Text.ElideRight
+            color: AppTheme.bodyTextColor
+            font.pixelSize: AppTheme.largeBodyTextSize
+        }
+
+        AppSwitch {
+            id: toggle
+            objectName: "rowSwitch"
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            checkedColour: AppTheme.lightBlue
+            checked: row.on
+            onToggled: {
+                row.setEnable(checked)
+                checked = Qt.binding(() => row.on)
+            }
+        }
+    }
+}
