@@ -27,7 +27,7 @@ void MakerServer::get(const QString &pathAndQuery, QObject *context,
     getDocument(m_network, url, m_limits, context,
                 [url, done = std::move(done)](std::optional<HttpDocument> document, const QString &failure) {
                     if (!document)
-                        qCWarning(lcMaker).noquote() << url.toDisplayString() << "failed:" << failure;
+                        qCInfo(lcMaker).noquote() << url.toDisplayString() << "failed:" << failure;
                     done(std::move(document));
                 });
 }

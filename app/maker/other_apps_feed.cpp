@@ -71,7 +71,7 @@ QList<OtherApp> OtherAppsFeed::storedApps() const
         if (auto apps = decodeOtherApps(stored))
             return *apps;
     }
-    qCWarning(lcMaker) << "the stored other-apps list is unusable; showing the built-in one";
+    qCInfo(lcMaker) << "the stored other-apps list is unusable; showing the built-in one";
     return decodeOtherApps(Settings::defaultOtherApps()).value_or(QList<OtherApp>());
 }
 
@@ -82,8 +82,10 @@ void OtherAppsFeed::refresh(const QString &version, QObject *context,
     m_server.get(requestPath(version), this,
                  [this, screen = QPointer<QObject>(context), updated = std::move(updated)](
                      std::optional<HttpDocument> reply) {
-                     if (!reply)
+                     if (!reply) {
+                         emit refreshed(false);
                          return;
+                     }
                      QString text;
                      if (reply->jsonTyped) {
                          const std::optional<QJsonDocument> decoded = decodeJson(*reply);
@@ -93,11 +95,13 @@ void OtherAppsFeed::refresh(const QString &version, QObject *context,
                      }
                      const std::optional<QList<OtherApp>> apps = decodeOtherApps(text);
                      if (!apps || text.toUtf8().size() > maximumFeedBytes) {
-                         qCWarning(lcMaker) << "other-apps feed: the reply is no usable list; keeping the stored one";
+                         qCInfo(lcMaker) << "other-apps feed: the reply is no usable list; keeping the stored one";
+                         emit refreshed(false);
                          return;
                      }
                      m_settings.setOtherApps(text);
                      if (screen)
                          updated(*apps);
+                     emit refreshed(true);
                  });
 }

@@ -56,6 +56,10 @@ public:
     // failed request or an unusable reply changes nothing.
     void refresh(const QString &version, QObject *context, std::function<void(const QList<OtherApp> &)> updated);
 
+signals:
+    // A refresh has ended; `stored` tells whether its reply replaced the stored list.
+    void refreshed(bool stored);
+
 private:
     MakerServer &m_server;
     Settings &m_settings;

@@ -24,7 +24,7 @@ std::optional<UpdateOffer> readUpdateReply(const HttpDocument &reply)
 {
     const std::optional<QJsonDocument> decoded = decodeJson(reply);
     if (!decoded) {
-        qCWarning(lcMaker) << "update check: the reply is not JSON";
+        qCInfo(lcMaker) << "update check: the reply is not JSON";
         return std::nullopt;
     }
     writeDiagnosticLine(QString::fromUtf8(decoded->toJson(QJsonDocument::Compact)));
@@ -32,11 +32,11 @@ std::optional<UpdateOffer> readUpdateReply(const HttpDocument &reply)
     const QJsonValue version = object.value(QLatin1String("version"));
     const QJsonValue url = object.value(QLatin1String("url"));
     if (!decoded->isObject() || !version.isString()) {
-        qCWarning(lcMaker) << "update check: the reply has no version text";
+        qCInfo(lcMaker) << "update check: the reply has no version text";
         return std::nullopt;
     }
     if (!url.isUndefined() && !url.isNull() && !url.isString()) {
-        qCWarning(lcMaker) << "update check: the reply's url is not text";
+        qCInfo(lcMaker) << "update check: the reply's url is not text";
         return std::nullopt;
     }
     return UpdateOffer{version.toString(), url.isString() ? url.toString() : QString()};
@@ -54,11 +54,11 @@ bool UpdateCheck::start(QObject *context, std::function<void(const UpdateOffer &
     m_started = true;
     m_server.get(QString::fromLatin1(requestPath), context,
                  [this, newer = std::move(newer)](std::optional<HttpDocument> reply) {
-                     if (!reply)
-                         return;
-                     const std::optional<UpdateOffer> offer = readUpdateReply(*reply);
+                     const std::optional<UpdateOffer> offer = reply ? readUpdateReply(*reply) : std::nullopt;
                      if (offer && isNewerVersion(offer->version, m_versionQuery.version()))
                          newer(*offer);
+                     m_finished = true;
+                     emit finished();
                  });
     return true;
 }

@@ -46,9 +46,15 @@ public:
     // "letterwell.maker" warnings). Only the first call checks; later ones return false at once.
     bool start(QObject *context, std::function<void(const UpdateOffer &)> newer);
     bool started() const { return m_started; }
+    bool isFinished() const { return m_finished; }
+
+signals:
+    // The check has ended, with or without an offer.
+    void finished();
 
 private:
     MakerServer &m_server;
     const ApplicationVersionQuery &m_versionQuery;
     bool m_started = false;
+    bool m_finished = false;
 };

@@ -1,5 +1,6 @@
 #include "document_request.h"
 
+#include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -39,7 +40,8 @@ void getDocument(QNetworkAccessManager &network, const QUrl &url, const ReplyLim
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->error() != QNetworkReply::NoError) {
-            done(std::nullopt, reply->errorString());
+            // The error's name, not its text, which may quote the server's words.
+            done(std::nullopt, QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error())));
             return;
         }
         if (status < 200 || status > 299) {
