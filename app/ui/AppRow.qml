@@ -107,6 +107,9 @@ Item {
         size: AppTheme.platformIconSize
         color: flutter ? AppTheme.flutterColor : AppTheme.iconColor
 
-        TapHandler { onTapped: Links.launchUrlStr(mark.url) }
+        MouseArea {
+            anchors { fill: parent; margins: -2 }
+            onClicked: Links.launchUrlStr(mark.url)
+        }
     }
 }

@@ -62,6 +62,9 @@ Item {
         color: AppTheme.bodyTextColor
         font.pixelSize: AppTheme.imageFailureTextSize
 
-        TapHandler { onTapped: view.retry() }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: view.retry()
+        }
     }
 }

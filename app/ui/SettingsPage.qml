@@ -27,7 +27,8 @@ AppPage {
         contentHeight: rows.height
         boundsBehavior: Flickable.StopAtBounds
         focus: true
-        ScrollBar.vertical: ScrollBar {}
+        // An indicator, not a bar: it takes no clicks from the marks at the rows' right end.
+        ScrollIndicator.vertical: ScrollIndicator {}
 
         Keys.onPressed: event => {
             if (event.key === Qt.Key_PageDown || event.key === Qt.Key_PageUp) {
