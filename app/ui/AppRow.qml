@@ -11,7 +11,7 @@ Item {
 
     property string title
     property string desc
-    property url image
+    property string image
     property string iosUrl
     property string androidUrl
     property bool iosFlutter: false

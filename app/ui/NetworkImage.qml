@@ -10,11 +10,11 @@ import Letterwell
 Item {
     id: view
 
-    property url source
+    property string source
     property real radius: 0
     // The colour around the view, in which the rounded corners are drawn.
     property color surroundColour: AppTheme.backgroundColor
-    readonly property bool failed: source.toString().length === 0 || image.status === Image.Error
+    readonly property bool failed: source.length === 0 || image.status === Image.Error
 
     function retry() {
         image.source = ""
@@ -26,7 +26,8 @@ Item {
         objectName: "networkImage"
         anchors.fill: parent
         source: view.source
-        sourceSize: Qt.size(2 * view.width, 2 * view.height)
+        sourceSize.width: 2 * view.width
+        sourceSize.height: 2 * view.height
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         visible: status === Image.Ready

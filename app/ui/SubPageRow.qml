@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Letterwell
 
 // A settings row 44 high: the title (one line, cut with an ellipsis), then the value at the end
@@ -21,10 +22,12 @@ ItemDelegate {
     bottomPadding: 0
     onClicked: tapped()
 
-    contentItem: Item {
+    contentItem: RowLayout {
+        spacing: 8
+
         PlainText {
             objectName: "rowTitle"
-            anchors { left: parent.left; right: valueText.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            Layout.fillWidth: true
             text: row.title
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -33,11 +36,9 @@ ItemDelegate {
         }
 
         PlainText {
-            id: valueText
             objectName: "rowValue"
-            anchors { right: chevron.left; verticalCenter: parent.verticalCenter }
             visible: row.value.length > 0
-            width: visible ? Math.min(implicitWidth, parent.width / 2) : 0
+            Layout.maximumWidth: row.availableWidth / 2
             text: row.value
             elide: Text.ElideLeft
             horizontalAlignment: Text.AlignRight
@@ -46,11 +47,8 @@ ItemDelegate {
         }
 
         Icon {
-            id: chevron
             objectName: "rowChevron"
-            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             visible: row.tappable
-            width: visible ? size : 0
             name: "chevronRight"
             color: AppTheme.iconColor
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Letterwell
 
 // A settings row with a title and a switch at its end, light blue when on. The row takes its
@@ -25,11 +26,15 @@ ItemDelegate {
     height: AppTheme.settingsSwitchRowHeight
     leftPadding: AppTheme.settingsRowPadding
     rightPadding: AppTheme.settingsRowPadding - 6
+    topPadding: 0
+    bottomPadding: 0
     onClicked: setEnable(!on)
 
-    contentItem: Item {
+    contentItem: RowLayout {
+        spacing: 8
+
         PlainText {
-            anchors { left: parent.left; right: toggle.left; verticalCenter: parent.verticalCenter }
+            Layout.fillWidth: true
             text: row.title
             elide: Text.ElideRight
             color: AppTheme.bodyTextColor
@@ -37,9 +42,7 @@ ItemDelegate {
         }
 
         AppSwitch {
-            id: toggle
             objectName: "rowSwitch"
-            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             checkedColour: AppTheme.lightBlue
             checked: row.on
             onToggled: {

@@ -19,7 +19,7 @@ QVariant OtherAppsModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case TitleRole: return app.title;
     case DescRole: return app.desc;
-    case ImageRole: return webAddress(app.image).value_or(QUrl()); // only web images are loaded
+    case ImageRole: return webAddress(app.image) ? app.image : QString(); // only web images are loaded
     case IosUrlRole: return app.iosUrl;
     case AndroidUrlRole: return app.androidUrl;
     case IosFlutterRole: return app.iosFlutter;

@@ -18,6 +18,8 @@
 #include "test_environment.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
 #include <QImage>
 #include <QProcess>
 #include <QQmlComponent>
@@ -416,6 +418,16 @@ private slots:
         QVERIFY(!in(icons[0], "imageSpinner")->isVisible());
         QVERIFY(!failed(0));
         QVERIFY(in(icons[0], "networkImage")->isVisible());
+        // Loaded images are kept in the program's cache folder.
+        const auto cachedFiles = [&] {
+            int files = 0;
+            QDirIterator it(QDir(m_app->services().cacheDirectory()).filePath(QStringLiteral("images")), QDir::Files,
+                            QDirIterator::Subdirectories);
+            for (; it.hasNext(); it.next())
+                ++files;
+            return files;
+        };
+        QTRY_VERIFY(cachedFiles() > 0);
 
         for (int i = 1; i < apps.size(); ++i)
             QTRY_VERIFY2_WITH_TIMEOUT(failed(i), qPrintable(apps[i].first), 10000);
