@@ -49,7 +49,7 @@ Item {
             left: icon.right
             leftMargin: AppTheme.appRowGap
             right: marks.left
-            rightMargin: 4
+            rightMargin: AppTheme.platformIconSpacing
             verticalCenter: parent.verticalCenter
         }
 
@@ -75,8 +75,8 @@ Item {
 
     Row {
         id: marks
-        anchors { top: parent.top; right: parent.right; margins: 4 }
-        spacing: 4
+        anchors { top: parent.top; right: parent.right; margins: AppTheme.platformIconSpacing }
+        spacing: AppTheme.platformIconSpacing
 
         PlatformMark {
             objectName: "androidMark"
@@ -108,7 +108,7 @@ Item {
         color: flutter ? AppTheme.flutterColor : AppTheme.iconColor
 
         MouseArea {
-            anchors { fill: parent; margins: -2 }
+            anchors { fill: parent; margins: -AppTheme.platformIconSpacing / 2 }
             onClicked: Links.launchUrlStr(mark.url)
         }
     }

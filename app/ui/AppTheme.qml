@@ -103,11 +103,15 @@ QtObject {
     readonly property int settingsSwitchRowHeight: 48
     readonly property int settingsGap: 20
     readonly property int settingsRowPadding: 16
+    // The end of a settings row, where a switch or a chevron brings its own space.
+    readonly property int settingsRowEndPadding: 10
+    readonly property int settingsRowSpacing: 8
     readonly property int settingsHeaderPadding: 8
     readonly property int appRowHeight: 60
     readonly property int appIconSize: 44
     readonly property int appIconRadius: 8
     readonly property int appRowGap: 10
     readonly property int platformIconSize: 18
+    readonly property int platformIconSpacing: 4
     readonly property int spinnerSize: 20
 }

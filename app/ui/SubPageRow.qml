@@ -17,13 +17,13 @@ ItemDelegate {
     height: AppTheme.settingsRowHeight
     enabled: tappable
     leftPadding: AppTheme.settingsRowPadding
-    rightPadding: AppTheme.settingsRowPadding - 6
+    rightPadding: AppTheme.settingsRowEndPadding
     topPadding: 0
     bottomPadding: 0
     onClicked: tapped()
 
     contentItem: RowLayout {
-        spacing: 8
+        spacing: AppTheme.settingsRowSpacing
 
         PlainText {
             objectName: "rowTitle"

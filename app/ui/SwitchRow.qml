@@ -25,13 +25,13 @@ ItemDelegate {
 
     height: AppTheme.settingsSwitchRowHeight
     leftPadding: AppTheme.settingsRowPadding
-    rightPadding: AppTheme.settingsRowPadding - 6
+    rightPadding: AppTheme.settingsRowEndPadding
     topPadding: 0
     bottomPadding: 0
     onClicked: setEnable(!on)
 
     contentItem: RowLayout {
-        spacing: 8
+        spacing: AppTheme.settingsRowSpacing
 
         PlainText {
             Layout.fillWidth: true
