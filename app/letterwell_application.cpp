@@ -1,6 +1,10 @@
 #include "letterwell_application.h"
 
 #include "fonts/web_font_loader.h"
+#include "maker/maker_server.h"
+#include "maker/other_apps_feed.h"
+#include "maker/update_check.h"
+#include "network/image_network.h"
 #include "platform/platform_services.h"
 #include "snippets/snippets.h"
 #include "state/base_font.h"
@@ -10,6 +14,7 @@
 #include "state/theme_switcher.h"
 #include "ui/size_slider.h"
 
+#include <QDir>
 #include <QQmlEngine>
 
 namespace {
@@ -27,7 +32,13 @@ LetterwellApplication::LetterwellApplication(PlatformServices &services, QObject
       m_baseFont(std::make_unique<BaseFont>(*m_settings)),
       m_themeSwitcher(std::make_unique<ThemeSwitcher>(services.preferences())),
       m_webFonts(std::make_unique<WebFontLoader>(WebFontSources::standard(services.paths()))),
-      m_snippets(std::make_unique<Snippets>(*m_fontProperties))
+      m_snippets(std::make_unique<Snippets>(*m_fontProperties)),
+      m_makerSite(MakerSite::configured()),
+      m_makerServer(std::make_unique<MakerServer>(m_makerSite)),
+      m_updateCheck(std::make_unique<UpdateCheck>(*m_makerServer, services.versionQuery())),
+      m_otherApps(std::make_unique<OtherAppsFeed>(*m_makerServer, *m_settings)),
+      m_imageNetwork(std::make_unique<ImageNetworkFactory>(
+          QDir(services.paths().cacheDirectory()).filePath(QStringLiteral("images"))))
 {
 }
 
@@ -43,6 +54,7 @@ Favorites &LetterwellApplication::favorites()
 void LetterwellApplication::attachTo(QQmlEngine &engine)
 {
     engine.setProperty(engineProperty, QVariant::fromValue(this));
+    engine.setNetworkAccessManagerFactory(m_imageNetwork.get());
 }
 
 LetterwellApplication &LetterwellApplication::of(QQmlEngine *engine)

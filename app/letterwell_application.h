@@ -1,10 +1,16 @@
 #pragma once
 
+#include "maker/maker_site.h"
+
 #include <QObject>
 
 #include <memory>
 
 class BaseFont;
+class ImageNetworkFactory;
+class MakerServer;
+class OtherAppsFeed;
+class UpdateCheck;
 class Favorites;
 class FontProperties;
 class PlatformServices;
@@ -40,6 +46,13 @@ public:
     ThemeSwitcher &themeSwitcher() const { return *m_themeSwitcher; }
     WebFontLoader &webFonts() const { return *m_webFonts; }
     Snippets &snippets() const { return *m_snippets; }
+    // The maker's server and mail address, from the build settings and the environment. They can
+    // be changed for the rest of the run (tests do); the clients read them at each request.
+    const MakerSite &makerSite() const { return m_makerSite; }
+    void setMakerSite(MakerSite site) { m_makerSite = std::move(site); }
+    MakerServer &makerServer() const { return *m_makerServer; }
+    UpdateCheck &updateCheck() const { return *m_updateCheck; }
+    OtherAppsFeed &otherApps() const { return *m_otherApps; }
 
 private:
     PlatformServices &m_services;
@@ -50,4 +63,11 @@ private:
     std::unique_ptr<ThemeSwitcher> m_themeSwitcher;
     std::unique_ptr<WebFontLoader> m_webFonts;
     std::unique_ptr<Snippets> m_snippets;
+    MakerSite m_makerSite;
+    std::unique_ptr<MakerServer> m_makerServer;
+    std::unique_ptr<UpdateCheck> m_updateCheck;
+    std::unique_ptr<OtherAppsFeed> m_otherApps;
+    // The engine's network access (images of web addresses); kept here, as the engine does not
+    // own it and this object outlives the engine's QML.
+    std::unique_ptr<ImageNetworkFactory> m_imageNetwork;
 };

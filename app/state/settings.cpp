@@ -26,15 +26,18 @@ QString key(const char *name) { return QString::fromLatin1(name); }
 QString Settings::defaultOtherApps()
 {
     // Members in the order the feed uses; QJsonObject would sort them, so the text is built by hand.
-    const auto quoted = [](const char *value) {
+    // A store link the build leaves empty is null: the app has no page in that store.
+    const auto json = [](const char *value, bool emptyIsNull) {
+        if (emptyIsNull && !*value)
+            return QStringLiteral("null");
         return QString::fromUtf8(QJsonDocument(QJsonArray{QString::fromUtf8(value)}).toJson(QJsonDocument::Compact))
             .mid(1)
             .chopped(1);
     };
     return QStringLiteral("[{\"title\":%1,\"desc\":%2,\"image\":%3,\"ios_url\":%4,\"android_url\":%5}]")
-        .arg(quoted(LETTERWELL_OTHER_APP_TITLE), quoted(LETTERWELL_OTHER_APP_DESC),
-             quoted(LETTERWELL_OTHER_APP_IMAGE), quoted(LETTERWELL_OTHER_APP_IOS_URL),
-             quoted(LETTERWELL_OTHER_APP_ANDROID_URL));
+        .arg(json(LETTERWELL_OTHER_APP_TITLE, false), json(LETTERWELL_OTHER_APP_DESC, false),
+             json(LETTERWELL_OTHER_APP_IMAGE, false), json(LETTERWELL_OTHER_APP_IOS_URL, true),
+             json(LETTERWELL_OTHER_APP_ANDROID_URL, true));
 }
 
 void Settings::loadSettings(PreferencesStore &store, std::function<void(const QString &)> done)

@@ -65,6 +65,14 @@ QtObject {
     readonly property color fieldIconColor: "grey"
     readonly property color editorFieldColor: "#F5F5F5"
     readonly property color focusedOutlineColor: "#64B5F6"
+    // Icons drawn without a colour of their own (Material's default icon colours).
+    readonly property color iconColor: dark ? "white" : alpha("black", 0.87)
+    // The settings screen: the platforms an app is made with Flutter for, the other apps' rows,
+    // and the legend under them.
+    readonly property color flutterColor: "#41D0FD"
+    readonly property color appRowColor: "#322196F3"
+    readonly property color appRowSurfaceColor: Qt.tint(backgroundColor, appRowColor)
+    readonly property color legendTextColor: alpha(bodyTextColor, 150 / 255)
 
     // Text sizes.
     readonly property int captionTextSize: 12
@@ -75,6 +83,7 @@ QtObject {
     readonly property int familyNameSize: 20
     readonly property int drawerTextSize: 20
     readonly property int editorHeaderSize: 30
+    readonly property int imageFailureTextSize: 10
 
     // Control sizes.
     readonly property int appBarHeight: 56
@@ -91,4 +100,19 @@ QtObject {
     readonly property int valueCellWidth: 35
     readonly property int menuSeparatorHeight: 3
     readonly property int drawerWidth: 304
+    readonly property int settingsRowHeight: 44
+    readonly property int settingsSwitchRowHeight: 48
+    readonly property int settingsGap: 20
+    readonly property int settingsRowPadding: 16
+    // The end of a settings row, where a switch or a chevron brings its own space.
+    readonly property int settingsRowEndPadding: 10
+    readonly property int settingsRowSpacing: 8
+    readonly property int settingsHeaderPadding: 8
+    readonly property int appRowHeight: 60
+    readonly property int appIconSize: 44
+    readonly property int appIconRadius: 8
+    readonly property int appRowGap: 10
+    readonly property int platformIconSize: 18
+    readonly property int platformIconSpacing: 4
+    readonly property int spinnerSize: 20
 }

@@ -1,7 +1,8 @@
 import QtQuick
 import Letterwell
 
-// An icon by meaning, drawn from the Material Icons font.
+// An icon by meaning, drawn from the Material Icons font, or from the community set ("Material
+// Design Icons") for the marks the standard set lacks.
 PlainText {
     id: icon
 
@@ -26,9 +27,15 @@ PlainText {
         "cloudDownload": "\ue2c0",
         "cloudOff": "\ue2c1"
     })
+    readonly property var communityGlyphs: ({
+        "android": "\uf032",
+        "apple": "\uf035",
+        "chevronRight": "\uf142"
+    })
+    readonly property bool community: communityGlyphs[name] !== undefined
 
-    text: glyphs[name] || ""
-    font.family: "Material Icons"
+    text: community ? communityGlyphs[name] : glyphs[name] || ""
+    font.family: community ? "Material Design Icons" : "Material Icons"
     font.pixelSize: size
     width: size
     height: size

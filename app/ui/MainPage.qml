@@ -33,6 +33,7 @@ AppPage {
 
     MainPageState {
         id: pageState
+        isHome: page.isHome
         families.category: page.category
         families.coverage: page.coverage
         families.designer: page.designer

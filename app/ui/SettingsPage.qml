@@ -2,12 +2,120 @@ import QtQuick
 import QtQuick.Controls
 import Letterwell
 
-// The settings screen. For now it has only its title.
+// The settings screen: dark mode, the example-text editor and the integer-size rule; the
+// program's platforms and web site, version and contact; and the maker's other apps, shown from
+// the stored list at once and refreshed from the maker's server (SettingsPageState).
 AppPage {
+    id: page
     objectName: "settingsPage"
+
+    keyboardItem: body
+
+    SettingsPageState {
+        id: pageState
+    }
 
     header: AppBar {
         title: "Settings"
         leading: BackButton {}
+    }
+
+    Flickable {
+        id: body
+        objectName: "settingsBody"
+        anchors.fill: parent
+        contentHeight: rows.height
+        boundsBehavior: Flickable.StopAtBounds
+        focus: true
+        // An indicator, not a bar: it takes no clicks from the marks at the rows' right end.
+        ScrollIndicator.vertical: ScrollIndicator {}
+
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_PageDown || event.key === Qt.Key_PageUp) {
+                const step = event.key === Qt.Key_PageDown ? height : -height
+                contentY = Math.max(0, Math.min(contentHeight - height, contentY + step))
+                event.accepted = true
+            }
+        }
+
+        Column {
+            id: rows
+            width: body.width
+
+            SwitchRow {
+                objectName: "darkModeSettingRow"
+                width: parent.width
+                title: "Dark Mode"
+                initialValue: ThemeSwitcher.dark
+                onChanged: value => ThemeSwitcher.dark = value
+            }
+            SubPageRow {
+                objectName: "exampleTextSettingRow"
+                width: parent.width
+                title: "Edit Example Text"
+                tappable: true
+                onTapped: Navigation.editExampleText()
+            }
+            SwitchRow {
+                objectName: "intFontSizeRow"
+                width: parent.width
+                title: "Restrict Font Size to Integer"
+                initialValue: pageState.intFontSize
+                onChanged: value => pageState.intFontSize = value
+            }
+            Item { width: 1; height: AppTheme.settingsGap }
+
+            SettingsHeader {
+                objectName: "informationHeader"
+                width: parent.width
+                text: "Letterwell Information"
+            }
+            SubPageRow {
+                objectName: "platformsRow"
+                width: parent.width
+                title: "Available Platforms"
+                value: "iOS/Android/\nMac/Windows/Linux"
+                tappable: pageState.siteUrl.length > 0
+                onTapped: Links.launchUrlStr(pageState.siteUrl)
+            }
+            SubPageRow {
+                objectName: "versionRow"
+                width: parent.width
+                title: "Version"
+                value: pageState.versionText
+            }
+            SubPageRow {
+                objectName: "developerRow"
+                width: parent.width
+                title: "Developer"
+                value: pageState.developerMail
+                tappable: pageState.contactMail.length > 0
+                onTapped: Links.launchUrlStr(pageState.contactMail)
+            }
+            Item { width: 1; height: AppTheme.settingsGap }
+
+            SettingsHeader {
+                objectName: "otherAppsHeader"
+                width: parent.width
+                text: "Other Apps by Velkamo"
+            }
+            Repeater {
+                model: pageState.apps
+                // Each row takes its app's fields from the model's roles of the same names.
+                delegate: AppRow {
+                    required title
+                    required desc
+                    required image
+                    required iosUrl
+                    required androidUrl
+                    required iosFlutter
+                    required androidFlutter
+                    width: parent ? parent.width : 0
+                }
+            }
+            FlutterAppsFooter {
+                width: parent.width
+            }
+        }
     }
 }

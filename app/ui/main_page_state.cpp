@@ -1,6 +1,10 @@
 #include "main_page_state.h"
 
 #include "catalogue/font_info.h"
+#include "letterwell_application.h"
+#include "maker/update_check.h"
+
+#include <QQmlEngine>
 
 MainPageState::MainPageState(QObject *parent) : QObject(parent) {}
 
@@ -10,6 +14,25 @@ void MainPageState::componentComplete()
         if (items)
             m_families.setCatalogue(*items);
     });
+    if (m_isHome)
+        checkUpgradeVersion();
+}
+
+void MainPageState::setIsHome(bool isHome)
+{
+    if (isHome == m_isHome)
+        return;
+    m_isHome = isHome;
+    emit isHomeChanged();
+}
+
+void MainPageState::checkUpgradeVersion()
+{
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine)
+        return;
+    LetterwellApplication::of(engine).updateCheck().start(
+        this, [this](const UpdateOffer &offer) { setUpdate(offer.version, offer.downloadUrl); });
 }
 
 void MainPageState::setUpdate(const QString &version, const QString &downloadUrl)

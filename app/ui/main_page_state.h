@@ -8,7 +8,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // The state of a browsing screen: the families it lists (loaded from the catalogue when the
-// screen starts, narrowed by its filters and search) and the update banner's data.
+// screen starts, narrowed by its filters and search) and the update banner's data. The home
+// screen's state (isHome) starts the update check right after asking for the catalogue.
 class MainPageState : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -16,6 +17,8 @@ class MainPageState : public QObject, public QQmlParserStatus {
     // Set the filters (families.category, .coverage, .designer) where the state is declared; the
     // search text (families.filterText) follows the search field.
     Q_PROPERTY(FamilyFilterModel *families READ families CONSTANT)
+    // Set where the state is declared; only the home screen checks for updates.
+    Q_PROPERTY(bool isHome READ isHome WRITE setIsHome NOTIFY isHomeChanged)
     Q_PROPERTY(bool hasUpdate READ hasUpdate NOTIFY updateChanged)
     Q_PROPERTY(QString newVersion READ newVersion NOTIFY updateChanged)
     Q_PROPERTY(QString downloadUrl READ downloadUrl NOTIFY updateChanged)
@@ -27,6 +30,12 @@ public:
     bool hasUpdate() const { return m_hasUpdate; }
     QString newVersion() const { return m_newVersion; }
     QString downloadUrl() const { return m_downloadUrl; }
+    bool isHome() const { return m_isHome; }
+    void setIsHome(bool isHome);
+
+    // Asks the maker's server whether a newer version exists and, if so, shows the banner. The
+    // check runs once per run, whichever screen asks (see UpdateCheck).
+    void checkUpgradeVersion();
 
     // Records a newer version of the program; the screen shows the update banner from then on.
     void setUpdate(const QString &version, const QString &downloadUrl);
@@ -36,9 +45,11 @@ public:
 
 signals:
     void updateChanged();
+    void isHomeChanged();
 
 private:
     FamilyFilterModel m_families;
+    bool m_isHome = false;
     bool m_hasUpdate = false;
     QString m_newVersion;
     QString m_downloadUrl;

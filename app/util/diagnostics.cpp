@@ -4,6 +4,10 @@
 
 Q_LOGGING_CATEGORY(lcStartup, "letterwell.startup")
 Q_LOGGING_CATEGORY(lcPreferences, "letterwell.preferences")
+Q_LOGGING_CATEGORY(lcNetwork, "letterwell.network")
+// Failures of the maker's server are ordinary (no network, no server) and reported at info
+// level, which is off unless asked for: QT_LOGGING_RULES="letterwell.maker.info=true".
+Q_LOGGING_CATEGORY(lcMaker, "letterwell.maker", QtWarningMsg)
 
 void writeDiagnosticLine(const QString &line)
 {

@@ -8,5 +8,9 @@
 void writeDiagnosticLine(const QString &line);
 
 // Warnings go to standard error through these categories (QT_LOGGING_RULES can silence them).
+// letterwell.maker reports why a request to the maker's server failed, at info level, which is
+// off by default.
 Q_DECLARE_LOGGING_CATEGORY(lcStartup)
 Q_DECLARE_LOGGING_CATEGORY(lcPreferences)
+Q_DECLARE_LOGGING_CATEGORY(lcNetwork)
+Q_DECLARE_LOGGING_CATEGORY(lcMaker)

@@ -201,7 +201,7 @@ private slots:
 
     void closingTheWindowEndsTheProcessWhileRequestsHang()
     {
-        // A font server that takes every connection and never answers.
+        // A font server and maker's server that takes every connection and never answers.
         QTcpServer silentServer;
         QVERIFY(silentServer.listen(QHostAddress::LocalHost));
         QList<QTcpSocket *> held;
@@ -210,6 +210,9 @@ private slots:
         QProcess probe;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("LETTERWELL_FONT_SERVER"),
+                           QStringLiteral("http://127.0.0.1:%1").arg(silentServer.serverPort()));
+        // The update check's request hangs as well.
+        environment.insert(QStringLiteral("LETTERWELL_MAKER_BASE_URL"),
                            QStringLiteral("http://127.0.0.1:%1").arg(silentServer.serverPort()));
         probe.setProcessEnvironment(environment);
         probe.start(m_self, {QLatin1String(probeFlag), QStringLiteral("close")});

@@ -65,8 +65,11 @@ private slots:
         QCOMPARE(otherApps.array().size(), 1);
         const QJsonObject app = otherApps.array().first().toObject();
         QCOMPARE(app.keys().size(), 5);
-        for (const char *member : {"title", "desc", "image", "ios_url", "android_url"})
+        for (const char *member : {"title", "desc", "image"})
             QVERIFY2(app.value(QLatin1String(member)).isString(), member);
+        // A store link the build leaves empty is null.
+        for (const char *member : {"ios_url", "android_url"})
+            QVERIFY2(app.value(QLatin1String(member)).isString() || app.value(QLatin1String(member)).isNull(), member);
         QVERIFY(settings().otherApps().indexOf(QStringLiteral("\"title\"")) < settings().otherApps().indexOf(QStringLiteral("\"android_url\"")));
 
         FontProperties &properties = m_application->fontProperties();

@@ -50,9 +50,12 @@ TestEnvironment::TestEnvironment()
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
-    // Fonts come only from servers a test starts itself; anything else meets a closed port.
+    // Fonts and the maker's answers come only from servers a test starts itself; anything else
+    // meets a closed port, whatever server the build names.
     if (qEnvironmentVariableIsEmpty("LETTERWELL_FONT_SERVER"))
         qputenv("LETTERWELL_FONT_SERVER", "http://127.0.0.1:9");
+    if (qEnvironmentVariableIsEmpty("LETTERWELL_MAKER_BASE_URL"))
+        qputenv("LETTERWELL_MAKER_BASE_URL", "http://127.0.0.1:9");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Material");

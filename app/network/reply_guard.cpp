@@ -1,0 +1,54 @@
+#include "reply_guard.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+constexpr int maximumRedirects = 5;
+
+bool isWebScheme(const QString &scheme) { return scheme == u"http" || scheme == u"https"; }
+
+} // namespace
+
+bool isAcceptableRedirect(const QUrl &from, const QUrl &to)
+{
+    if (!to.isValid() || to.host().isEmpty() || !isWebScheme(to.scheme()))
+        return false;
+    return !(from.scheme() == u"https" && to.scheme() == u"http");
+}
+
+void prepareGuardedRequest(QNetworkRequest &request)
+{
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(maximumRedirects);
+    // Setting the header also stops Qt from unpacking compressed replies by itself.
+    request.setRawHeader("Accept-Encoding", "identity");
+}
+
+void guardReply(QNetworkReply *reply, const ReplyLimits &limits)
+{
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl &to) {
+        if (isAcceptableRedirect(reply->url(), to))
+            emit reply->redirectAllowed();
+        else
+            reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, limits] {
+        const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        if ((!encoding.isEmpty() && encoding != "identity")
+            || (announced.isValid() && announced.toLongLong() > limits.maximumBytes))
+            reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limits](qint64 received, qint64) {
+        if (received > limits.maximumBytes)
+            reply->abort();
+    });
+    QTimer::singleShot(limits.deadlineMs, reply, [reply] {
+        if (reply->isRunning())
+            reply->abort();
+    });
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QNetworkReply;
+class QNetworkRequest;
+class QUrl;
+
+// Bounds on a reply from a server outside the program.
+struct ReplyLimits {
+    // A reply announcing or bringing more body bytes than this is aborted.
+    qint64 maximumBytes = 0;
+    // A request still running this long after it was sent is aborted, whether or not bytes
+    // trickle in.
+    int deadlineMs = 0;
+};
+
+// Redirects lead only to http and https addresses, and never from https to http.
+bool isAcceptableRedirect(const QUrl &from, const QUrl &to);
+
+// Prepares a request for guardReply: redirects are put to the guard (at most 5 of them), and only
+// the identity encoding is asked for, so that nothing is unpacked beyond the bound.
+void prepareGuardedRequest(QNetworkRequest &request);
+
+// Watches a reply of a prepared request until it finishes: follows only acceptable redirects,
+// and aborts it when it announces or brings more than the limit, when its body is compressed all
+// the same, or at the deadline. Aborted replies finish with an error.
+void guardReply(QNetworkReply *reply, const ReplyLimits &limits);

@@ -1,0 +1,13 @@
+import QtQuick
+import Letterwell
+
+// The heading of a group of settings rows: its title centred, in the body style set in italic.
+PlainText {
+    topPadding: AppTheme.settingsHeaderPadding
+    bottomPadding: AppTheme.settingsHeaderPadding
+    horizontalAlignment: Text.AlignHCenter
+    elide: Text.ElideRight
+    color: AppTheme.bodyTextColor
+    font.pixelSize: AppTheme.bodyTextSize
+    font.italic: true
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Letterwell
+
+// A settings row with a title and a switch at its end, light blue when on. The row takes its
+// state from `initialValue` once, when it is made, and keeps its own from then on. Flipping the
+// switch, or a tap anywhere else on the row, first reports the new state (`changed`) and then
+// shows it.
+ItemDelegate {
+    id: row
+
+    property string title
+    property bool initialValue: false
+    // The state shown.
+    property bool on: false
+    signal changed(bool value)
+
+    function setEnable(value) {
+        row.changed(value)
+        on = value
+    }
+
+    Component.onCompleted: on = initialValue
+
+    height: AppTheme.settingsSwitchRowHeight
+    leftPadding: AppTheme.settingsRowPadding
+    rightPadding: AppTheme.settingsRowEndPadding
+    topPadding: 0
+    bottomPadding: 0
+    onClicked: setEnable(!on)
+
+    contentItem: RowLayout {
+        spacing: AppTheme.settingsRowSpacing
+
+        PlainText {
+            Layout.fillWidth: true
+            text: row.title
+            elide: Text.ElideRight
+            color: AppTheme.bodyTextColor
+            font.pixelSize: AppTheme.largeBodyTextSize
+        }
+
+        AppSwitch {
+            objectName: "rowSwitch"
+            checkedColour: AppTheme.lightBlue
+            checked: row.on
+            onToggled: {
+                row.setEnable(checked)
+                checked = Qt.binding(() => row.on)
+            }
+        }
+    }
+}
