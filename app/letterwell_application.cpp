@@ -7,6 +7,7 @@
 #include "state/favorites.h"
 #include "state/font_properties.h"
 #include "state/settings.h"
+#include "state/swap_table.h"
 #include "state/theme_switcher.h"
 #include "ui/size_slider.h"
 
@@ -27,7 +28,8 @@ LetterwellApplication::LetterwellApplication(PlatformServices &services, QObject
       m_baseFont(std::make_unique<BaseFont>(*m_settings)),
       m_themeSwitcher(std::make_unique<ThemeSwitcher>(services.preferences())),
       m_webFonts(std::make_unique<WebFontLoader>(WebFontSources::standard(services.paths()))),
-      m_snippets(std::make_unique<Snippets>(*m_fontProperties))
+      m_snippets(std::make_unique<Snippets>(*m_fontProperties)),
+      m_swapTable(std::make_unique<SwapTable>())
 {
 }
 

@@ -11,6 +11,7 @@ class PlatformServices;
 class QQmlEngine;
 class Settings;
 class Snippets;
+class SwapTable;
 class ThemeSwitcher;
 class WebFontLoader;
 
@@ -40,6 +41,8 @@ public:
     ThemeSwitcher &themeSwitcher() const { return *m_themeSwitcher; }
     WebFontLoader &webFonts() const { return *m_webFonts; }
     Snippets &snippets() const { return *m_snippets; }
+    // The swap states of the pairing rows of every detail screen, for the whole run.
+    SwapTable &swapTable() const { return *m_swapTable; }
 
 private:
     PlatformServices &m_services;
@@ -50,4 +53,5 @@ private:
     std::unique_ptr<ThemeSwitcher> m_themeSwitcher;
     std::unique_ptr<WebFontLoader> m_webFonts;
     std::unique_ptr<Snippets> m_snippets;
+    std::unique_ptr<SwapTable> m_swapTable;
 };
