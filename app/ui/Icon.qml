@@ -1,7 +1,8 @@
 import QtQuick
 import Letterwell
 
-// An icon by meaning, drawn from the Material Icons font.
+// An icon by meaning, drawn from the Material Icons font, or from the community font Material
+// Design Icons for the meanings the first one lacks.
 PlainText {
     id: icon
 
@@ -22,12 +23,24 @@ PlainText {
         "brightness": "\ue3ab",
         "openDetail": "\ueaaa",
         "home": "\ue88a",
-        "swap": "\ue8d4"
+        "swap": "\ue8d4",
+        // A vertical double-headed arrow between two bars ("height"); turned a quarter for the
+        // horizontal one, which the font does not have.
+        "expandVertical": "\uea16",
+        "expandHorizontal": "\uea16"
     })
+    readonly property var communityGlyphs: ({
+        "swapHorizontal": "\uf4e1",
+        // Small filled triangles ("menu-up", "menu-down").
+        "triangleUp": "\uf360",
+        "triangleDown": "\uf35d"
+    })
+    readonly property bool fromCommunityFont: communityGlyphs[name] !== undefined
 
-    text: glyphs[name] || ""
-    font.family: "Material Icons"
+    text: (fromCommunityFont ? communityGlyphs[name] : glyphs[name]) || ""
+    font.family: fromCommunityFont ? "Material Design Icons" : "Material Icons"
     font.pixelSize: size
+    rotation: name === "expandHorizontal" ? 90 : 0
     width: size
     height: size
     horizontalAlignment: Text.AlignHCenter
