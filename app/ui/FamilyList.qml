@@ -5,7 +5,11 @@ import Letterwell
 // lines. It creates cards only for the rows on screen and just beyond, and moves with the wheel
 // and the keyboard (see PagedListView).
 PagedListView {
+    id: list
     objectName: "fontList"
+
+    // Whether the cards follow the preview size (see FontCell.live).
+    property bool live: true
 
     cacheBuffer: 400
     reuseItems: true
@@ -15,5 +19,10 @@ PagedListView {
         info: fontInfo
         showSeparator: index > 0
         width: ListView.view.width
+        // The list's own property, read from inside its delegate (a scope of its own, which the
+        // linter cannot follow).
+        // qmllint disable unqualified
+        live: list.live
+        // qmllint enable unqualified
     }
 }
