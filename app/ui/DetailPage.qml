@@ -47,6 +47,9 @@ AppPage {
         objectName: "detailList"
         anchors.fill: parent
         model: pageState.rows
+        // Rows are made for what is on screen only: every row lays its text out again on each
+        // move of a slider, and the rows are tall enough that a buffer would hold several.
+        cacheBuffer: 0
         // The rows read the screen's record, state and menu from inside their delegate (a scope
         // of its own, which the linter cannot follow).
         // qmllint disable unqualified

@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QFont>
 #include <QFontInfo>
+#include <QPointer>
 #include <QQuickWindow>
 
 namespace {
@@ -38,8 +39,7 @@ class DetailScreenTest : public QObject {
     QQuickItem *list() const { return m_app->find(QStringLiteral("detailList")); }
 
     // A row of the list by objectName ("variantCell_700", "pairingCell_Roboto"), scrolled to the
-    // top of the list (as far as it goes); the list makes rows only for what is on screen and just
-    // beyond.
+    // top of the list (as far as it goes); the list makes rows only for what is on screen.
     QQuickItem *row(const QString &name)
     {
         const QString described = name.startsWith(u"variantCell_") ? QStringLiteral("style:") + name.mid(12)
@@ -47,11 +47,23 @@ class DetailScreenTest : public QObject {
         const int index = int(rows().indexOf(described));
         if (index < 0)
             return nullptr;
+        // Rows come and go while the list corrects its estimate of the heights of rows it has not
+        // made: position it again until the same row stays in the same place for a few readings.
         QMetaObject::invokeMethod(list(), "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1 /* Beginning */));
-        QQuickItem *found = nullptr;
-        if (QTest::qWaitFor([&] { return (found = find(name, list())) != nullptr; }, 2000))
-            m_app->waitUntilStill(found);
-        return found;
+        QPointer<QQuickItem> last;
+        QPointF lastPlace;
+        int steady = 0;
+        (void)QTest::qWaitFor([&] {
+            QQuickItem *now = find(name, list());
+            if (!now)
+                QMetaObject::invokeMethod(list(), "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1 /* Beginning */));
+            const QPointF place = now ? now->mapToScene({0, 0}) : QPointF();
+            steady = now && now == last && place == lastPlace ? steady + 1 : 0;
+            last = now;
+            lastPlace = place;
+            return steady >= 4;
+        }, 3000);
+        return steady >= 4 ? last.data() : nullptr;
     }
 
     // Waits until the copy confirmation, which covers the foot of the window, has gone.
@@ -456,6 +468,25 @@ private slots:
         QVERIFY(m_app->waitForPageCount(1));
         QQuickItem *sheetButton = find(QStringLiteral("sheetFavoriteButton"), find(QStringLiteral("fontBottomSheet")));
         QVERIFY(sheetButton->property("contentItem").value<QQuickItem *>()->property("isFavorite").toBool());
+    }
+
+    void coveredHomeScreenKeepsItsCardsUntilItComesBack()
+    {
+        const auto homeCardSize = [&] {
+            QQuickItem *home = m_app->root()->findChild<QQuickItem *>(QStringLiteral("mainPage"));
+            QQuickItem *preview = find(QStringLiteral("previewText"), find(QStringLiteral("fontCell_lato"), home));
+            return QFontInfo(preview->property("font").value<QFont>()).pixelSize();
+        };
+        QCOMPARE(homeCardSize(), 20);
+        openDetail(QStringLiteral("lato"));
+        properties().setFontSize(40);
+        // The screen above lays out its own rows only.
+        QCOMPARE(homeCardSize(), 20);
+        QCOMPARE(QFontInfo(find(QStringLiteral("variantText"), row(QStringLiteral("variantCell_700")))
+                               ->property("font").value<QFont>()).pixelSize(), 40);
+        m_app->click(find(QStringLiteral("backButton")));
+        QVERIFY(m_app->waitForPageCount(1));
+        QCOMPARE(homeCardSize(), 40);
     }
 
     void keyboardScrollsTheListAndLeavesTheScreen()
