@@ -42,6 +42,13 @@ QtObject {
         stack.push(editExampleTextPage)
     }
 
+    // Gives the keyboard back to the current screen's own item (after a menu has closed).
+    function restoreFocus() {
+        const page = stack.currentItem
+        if (page && page.restoreFocus)
+            page.restoreFocus()
+    }
+
     // Back: closes the current screen's information sheet when one is open, else returns to the
     // screen before.
     function back() {

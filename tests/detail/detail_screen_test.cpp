@@ -531,6 +531,14 @@ private slots:
         QTRY_VERIFY(!cancel->isVisible());
         QCOMPARE(m_app->pageCount(), 2);
 
+        // Escape closes the menu, and only the menu; the list has the keyboard again.
+        m_app->click(find(QStringLiteral("variantText"), row(QStringLiteral("variantCell_700"))), Qt::RightButton);
+        QTRY_VERIFY(cancel->isVisible());
+        QTest::keyClick(&m_app->window(), Qt::Key_Escape);
+        QTRY_VERIFY(!cancel->isVisible());
+        QCOMPARE(m_app->pageCount(), 2);
+        QTRY_VERIFY(list()->hasActiveFocus());
+
         // A long press on a pairing's title.
         QQuickItem *title = find(QStringLiteral("pairingTitleText"), row(QStringLiteral("pairingCell_Merriweather")));
         QVERIFY(m_app->waitUntilStill(title));
