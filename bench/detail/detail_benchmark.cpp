@@ -3,6 +3,9 @@
 //
 //   detail_benchmark [--pool FOLDER]... [--family NAME] [--screens N]
 //
+// With DETAIL_BENCHMARK_TRACE set, the children also write every frame time and the resident
+// memory after each detail screen to standard error.
+//
 // Runs on the platform of QT_QPA_PLATFORM (offscreen when unset; xcb under a virtual X server for
 // the real window). Each measurement runs in a fresh process (the benchmark starts itself) on one
 // temporary set of XDG folders; a first run fills the disk cache, so the measured runs read every
@@ -347,8 +350,12 @@ int screens(int count)
     for (const FontInfo *info : families) {
         if (program.openDetail(*info) && program.visitEveryRow())
             ++opened;
+        else
+            std::fprintf(stderr, "the detail screen of %s did not settle with every font\n", qPrintable(info->name));
         if (!program.back())
             return 1;
+        if (qEnvironmentVariableIsSet("DETAIL_BENCHMARK_TRACE"))
+            std::fprintf(stderr, "after %s: %.1f MiB\n", qPrintable(info->name), residentMiB());
     }
     pause(1000);
     report("screens", opened);
