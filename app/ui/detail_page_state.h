@@ -45,6 +45,7 @@ class DetailPageState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
     // The headers' text size: the preview size × 1.618 × 1.618.
     Q_PROPERTY(double headerSize READ headerSize NOTIFY headerSizeChanged)
+    // Whether the reset after the first frame has been made.
     Q_PROPERTY(bool openingResetDone READ openingResetDone NOTIFY openingResetDoneChanged)
 
 public:
