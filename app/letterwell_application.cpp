@@ -11,6 +11,7 @@
 #include "state/favorites.h"
 #include "state/font_properties.h"
 #include "state/settings.h"
+#include "state/swap_table.h"
 #include "state/theme_switcher.h"
 #include "ui/size_slider.h"
 
@@ -38,7 +39,8 @@ LetterwellApplication::LetterwellApplication(PlatformServices &services, QObject
       m_updateCheck(std::make_unique<UpdateCheck>(*m_makerServer, services.versionQuery())),
       m_otherApps(std::make_unique<OtherAppsFeed>(*m_makerServer, *m_settings)),
       m_imageNetwork(std::make_unique<ImageNetworkFactory>(
-          QDir(services.paths().cacheDirectory()).filePath(QStringLiteral("images"))))
+          QDir(services.paths().cacheDirectory()).filePath(QStringLiteral("images")))),
+      m_swapTable(std::make_unique<SwapTable>())
 {
 }
 

@@ -17,6 +17,7 @@ class PlatformServices;
 class QQmlEngine;
 class Settings;
 class Snippets;
+class SwapTable;
 class ThemeSwitcher;
 class WebFontLoader;
 
@@ -53,6 +54,8 @@ public:
     MakerServer &makerServer() const { return *m_makerServer; }
     UpdateCheck &updateCheck() const { return *m_updateCheck; }
     OtherAppsFeed &otherApps() const { return *m_otherApps; }
+    // The swap states of the pairing rows of every detail screen, for the whole run.
+    SwapTable &swapTable() const { return *m_swapTable; }
 
 private:
     PlatformServices &m_services;
@@ -70,4 +73,5 @@ private:
     // The engine's network access (images of web addresses); kept here, as the engine does not
     // own it and this object outlives the engine's QML.
     std::unique_ptr<ImageNetworkFactory> m_imageNetwork;
+    std::unique_ptr<SwapTable> m_swapTable;
 };

@@ -24,6 +24,10 @@ class FontProperties : public QObject {
     Q_PROPERTY(int fontWeight2 READ fontWeight2 WRITE setFontWeight2 NOTIFY changed)
     Q_PROPERTY(bool italic2 READ italic2 WRITE setItalic2 NOTIFY changed)
     Q_PROPERTY(bool showComparison READ showComparison WRITE setShowComparison NOTIFY changed)
+    // The line-height factors that body and title texts are drawn with: the line spacing, or 0
+    // (the text engine's own line height) while it is unset.
+    Q_PROPERTY(double lineHeightFactor READ lineHeightFactor NOTIFY changed)
+    Q_PROPERTY(double lineHeightFactor2 READ lineHeightFactor2 NOTIFY changed)
 
 public:
     explicit FontProperties(const Settings &settings, QObject *parent = nullptr);
@@ -48,6 +52,9 @@ public:
     int fontWeight2() const { return m_fontWeight2; }
     bool italic2() const { return m_italic2; }
     bool showComparison() const { return m_showComparison; }
+    double lineHeightFactor() const { return drawnLineHeight(m_lineSpacing); }
+    double lineHeightFactor2() const { return drawnLineHeight(m_lineSpacing2); }
+    static double drawnLineHeight(double lineSpacing) { return lineSpacing == unsetLineSpacing ? 0.0 : lineSpacing; }
 
     void setExampleText(const QString &value) { store(m_exampleText, value); }
     void setPairingTitleText(const QString &value) { store(m_pairingTitleText, value); }

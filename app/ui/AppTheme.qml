@@ -58,6 +58,11 @@ QtObject {
     readonly property color scrimColor: alpha("black", 0.32)
     readonly property color messageBarColor: "#323232"
     readonly property color drawerLineColor: alpha(dark ? "white" : "black", 0.12)
+    // The detail screen: the key of a style row, the swap button while a pairing is swapped, and
+    // the captions of the detail bar while their value sits on its default (else captionColor).
+    readonly property color styleCaptionColor: alpha(bodyTextColor, 0.5)
+    readonly property color swappedIconColor: alpha(largeBodyTextColor, 200 / 255)
+    readonly property color activeCaptionColor: dark ? "white" : "black"
     // Text fields keep a light fill and black text in both themes.
     readonly property color fieldColor: "#EEEEEE"
     readonly property color fieldOutlineColor: "#E0E0E0"
@@ -84,6 +89,8 @@ QtObject {
     readonly property int drawerTextSize: 20
     readonly property int editorHeaderSize: 30
     readonly property int imageFailureTextSize: 10
+    readonly property int glyphPairSize: 14
+    readonly property int smallValueTextSize: 12
 
     // Control sizes.
     readonly property int appBarHeight: 56
@@ -115,4 +122,16 @@ QtObject {
     readonly property int platformIconSize: 18
     readonly property int platformIconSpacing: 4
     readonly property int spinnerSize: 20
+    // The detail screen: the margins of its rows and headers, the gap before the pairings, the
+    // pairing row's label line and buttons, and the bar's gaps, icons and italic boxes.
+    readonly property int detailRowMargin: 20
+    readonly property int detailHeaderVerticalMargin: 10
+    readonly property int detailSectionGap: 30
+    readonly property int pairingLabelMinHeight: 44
+    readonly property int pairingButtonsWidth: 80
+    readonly property int swapIconSize: 25
+    readonly property int barGap: 20
+    readonly property int barEndGap: 15
+    readonly property int barIconSize: 18
+    readonly property int italicBoxWidth: 75
 }

@@ -2,17 +2,72 @@ import QtQuick
 import QtQuick.Controls
 import Letterwell
 
-// One family in depth. For now the screen shows the family's name; its styles and pairings
-// follow.
+// One family in depth: every style of the family with the example text, and its suggested
+// pairings with the pairing texts, each row with a copy button; the detail bar below the list
+// changes sizes, weights, italics, spacings and the title-to-body ratio for all of them. The title
+// is the family's name in the family itself, with the favourite heart beside it. On every opening
+// the ratio and spacings go back to their defaults once the first frame is out.
 AppPage {
     id: page
     objectName: "detailPage"
 
     property fontInfo info
+    // Re-read whenever the favourites change.
+    readonly property bool isFavorite: Favorites.methodNames.length >= 0 && Favorites.isFavorite(info.method)
+
+    keyboardItem: list
+
+    DetailPageState {
+        id: pageState
+        objectName: "detailPageState"
+        info: page.info
+        page: page
+    }
 
     header: AppBar {
         title: page.info.name
         titleFamily: page.info.name
         leading: BackButton {}
+
+        ToolButton {
+            objectName: "detailFavoriteButton"
+            width: AppTheme.appBarButtonSize
+            height: AppTheme.appBarButtonSize
+            contentItem: FavoriteIcon {
+                isFavorite: page.isFavorite
+                size: AppTheme.iconSize
+                activeHeartColor: AppTheme.onColourColor
+            }
+            onClicked: page.isFavorite ? Favorites.remove(page.info.method) : Favorites.add(page.info.method)
+        }
+    }
+
+    PagedListView {
+        id: list
+        objectName: "detailList"
+        anchors.fill: parent
+        model: pageState.rows
+        // Rows are made for what is on screen only: every row lays its text out again on each
+        // move of a slider, and the rows are tall enough that a buffer would hold several.
+        cacheBuffer: 0
+        // The rows read the screen's record, state and menu from inside their delegate (a scope
+        // of its own, which the linter cannot follow).
+        // qmllint disable unqualified
+        delegate: DetailRow {
+            width: ListView.view.width
+            info: page.info
+            headerSize: pageState.headerSize
+            onMenuRequested: rowMenu.open()
+        }
+        // qmllint enable unqualified
+    }
+
+    footer: BottomDetailPropertiesBar {
+        width: page.width
+    }
+
+    LongPressMenu {
+        id: rowMenu
+        objectName: "rowMenu"
     }
 }

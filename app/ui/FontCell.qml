@@ -12,6 +12,10 @@ Item {
 
     property fontInfo info
     property bool showSeparator: false
+    // Whether the previews follow the preview size. A screen covered by another keeps the size its
+    // cards last had, so that the size slider of the screen above lays out none of them; they
+    // follow again once their screen comes back.
+    property bool live: true
     readonly property bool isBase: BaseFont.fontName === info.name
     // Re-read whenever the favourites change.
     readonly property bool isFavorite: Favorites.methodNames.length >= 0 && Favorites.isFavorite(info.method)
@@ -108,7 +112,13 @@ Item {
             WebFont {
                 id: baseFace
                 family: BaseFont.fontName
-                pixelSize: FontProperties.fontSize
+            }
+            Binding {
+                target: baseFace
+                property: "pixelSize"
+                value: FontProperties.fontSize
+                when: cell.live
+                restoreMode: Binding.RestoreNone
             }
             PlainText {
                 objectName: "comparisonText"
@@ -125,7 +135,13 @@ Item {
                 id: familyFace
                 objectName: "previewFace"
                 family: cell.info.name
-                pixelSize: FontProperties.fontSize
+            }
+            Binding {
+                target: familyFace
+                property: "pixelSize"
+                value: FontProperties.fontSize
+                when: cell.live
+                restoreMode: Binding.RestoreNone
             }
             PlainText {
                 id: preview

@@ -25,18 +25,27 @@ PlainText {
         "home": "\ue88a",
         "swap": "\ue8d4",
         "cloudDownload": "\ue2c0",
-        "cloudOff": "\ue2c1"
+        "cloudOff": "\ue2c1",
+        // A vertical double-headed arrow between two bars ("height"); turned a quarter for the
+        // horizontal one, which the font does not have.
+        "expandVertical": "\uea16",
+        "expandHorizontal": "\uea16"
     })
     readonly property var communityGlyphs: ({
         "android": "\uf032",
         "apple": "\uf035",
-        "chevronRight": "\uf142"
+        "chevronRight": "\uf142",
+        "swapHorizontal": "\uf4e1",
+        // Small filled triangles ("menu-up", "menu-down").
+        "triangleUp": "\uf360",
+        "triangleDown": "\uf35d"
     })
     readonly property bool community: communityGlyphs[name] !== undefined
 
-    text: community ? communityGlyphs[name] : glyphs[name] || ""
+    text: (community ? communityGlyphs[name] : glyphs[name]) || ""
     font.family: community ? "Material Design Icons" : "Material Icons"
     font.pixelSize: size
+    rotation: name === "expandHorizontal" ? 90 : 0
     width: size
     height: size
     horizontalAlignment: Text.AlignHCenter

@@ -20,10 +20,15 @@ Popup {
     height: implicitHeight
     y: parent ? parent.height - height * rise : 0
     modal: true
+    // Takes the keyboard while open, so that Escape reaches it (a modal menu blocks the window's
+    // shortcuts).
+    focus: true
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     background: Rectangle { color: AppTheme.bottomBarColor }
+
+    onClosed: Navigation.restoreFocus()
 
     enter: Transition {
         NumberAnimation { property: "rise"; from: 0; to: 1; duration: 150 }

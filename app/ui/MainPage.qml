@@ -91,6 +91,8 @@ AppPage {
         id: list
         anchors.fill: parent
         model: pageState.families
+        // Covered by a screen above (and not coming back yet), the cards keep their size.
+        live: page.StackView.status !== StackView.Inactive
     }
 
     // Only the home screen has the drawer.

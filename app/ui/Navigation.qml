@@ -52,6 +52,13 @@ QtObject {
         stack.push(settingsPage)
     }
 
+    // Gives the keyboard back to the current screen's own item (after a menu has closed).
+    function restoreFocus() {
+        const page = stack.currentItem
+        if (page && page.restoreFocus)
+            page.restoreFocus()
+    }
+
     // Back: closes what is open over the current screen (its information sheet or drawer), else
     // returns to the screen before.
     function back() {

@@ -1,19 +1,24 @@
 import QtQuick
 import Letterwell
 
-// The cell that begins a row of a bottom bar: a caption (or an icon in its place) over the value,
-// both centred in the theme's value-cell width. A tap runs `tapped` when `tappable`.
+// The cell that begins a row of a bottom bar: a caption (or an icon, or other content, in its
+// place) over the value, both centred in the theme's value-cell width. A tap runs `tapped` when
+// `tappable`.
 Item {
     id: cell
 
     property string caption
     property string iconName
+    // Drawn in place of the caption text, like the icon.
+    property alias captionContent: captionSlot.data
     property color captionColor: AppTheme.captionColor
     property string value
     property string valueObjectName
     property int valueTextSize: AppTheme.bodyTextSize
     property bool tappable: false
     signal tapped()
+
+    readonly property bool hasCaptionContent: captionSlot.children.length > 0
 
     width: AppTheme.valueCellWidth
     height: column.height
@@ -23,7 +28,7 @@ Item {
         width: parent.width
 
         PlainText {
-            visible: !cell.iconName
+            visible: !cell.iconName && !cell.hasCaptionContent
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: cell.caption
@@ -34,8 +39,15 @@ Item {
             visible: cell.iconName.length > 0
             anchors.horizontalCenter: parent.horizontalCenter
             name: cell.iconName
-            size: 18
+            size: AppTheme.barIconSize
             color: cell.captionColor
+        }
+        Item {
+            id: captionSlot
+            visible: cell.hasCaptionContent
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: childrenRect.width
+            height: childrenRect.height
         }
         PlainText {
             objectName: cell.valueObjectName
@@ -47,7 +59,17 @@ Item {
         }
     }
 
+    // Tap feedback.
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -4
+        radius: 4
+        color: AppTheme.pressedOverlayColor
+        visible: touch.pressed
+    }
+
     MouseArea {
+        id: touch
         anchors.fill: parent
         enabled: cell.tappable
         onClicked: cell.tapped()

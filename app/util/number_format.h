@@ -2,7 +2,16 @@
 
 #include <QString>
 
-// A number in fixed point with exactly one decimal: the nearest such text to the exact value of
-// the double, an exact half rounding away from zero (0.25 gives "0.3", 32.36 gives "32.4",
-// 19.200000000000003 gives "19.2", -2.3 gives "-2.3").
+// Numbers as the program writes them, in fixed point with a point as the separator whatever the
+// process's locale. Each is the nearest such text to the exact value of the double, an exact half
+// rounding away from zero.
+
+// One decimal: 0.25 gives "0.3", 32.36 gives "32.4", 19.200000000000003 gives "19.2", -2.3 gives
+// "-2.3".
 QString formatOneDecimal(double value);
+
+// Three decimals: 1.7 gives "1.700", 2.6179240000000004 gives "2.618", 0.0625 gives "0.063".
+QString formatThreeDecimals(double value);
+
+// No decimals: 32.36 gives "32", 32.5 gives "33", -0.4 gives "0".
+QString formatWhole(double value);

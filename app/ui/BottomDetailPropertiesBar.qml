@@ -1,0 +1,251 @@
+import QtQuick
+import QtQuick.Layouts
+import Letterwell
+
+// The bar under the detail screen's list. Collapsed it shows the preview size (value and
+// slider) and an upward triangle; a tap on the triangle expands it, showing from the top the
+// title's weight and italic, the title's letter spacing and line height, the title-to-body
+// ratio, a separator, the body's weight and italic and the body's letter spacing and line height,
+// above the same size row. Every control writes the shared display properties at once; a tap on
+// a caption restores its default. The rules (rounding, snapping, value texts, caption colours)
+// are the bar state's.
+Rectangle {
+    id: bar
+    objectName: "bottomDetailPropertiesBar"
+
+    color: AppTheme.bottomBarColor
+    implicitHeight: column.implicitHeight
+
+    function captionColor(active) {
+        return active ? AppTheme.activeCaptionColor : AppTheme.captionColor
+    }
+
+    BottomDetailPropertiesBarState {
+        id: barState
+        objectName: "detailBarState"
+    }
+
+    Column {
+        id: column
+        width: parent.width
+
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: AppTheme.barLineColor
+        }
+
+        BarRow {
+            objectName: "titleWeightRow"
+            visible: barState.expanded
+
+            PropertyValueCell {
+                objectName: "weight2Cell"
+                captionContent: WeightGlyphPair {}
+                value: barState.weight2Text
+                valueObjectName: "weight2Value"
+                valueTextSize: AppTheme.smallValueTextSize
+                tappable: true
+                onTapped: barState.resetWeight2()
+            }
+            BarSlider {
+                objectName: "weight2Slider"
+                from: 100
+                to: 900
+                value: FontProperties.fontWeight2
+                onMoved: barState.moveWeight2(value)
+            }
+            ItalicBox {
+                objectName: "italic2Box"
+                checked: FontProperties.italic2
+                onToggled: value => FontProperties.italic2 = value
+            }
+        }
+
+        BarRow {
+            objectName: "titleSpacingRow"
+            visible: barState.expanded
+
+            PropertyValueCell {
+                objectName: "letterSpacing2Cell"
+                iconName: "expandHorizontal"
+                captionColor: bar.captionColor(barState.letterSpacing2IsDefault)
+                value: barState.letterSpacing2Text
+                valueObjectName: "letterSpacing2Value"
+                tappable: true
+                onTapped: barState.resetLetterSpacing2()
+            }
+            BarSlider {
+                objectName: "letterSpacing2Slider"
+                from: -3
+                to: 10
+                value: FontProperties.letterSpacing2
+                onMoved: barState.moveLetterSpacing2(value)
+            }
+            PropertyValueCell {
+                objectName: "lineSpacing2Cell"
+                iconName: "expandVertical"
+                captionColor: bar.captionColor(barState.lineSpacing2IsDefault)
+                value: barState.lineHeight2Text
+                valueObjectName: "lineHeight2Value"
+                tappable: true
+                onTapped: barState.resetLineSpacing2()
+            }
+            BarSlider {
+                objectName: "lineSpacing2Slider"
+                from: 0.5
+                to: 3
+                value: FontProperties.lineSpacing2
+                onMoved: barState.moveLineSpacing2(value)
+            }
+        }
+
+        BarRow {
+            objectName: "ratioRow"
+            visible: barState.expanded
+
+            PropertyValueCell {
+                objectName: "ratioCell"
+                caption: "ratio"
+                captionColor: bar.captionColor(barState.ratioOnStep)
+                value: barState.ratioText
+                valueObjectName: "ratioValue"
+                valueTextSize: AppTheme.smallValueTextSize
+                tappable: true
+                onTapped: barState.resetRatio()
+            }
+            BarSlider {
+                objectName: "ratioSlider"
+                from: 1
+                // The largest ratio step, 1.618 cubed.
+                to: 4.235801032000001
+                value: FontProperties.ratio
+                onMoved: barState.moveRatio(value)
+            }
+        }
+
+        Item {
+            visible: barState.expanded
+            width: parent.width
+            height: 1
+            Rectangle {
+                x: AppTheme.barGap
+                width: parent.width - 2 * AppTheme.barGap
+                height: 1
+                color: AppTheme.barLineColor
+            }
+        }
+
+        BarRow {
+            objectName: "bodyWeightRow"
+            visible: barState.expanded
+
+            PropertyValueCell {
+                objectName: "weightCell"
+                captionContent: WeightGlyphPair {}
+                value: barState.weightText
+                valueObjectName: "weightValue"
+                valueTextSize: AppTheme.smallValueTextSize
+                tappable: true
+                onTapped: barState.resetWeight()
+            }
+            BarSlider {
+                objectName: "weightSlider"
+                from: 100
+                to: 900
+                value: FontProperties.fontWeight
+                onMoved: barState.moveWeight(value)
+            }
+            ItalicBox {
+                objectName: "italicBox"
+                checked: FontProperties.italic
+                onToggled: value => FontProperties.italic = value
+            }
+        }
+
+        BarRow {
+            objectName: "bodySpacingRow"
+            visible: barState.expanded
+
+            PropertyValueCell {
+                objectName: "letterSpacingCell"
+                iconName: "expandHorizontal"
+                captionColor: bar.captionColor(barState.letterSpacingIsDefault)
+                value: barState.letterSpacingText
+                valueObjectName: "letterSpacingValue"
+                tappable: true
+                onTapped: barState.resetLetterSpacing()
+            }
+            BarSlider {
+                objectName: "letterSpacingSlider"
+                from: -3
+                to: 10
+                value: FontProperties.letterSpacing
+                onMoved: barState.moveLetterSpacing(value)
+            }
+            PropertyValueCell {
+                objectName: "lineSpacingCell"
+                iconName: "expandVertical"
+                captionColor: bar.captionColor(barState.lineSpacingIsDefault)
+                value: barState.lineHeightText
+                valueObjectName: "lineHeightValue"
+                tappable: true
+                onTapped: barState.resetLineSpacing()
+            }
+            BarSlider {
+                objectName: "lineSpacingSlider"
+                from: 0.5
+                to: 3
+                value: FontProperties.lineSpacing
+                onMoved: barState.moveLineSpacing(value)
+            }
+        }
+
+        BarRow {
+            objectName: "sizeRow"
+
+            PropertyValueCell {
+                objectName: "sizeCell"
+                caption: "size"
+                value: barState.sizeText
+                valueObjectName: "detailSizeValue"
+            }
+            BarSlider {
+                objectName: "detailSizeSlider"
+                from: 10
+                to: 50
+                value: FontProperties.fontSize
+                onMoved: barState.moveSize(value)
+            }
+            Item { Layout.preferredWidth: AppTheme.barGap }
+            Icon {
+                objectName: "expandArrow"
+                name: barState.expanded ? "triangleDown" : "triangleUp"
+                color: AppTheme.bodyTextColor
+
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -8
+                    onClicked: barState.toggleExpanded()
+                }
+            }
+        }
+    }
+
+    // A row of the bar: after a gap, a value cell and its slider (and what follows them), ending a
+    // little before the bar's edge.
+    component BarRow: RowLayout {
+        width: parent ? parent.width - AppTheme.barEndGap : 0
+        height: AppTheme.barRowHeight
+        spacing: 0
+
+        Item { Layout.preferredWidth: AppTheme.barGap }
+    }
+
+    // A slider that shares its row's width with the other sliders of the row and leaves the
+    // keyboard to the list.
+    component BarSlider: AppSlider {
+        Layout.fillWidth: true
+        focusPolicy: Qt.NoFocus
+    }
+}

@@ -1,0 +1,24 @@
+import QtQuick
+import Letterwell
+
+// A section header of the detail screen, in Bebas Neue at the given size, with the detail rows'
+// margins at the sides.
+PlainText {
+    id: header
+
+    property real size: AppTheme.titleTextSize
+
+    WebFont {
+        id: face
+        family: "Bebas Neue"
+        pixelSize: header.size
+    }
+
+    font: face.font
+    color: AppTheme.bodyTextColor
+    leftPadding: AppTheme.detailRowMargin
+    rightPadding: AppTheme.detailRowMargin
+    topPadding: AppTheme.detailHeaderVerticalMargin
+    bottomPadding: AppTheme.detailHeaderVerticalMargin
+    wrapMode: Text.Wrap
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import Letterwell
+
+// One row of the detail screen's list, as its state describes it (see DetailPageState): a section
+// header, a style row, the gap with its divider before the pairings, or a pairing row.
+Loader {
+    id: row
+
+    required property var modelData
+    property fontInfo info
+    property real headerSize
+    signal menuRequested()
+
+    readonly property string kind: modelData.kind
+    readonly property string text: modelData.text
+
+    sourceComponent: kind === "header" ? headerRow
+                   : kind === "style" ? styleRow
+                   : kind === "pairing" ? pairingRow
+                   : dividerRow
+
+    // The rows read this delegate from inside their components (scopes of their own, which the
+    // linter cannot follow).
+    // qmllint disable unqualified
+    Component {
+        id: headerRow
+        DetailHeader {
+            objectName: "detailHeader"
+            text: row.text
+            size: row.headerSize
+        }
+    }
+
+    Component {
+        id: styleRow
+        VariantCell {
+            info: row.info
+            variant: row.text
+            onMenuRequested: row.menuRequested()
+        }
+    }
+
+    Component {
+        id: pairingRow
+        PairingCell {
+            info: row.info
+            pairingFamily: row.text
+            onMenuRequested: row.menuRequested()
+        }
+    }
+    // qmllint enable unqualified
+
+    Component {
+        id: dividerRow
+        Item {
+            objectName: "pairingsDivider"
+            implicitHeight: AppTheme.detailSectionGap + 1
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: AppTheme.listSeparatorColor
+            }
+        }
+    }
+}

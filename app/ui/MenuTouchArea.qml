@@ -1,0 +1,16 @@
+import QtQuick
+
+// Asks for a row's menu the ways a user does: a long press, or a right click.
+MouseArea {
+    signal menuRequested()
+
+    acceptedButtons: Qt.LeftButton | Qt.RightButton
+    onClicked: mouse => {
+        if (mouse.button === Qt.RightButton)
+            menuRequested()
+    }
+    onPressAndHold: mouse => {
+        if (mouse.button === Qt.LeftButton)
+            menuRequested()
+    }
+}

@@ -1,0 +1,114 @@
+import QtQuick
+import QtQuick.Controls
+import Letterwell
+
+// A pairing row of the detail screen: the label naming the title and body families with their
+// sizes, a swap button and a copy button, then the pairing's title text and body text, each in its
+// family with the title or body settings, and a divider. A long press or a right click on either
+// text asks for the row menu.
+Item {
+    id: cell
+    objectName: "pairingCell_" + pairingFamily
+
+    property fontInfo info
+    property string pairingFamily
+    readonly property bool swapped: cellState.swapped
+    signal menuRequested()
+
+    implicitHeight: column.implicitHeight
+
+    PairingCellState {
+        id: cellState
+        info: cell.info
+        pairingFamily: cell.pairingFamily
+    }
+
+    Column {
+        id: column
+        x: AppTheme.detailRowMargin
+        width: parent.width - 2 * AppTheme.detailRowMargin
+
+        Item {
+            width: parent.width
+            height: Math.max(AppTheme.pairingLabelMinHeight, label.implicitHeight)
+
+            PlainText {
+                id: label
+                objectName: "pairingLabel"
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - AppTheme.pairingButtonsWidth
+                text: cellState.label
+                color: AppTheme.largeBodyTextColor
+                font.pixelSize: AppTheme.bodyTextSize
+                wrapMode: Text.Wrap
+            }
+
+            Row {
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+
+                ToolButton {
+                    objectName: "swapButton"
+                    width: AppTheme.pairingButtonsWidth / 2
+                    height: AppTheme.pairingButtonsWidth / 2
+                    contentItem: Icon {
+                        objectName: "swapIcon"
+                        name: "swapHorizontal"
+                        size: AppTheme.swapIconSize
+                        color: cellState.swapped ? AppTheme.swappedIconColor : AppTheme.faintIconColor
+                    }
+                    onClicked: cellState.swap()
+                }
+
+                CopyButton {
+                    objectName: "pairingCopyButton"
+                    width: AppTheme.pairingButtonsWidth / 2
+                    height: AppTheme.pairingButtonsWidth / 2
+                    onClicked: cellState.copy()
+                }
+            }
+        }
+
+        ExampleText {
+            objectName: "pairingTitleText"
+            width: parent.width
+            text: FontProperties.pairingTitleText
+            family: cellState.titleFamily
+            weight: cellState.titleWeight
+            italic: FontProperties.italic2
+            size: cellState.titleSize
+            spacing: FontProperties.letterSpacing2
+            lineHeightFactor: FontProperties.lineHeightFactor2
+
+            MenuTouchArea {
+                anchors.fill: parent
+                onMenuRequested: cell.menuRequested()
+            }
+        }
+
+        ExampleText {
+            objectName: "pairingBodyText"
+            width: parent.width
+            text: FontProperties.pairingSubText
+            family: cellState.bodyFamily
+            weight: cellState.bodyWeight
+            italic: FontProperties.italic
+            size: cellState.bodySize
+            spacing: FontProperties.letterSpacing
+            lineHeightFactor: FontProperties.lineHeightFactor
+
+            MenuTouchArea {
+                anchors.fill: parent
+                onMenuRequested: cell.menuRequested()
+            }
+        }
+
+        Item { width: 1; height: AppTheme.detailHeaderVerticalMargin }
+
+        Rectangle {
+            objectName: "pairingDivider"
+            width: parent.width
+            height: 1
+            color: AppTheme.listSeparatorColor
+        }
+    }
+}

@@ -1,0 +1,63 @@
+import QtQuick
+import Letterwell
+
+// A style row of the detail screen: the style key with a copy button, and the example text drawn
+// in that style at the current size, letter spacing and line height. The copy button puts the
+// style's code line, with the spacings on screen, on the clipboard; a long press or a right click
+// on the text asks for the row menu.
+Item {
+    id: cell
+    objectName: "variantCell_" + variant
+
+    property fontInfo info
+    property string variant
+    signal menuRequested()
+
+    implicitHeight: column.implicitHeight
+
+    Column {
+        id: column
+        x: AppTheme.detailRowMargin
+        width: parent.width - 2 * AppTheme.detailRowMargin
+        bottomPadding: AppTheme.detailHeaderVerticalMargin
+
+        Item {
+            width: parent.width
+            height: Math.max(caption.implicitHeight, copyButton.height)
+
+            PlainText {
+                id: caption
+                objectName: "variantCaption"
+                anchors.verticalCenter: parent.verticalCenter
+                text: cell.variant
+                color: AppTheme.styleCaptionColor
+                font.pixelSize: AppTheme.bodyTextSize
+            }
+
+            CopyButton {
+                id: copyButton
+                objectName: "variantCopyButton"
+                anchors.right: parent.right
+                onClicked: Snippets.copyToClipboard(cell.info.method, FontProperties.letterSpacing,
+                                                    FontProperties.lineSpacing, cell.variant)
+            }
+        }
+
+        ExampleText {
+            objectName: "variantText"
+            width: parent.width
+            text: FontProperties.exampleText
+            family: cell.info.name
+            weight: StyleKeys.weight(cell.variant)
+            italic: StyleKeys.isItalic(cell.variant)
+            size: FontProperties.fontSize
+            spacing: FontProperties.letterSpacing
+            lineHeightFactor: FontProperties.lineHeightFactor
+
+            MenuTouchArea {
+                anchors.fill: parent
+                onMenuRequested: cell.menuRequested()
+            }
+        }
+    }
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "font_info_view.h"
+
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class LetterwellApplication;
+
+// The sizes a pairing row draws its title and body with, and how its label writes them. With
+// integer sizes the body size and the title size (body × ratio) are each rounded to a whole
+// number (halves away from zero) and written without decimals; otherwise they are used as they
+// are and written with one decimal.
+struct PairingSizes {
+    double title = 0;
+    double body = 0;
+    QString titleText;
+    QString bodyText;
+};
+PairingSizes pairingSizes(double fontSize, double ratio, bool integerSizes);
+
+// The label line of a pairing row: "Merriweather (32.4) - Lato (20.0)".
+QString pairingLabel(const QString &titleFamily, const QString &titleSize, const QString &bodyFamily,
+                     const QString &bodySize);
+
+// The state of a pairing row (PairingCell) on the detail screen of `info`, pairing it with the
+// family `pairingFamily`. Unswapped, the pairing family sets the title and the screen's family the
+// body; a swap exchanges the two families while the title and body settings keep their roles.
+// The row starts as the application's swap table has it and writes every swap through to it. The
+// sizes and label follow the display properties and read the integer-size preference each time
+// those change.
+//
+// Made by QML, it works on the engine's application.
+class PairingCellState : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+
+    Q_PROPERTY(FontInfoView info READ info WRITE setInfo NOTIFY familiesChanged)
+    Q_PROPERTY(QString pairingFamily READ pairingFamily WRITE setPairingFamily NOTIFY familiesChanged)
+    Q_PROPERTY(bool swapped READ swapped NOTIFY familiesChanged)
+    Q_PROPERTY(QString titleFamily READ titleFamily NOTIFY familiesChanged)
+    Q_PROPERTY(QString bodyFamily READ bodyFamily NOTIFY familiesChanged)
+    Q_PROPERTY(double titleSize READ titleSize NOTIFY lookChanged)
+    Q_PROPERTY(double bodySize READ bodySize NOTIFY lookChanged)
+    // The weights the title and body are drawn in: the style rules' weight of the chosen weight.
+    Q_PROPERTY(int titleWeight READ titleWeight NOTIFY lookChanged)
+    Q_PROPERTY(int bodyWeight READ bodyWeight NOTIFY lookChanged)
+    Q_PROPERTY(QString label READ label NOTIFY lookChanged)
+
+public:
+    explicit PairingCellState(QObject *parent = nullptr);
+
+    FontInfoView info() const { return m_info; }
+    void setInfo(const FontInfoView &info);
+    QString pairingFamily() const { return m_pairingFamily; }
+    void setPairingFamily(const QString &family);
+    bool swapped() const { return m_swapped; }
+    QString titleFamily() const;
+    QString bodyFamily() const;
+    double titleSize() const { return m_sizes.title; }
+    double bodySize() const { return m_sizes.body; }
+    int titleWeight() const;
+    int bodyWeight() const;
+    QString label() const;
+
+    // Exchanges the two families' roles and stores the new state in the swap table.
+    Q_INVOKABLE void swap();
+    // Puts the pairing's two code lines on the clipboard, as the row shows them now.
+    Q_INVOKABLE void copy();
+
+    void classBegin() override;
+    void componentComplete() override;
+
+signals:
+    void familiesChanged();
+    void lookChanged();
+
+private:
+    QString swapKey() const;
+    void readSwapState();
+    void updateLook();
+
+    LetterwellApplication *m_application = nullptr;
+    FontInfoView m_info;
+    QString m_pairingFamily;
+    bool m_swapped = false;
+    PairingSizes m_sizes;
+    bool m_complete = true;
+};

@@ -1,0 +1,482 @@
+// How the detail screen feels on the real program's window, against a mirror of the font file
+// server on 127.0.0.1 that serves every style of every family (files of the pool in turn).
+//
+//   detail_benchmark [--pool FOLDER]... [--family NAME] [--screens N]
+//
+// With DETAIL_BENCHMARK_TRACE set, the children also write every frame time and the resident
+// memory after each detail screen to standard error.
+//
+// Runs on the platform of QT_QPA_PLATFORM (offscreen when unset; xcb under a virtual X server for
+// the real window). Each measurement runs in a fresh process (the benchmark starts itself) on one
+// temporary set of XDG folders; a first run fills the disk cache, so the measured runs read every
+// font from disk. Figures:
+// - frame times (from each mouse move to the presented frame that shows it, in a continuous drag)
+//   while dragging the size slider from 10 to 50 and back over the style rows, and the ratio
+//   slider over its whole range with the pairing rows on screen, on the detail screen of a family
+//   with 18 styles (by default the first such family of the catalogue whose pairings, with the
+//   base family, make six pairing rows), every style's font registered beforehand;
+// - resident memory after opening the detail screens of N different families (50 by default, the
+//   families with the most styles) one after another, each scrolled to its end and left again.
+#include "benchmark_support.h"
+#include "catalogue/font_info.h"
+#include "fonts/font_manifest.h"
+#include "fonts/web_font_style.h"
+#include "letterwell_host.h"
+#include "loopback_http_server.h"
+#include "main_window.h"
+#include "platform/platform_services.h"
+#include "platform/standard_services.h"
+#include "ui/font_info_view.h"
+
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QDir>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <cstdio>
+
+namespace {
+
+const char *childFlag = "--child";
+
+qint64 monotonicNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Runs the event loop until the condition holds or the time is up, checking every 20 ms; returns
+// the condition. It sleeps between checks, leaving the processor to the render thread (and to the
+// child being measured, when the parent waits for it).
+bool waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    if (condition())
+        return true;
+    QEventLoop loop;
+    QTimer check;
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (condition() || clock.elapsed() >= timeoutMs)
+            loop.quit();
+    });
+    check.start(20);
+    loop.exec();
+    return condition();
+}
+
+void pause(int ms)
+{
+    waitFor([] { return false; }, ms);
+}
+
+void report(const char *key, double value)
+{
+    std::printf("%s=%.3f\n", key, value);
+    std::fflush(stdout);
+}
+
+// The catalogue's records, once loaded.
+const std::vector<FontInfo> &catalogue()
+{
+    static const std::vector<FontInfo> *items = nullptr;
+    if (!items) {
+        QObject context;
+        getFontList(&context, [](const std::vector<FontInfo> *answer) { items = answer; });
+        if (!waitFor([] { return items != nullptr; }, 20000))
+            qFatal("the catalogue did not load");
+    }
+    return *items;
+}
+
+const FontInfo *familyNamed(const QString &name)
+{
+    for (const FontInfo &info : catalogue()) {
+        if (info.name == name)
+            return &info;
+    }
+    return nullptr;
+}
+
+// Families with every one of the 18 style keys, in catalogue order.
+QList<const FontInfo *> eighteenStyleFamilies()
+{
+    QList<const FontInfo *> families;
+    for (const FontInfo &info : catalogue()) {
+        if (info.variants && info.variants->size() == 18)
+            families.append(&info);
+    }
+    return families;
+}
+
+// The default family to drag on: 18 styles, five pairings and the base family (Roboto) as a sixth.
+QString defaultDragFamily()
+{
+    for (const FontInfo *info : eighteenStyleFamilies()) {
+        if (info->pairings && info->pairings->size() == 5 && !info->pairings->contains(QStringLiteral("Roboto")))
+            return info->name;
+    }
+    return QStringLiteral("Montserrat");
+}
+
+void collect(QQuickItem *item, const std::function<void(QQuickItem *)> &visit)
+{
+    visit(item);
+    for (QQuickItem *child : item->childItems())
+        collect(child, visit);
+}
+
+QQuickItem *itemNamed(QQuickItem *root, const QString &name)
+{
+    QQuickItem *found = nullptr;
+    collect(root, [&](QQuickItem *item) {
+        if (!found && item->objectName() == name)
+            found = item;
+    });
+    return found;
+}
+
+class Program {
+public:
+    Program()
+    {
+        startLetterwell(m_window, m_services);
+        if (!waitFor([this] { return home() && home()->property("count").toInt() > 0; }, 30000))
+            qFatal("the home screen did not come up");
+        // The screens' navigation is a QML singleton: reached through a small object that names it.
+        QQmlComponent probe(m_window.engine());
+        probe.setData("import QtQml\nimport Letterwell\nQtObject { property QtObject navigation: Navigation }", QUrl());
+        m_probe.reset(probe.create());
+        m_navigation = m_probe ? m_probe->property("navigation").value<QObject *>() : nullptr;
+        if (!m_navigation)
+            qFatal("no navigation: %s", qPrintable(probe.errorString()));
+        m_stack = m_window.rootObject()->findChild<QQuickItem *>(QStringLiteral("navigator"));
+    }
+
+    [[noreturn]] void finish() { finishLetterwell(0, m_services); }
+
+    MainWindow &window() { return m_window; }
+    QQuickItem *home() const
+    {
+        return m_window.rootObject() ? m_window.rootObject()->findChild<QQuickItem *>(QStringLiteral("fontList")) : nullptr;
+    }
+    QQuickItem *page() const { return m_stack->property("currentItem").value<QQuickItem *>(); }
+    QQuickItem *find(const QString &name) const { return itemNamed(page(), name); }
+
+    bool settled(int depth) const
+    {
+        return m_stack->property("depth").toInt() == depth && !m_stack->property("busy").toBool();
+    }
+
+    // Pushes the family's detail screen and waits until it stands, has made its opening reset and
+    // draws every row it shows in its own fonts.
+    bool openDetail(const FontInfo &info)
+    {
+        QMetaObject::invokeMethod(m_navigation, "showDetail", Q_ARG(QVariant, QVariant::fromValue(FontInfoView(&info))));
+        QObject *state = nullptr;
+        return waitFor([&] {
+            state = settled(2) ? page()->findChild<QObject *>(QStringLiteral("detailPageState")) : nullptr;
+            return state && state->property("openingResetDone").toBool();
+        }, 10000) && waitForFonts();
+    }
+
+    bool back()
+    {
+        QMetaObject::invokeMethod(m_navigation, "back");
+        return waitFor([&] { return settled(1); }, 10000);
+    }
+
+    // Whether every web font of the current screen's rows is drawn in its own font (or has failed).
+    bool fontsReady() const
+    {
+        bool ready = true;
+        collect(page(), [&](QQuickItem *item) {
+            for (const WebFontStyle *face : item->findChildren<WebFontStyle *>(Qt::FindDirectChildrenOnly)) {
+                if (!face->ready() && !face->failed())
+                    ready = false;
+            }
+        });
+        return ready;
+    }
+
+    bool waitForFonts() { return waitFor([this] { return fontsReady(); }, 20000); }
+
+    // Scrolls the detail list to one end, again until it stays there (rows of unknown height
+    // move the end), waiting for the fonts of the rows on the way.
+    bool scrollTo(bool end)
+    {
+        QQuickItem *list = find(QStringLiteral("detailList"));
+        bool ok = true;
+        for (int pass = 0; pass < 6; ++pass) {
+            QMetaObject::invokeMethod(list, end ? "positionViewAtEnd" : "positionViewAtBeginning");
+            pause(50);
+            ok = waitForFonts() && ok;
+            if (list->property(end ? "atYEnd" : "atYBeginning").toBool())
+                break;
+        }
+        return ok;
+    }
+
+    // Scrolls the detail list to its end and back, so that every row's fonts are registered.
+    bool visitEveryRow() { return scrollTo(true) && scrollTo(false); }
+
+private:
+    PlatformServices m_services = standardServices();
+    MainWindow m_window;
+    std::unique_ptr<QObject> m_probe;
+    QObject *m_navigation = nullptr;
+    QQuickItem *m_stack = nullptr;
+};
+
+// Drags a slider's handle with the mouse from its value to `from`, on to `to` and back, one step of
+// `stepPx` at a time, and returns the frame times: for each step that changed the screen, the time
+// from the mouse move to the presented frame that shows it. The next step follows each frame at
+// once, as a continuous drag does; a step that changes nothing on screen (the ratio resting on a
+// step) is followed by the next one after a short wait and not counted.
+QList<double> dragSlider(Program &program, QQuickItem *slider, double from, double to, double stepPx)
+{
+    const double lowest = slider->property("from").toDouble();
+    const double highest = slider->property("to").toDouble();
+    const double left = slider->property("leftPadding").toDouble();
+    const double track = slider->width() - left - slider->property("rightPadding").toDouble();
+    const auto pointFor = [&](double value) {
+        return slider->mapToScene({left + track * (value - lowest) / (highest - lowest), slider->height() / 2}).toPoint();
+    };
+    const QPoint start = pointFor(slider->property("value").toDouble());
+    QList<QPoint> path;
+    const auto walk = [&](QPoint a, QPoint b) {
+        const int steps = std::max(1, int(std::abs(b.x() - a.x()) / stepPx));
+        for (int i = 1; i <= steps; ++i)
+            path.append(QPoint(a.x() + (b.x() - a.x()) * i / steps, a.y()));
+    };
+    walk(start, pointFor(from));
+    walk(pointFor(from), pointFor(to));
+    walk(pointFor(to), start);
+
+    MainWindow &window = program.window();
+    QTest::mousePress(&window, Qt::LeftButton, {}, start);
+    pause(200);
+    QList<double> frames;
+    qint64 movedAt = 0;
+    qsizetype next = 0;
+    QEventLoop loop;
+    QTimer idle;
+    idle.setSingleShot(true);
+    idle.setInterval(100);
+    const auto step = [&] {
+        if (next >= path.size()) {
+            loop.quit();
+            return;
+        }
+        movedAt = monotonicNs();
+        QTest::mouseMove(&window, path[next++]);
+        idle.start();
+    };
+    QObject::connect(&idle, &QTimer::timeout, &loop, [&] {
+        movedAt = 0;
+        step();
+    });
+    // Emitted on the render thread with a threaded render loop: queued to this one.
+    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
+        if (!movedAt)
+            return;
+        frames.append((monotonicNs() - movedAt) / 1e6);
+        step();
+    }, Qt::QueuedConnection);
+    QTimer::singleShot(0, &loop, step);
+    loop.exec();
+    QObject::disconnect(connection);
+    if (qEnvironmentVariableIsSet("DETAIL_BENCHMARK_TRACE")) {
+        QStringList trace;
+        for (double frame : frames)
+            trace.append(QString::number(frame, 'f', 1));
+        std::fprintf(stderr, "%s frames: %s\n", qPrintable(slider->objectName()), qPrintable(trace.join(u' ')));
+    }
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, path.isEmpty() ? start : path.last());
+    return frames;
+}
+
+void reportFrames(const char *name, QList<double> frames)
+{
+    std::sort(frames.begin(), frames.end());
+    const QByteArray prefix(name);
+    report((prefix + "_frames").constData(), frames.size());
+    report((prefix + "_median_ms").constData(), median(frames));
+    report((prefix + "_p95_ms").constData(), frames.isEmpty() ? 0 : frames[qsizetype(frames.size() * 0.95)]);
+    report((prefix + "_worst_ms").constData(), frames.isEmpty() ? 0 : frames.last());
+}
+
+// Child: the size and ratio drags on one family's detail screen.
+int drag(const QString &familyName)
+{
+    Program program;
+    const FontInfo *info = familyNamed(familyName);
+    if (!info || !program.openDetail(*info) || !program.visitEveryRow())
+        return 1;
+    pause(500);
+    const double before = residentMiB();
+    reportFrames("size", dragSlider(program, program.find(QStringLiteral("detailSizeSlider")), 10, 50, 4));
+
+    QTest::mouseClick(&program.window(), Qt::LeftButton, {},
+                      program.find(QStringLiteral("expandArrow"))->mapToScene({12, 12}).toPoint());
+    if (!waitFor([&] { return program.find(QStringLiteral("ratioRow"))->isVisible(); }, 5000))
+        return 1;
+    // The ratio sizes the pairings' titles: the pairing rows are on screen.
+    program.scrollTo(true);
+    pause(500);
+    reportFrames("ratio", dragSlider(program, program.find(QStringLiteral("ratioSlider")), 1, 4.235801032000001, 4));
+    report("rss_on_screen_mib", before);
+    program.finish();
+}
+
+// Child: opens the detail screens one after another, each scrolled to its end, then reports the
+// resident memory back on the home screen.
+int screens(int count)
+{
+    Program program;
+    const double start = residentMiB();
+    const QList<const FontInfo *> families = eighteenStyleFamilies().mid(0, count);
+    int opened = 0;
+    for (const FontInfo *info : families) {
+        if (program.openDetail(*info) && program.visitEveryRow())
+            ++opened;
+        else
+            std::fprintf(stderr, "the detail screen of %s did not settle with every font\n", qPrintable(info->name));
+        if (!program.back())
+            return 1;
+        if (qEnvironmentVariableIsSet("DETAIL_BENCHMARK_TRACE"))
+            std::fprintf(stderr, "after %s: %.1f MiB\n", qPrintable(info->name), residentMiB());
+    }
+    pause(1000);
+    report("screens", opened);
+    report("rss_start_mib", start);
+    report("rss_after_screens_mib", residentMiB());
+    report("peak_rss_mib", peakResidentMiB());
+    program.finish();
+}
+
+QHash<QString, double> runMeasurement(const QString &self, const QStringList &arguments)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(self, QStringList{QLatin1String(childFlag)} + arguments);
+    QHash<QString, double> figures;
+    // The mirror answers from this process's event loop, so wait without blocking it.
+    if (!waitFor([&] { return child.state() == QProcess::NotRunning; }, 600000)) {
+        child.kill();
+        return figures;
+    }
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0)
+            figures.insert(QString::fromUtf8(line.left(equals)), line.mid(equals + 1).toDouble());
+    }
+    if (child.exitCode() != 0)
+        std::printf("(a measurement ended with exit code %d)\n", child.exitCode());
+    return figures;
+}
+
+// Serves the files of the pool (every .ttf and .otf of the folders) in turn under the address of
+// every style of every family of the manifest. Each served file is registered under a family of
+// its own, so any font file serves as any style.
+int serveEveryStyle(const QStringList &poolFolders, LoopbackHttpServer &server)
+{
+    QList<QByteArray> pool;
+    for (const QString &folder : poolFolders) {
+        for (const QFileInfo &file : QDir(folder).entryInfoList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files, QDir::Name)) {
+            QFile font(file.filePath());
+            if (font.open(QIODevice::ReadOnly))
+                pool.append(font.readAll());
+        }
+    }
+    if (pool.isEmpty())
+        return 0;
+    const FontManifest manifest = FontManifest::shipped();
+    int served = 0;
+    for (const QString &family : manifest.families()) {
+        for (const FontManifest::File &file : manifest.files(family))
+            server.serve(file.address, LoopbackHttpServer::ok(pool[served++ % pool.size()]));
+    }
+    return served;
+}
+
+void printFrames(const QHash<QString, double> &figures, const char *name, const char *title)
+{
+    const QString prefix = QString::fromLatin1(name);
+    std::printf("%s (%d frames): median %.2f ms, 95th percentile %.2f ms, worst %.1f ms\n", title,
+                int(figures.value(prefix + QStringLiteral("_frames"))), figures.value(prefix + QStringLiteral("_median_ms")),
+                figures.value(prefix + QStringLiteral("_p95_ms")), figures.value(prefix + QStringLiteral("_worst_ms")));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc >= 3 && qstrcmp(argv[1], childFlag) == 0) {
+        QGuiApplication application(argc, argv);
+        const QString mode = QString::fromLocal8Bit(argv[2]);
+        if (mode == QLatin1String("drag") && argc >= 4)
+            return drag(QString::fromLocal8Bit(argv[3]));
+        if (mode == QLatin1String("screens") && argc >= 4)
+            return screens(QByteArray(argv[3]).toInt());
+        return 2;
+    }
+
+    QTemporaryDir xdg;
+    qputenv("XDG_CONFIG_HOME", xdg.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_CACHE_HOME", xdg.filePath(QStringLiteral("cache")).toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+
+    QCommandLineParser options;
+    options.addOption({QStringLiteral("pool"), QStringLiteral("A folder of font files for the mirror."), QStringLiteral("folder")});
+    options.addOption({QStringLiteral("family"), QStringLiteral("The family whose detail screen is dragged on."), QStringLiteral("name")});
+    options.addOption({QStringLiteral("screens"), QStringLiteral("Detail screens opened for the memory figure."), QStringLiteral("n"), QStringLiteral("50")});
+    options.process(application);
+
+    LoopbackHttpServer server;
+    if (!server.listen())
+        qFatal("cannot listen on 127.0.0.1");
+    const int served = serveEveryStyle(QStringList{QStringLiteral("/usr/share/fonts/truetype/dejavu")}
+                                           + options.values(QStringLiteral("pool")), server);
+    qputenv("LETTERWELL_FONT_SERVER", server.baseUrl().toUtf8());
+    const QString family = options.isSet(QStringLiteral("family")) ? options.value(QStringLiteral("family")) : defaultDragFamily();
+    const QString screenCount = options.value(QStringLiteral("screens"));
+    const FontInfo *info = familyNamed(family);
+    if (!info)
+        qFatal("no family %s in the catalogue", qPrintable(family));
+    std::printf("platform %s; mirror: %d files served on %s\n", qPrintable(QGuiApplication::platformName()), served,
+                qPrintable(server.baseUrl()));
+    std::printf("family %s: %lld styles, %lld listed pairings\n", qPrintable(family),
+                static_cast<long long>(info->variants.value_or(QStringList()).size()),
+                static_cast<long long>(info->pairings.value_or(QStringList()).size()));
+
+    const QString self = QCoreApplication::applicationFilePath();
+    // Fills the disk cache: every screen of both measurements, scrolled through.
+    runMeasurement(self, {QStringLiteral("screens"), screenCount});
+    runMeasurement(self, {QStringLiteral("drag"), family});
+    const int requestsBefore = server.totalRequests();
+
+    const auto dragged = runMeasurement(self, {QStringLiteral("drag"), family});
+    printFrames(dragged, "size", "dragging the size slider 10 -> 50 -> 10");
+    printFrames(dragged, "ratio", "dragging the ratio slider over its range");
+    std::printf("resident memory on the detail screen: %.1f MiB\n", dragged.value(QStringLiteral("rss_on_screen_mib")));
+
+    const auto opened = runMeasurement(self, {QStringLiteral("screens"), screenCount});
+    std::printf("resident memory after %d detail screens: %.1f MiB (at start %.1f MiB, peak %.1f MiB)\n",
+                int(opened.value(QStringLiteral("screens"))), opened.value(QStringLiteral("rss_after_screens_mib")),
+                opened.value(QStringLiteral("rss_start_mib")), opened.value(QStringLiteral("peak_rss_mib")));
+    std::printf("mirror requests during the measured runs: %d\n", server.totalRequests() - requestsBefore);
+    return 0;
+}
