@@ -280,12 +280,13 @@ int paging(int passes, const QString &screenshots)
     // every event would cost more CPU than some of what is measured.
     int checkedFrame = -1;
     qint64 checkedNs = 0;
+    bool lastAnswer = false;
     const auto cardsReadyInNewFrame = [&] {
         if (frames.count() == checkedFrame && monotonicNs() - checkedNs < 100'000'000)
-            return false;
+            return lastAnswer;
         checkedFrame = frames.count();
         checkedNs = monotonicNs();
-        return visibleCardsReady(window, list);
+        return lastAnswer = visibleCardsReady(window, list);
     };
     waitUntil(cardsReadyInNewFrame, 20000);
     frames.waitForFrameAfter(frames.count(), 2000);
@@ -304,6 +305,7 @@ int paging(int passes, const QString &screenshots)
             const qint64 wallStart = monotonicNs();
             while (!list->property(atEnd).toBool() && pages < 5000) {
                 const int before = frames.count();
+                lastAnswer = false;
                 const qint64 pressed = monotonicNs();
                 QTest::keyClick(&window, down ? Qt::Key_PageDown : Qt::Key_PageUp);
                 ++pages;
