@@ -3,7 +3,15 @@
 #include "sfnt_renamer.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QSignalBlocker>
+#include <QStandardPaths>
+
+#include <atomic>
 
 namespace {
 
@@ -13,12 +21,85 @@ QString familyFor(const QString &address)
     return QStringLiteral("Letterwell ") + QString::fromLatin1(hash.toHex().left(16));
 }
 
+// The folder this process writes the files it registers to: one of its own in the runtime folder
+// (kept in memory on most systems). Folders of processes that ended without tidying up go.
+QString registeredFilesFolder()
+{
+    static const QString folder = [] {
+        const QDir runtime(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+        const QString prefix = QStringLiteral("letterwell-fonts-");
+        const qint64 ownPid = QCoreApplication::applicationPid();
+        for (const QString &name : runtime.entryList({prefix + u'*'}, QDir::Dirs)) {
+            const qint64 pid = name.mid(prefix.size()).toLongLong();
+            if (pid > 0 && pid != ownPid && !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)))
+                QDir(runtime.filePath(name)).removeRecursively();
+        }
+        const QString own = prefix + QString::number(ownPid);
+        return runtime.mkpath(own) ? runtime.filePath(own) : QString();
+    }();
+    return folder;
+}
+
+// Writes a file's data under a name never used before in this process; returns its path, or
+// nothing when it cannot be written.
+QString writeUnderNewName(const QByteArray &data)
+{
+    static std::atomic<quint64> written{0};
+    const QString folder = registeredFilesFolder();
+    if (folder.isEmpty())
+        return {};
+    QFile file(folder + QStringLiteral("/%1.ttf").arg(++written));
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) {
+        file.remove();
+        return {};
+    }
+    return file.fileName();
+}
+
+// Adds a file to Qt's font list without announcing the change (see the class comment). Qt knows a
+// font by the name of its file, and names one added from memory after its slot in its list of
+// application fonts, which the next font added takes over once this one is removed. Qt (6.4)
+// keeps open faces and glyph caches by that name, and may still hold the removed font's: the next
+// font of the slot was then drawn with the old one's letters. So the data goes to a file of a name
+// that is never used again (memory remains the fallback).
+int addQuietly(const QByteArray &data, QString &file)
+{
+    const QSignalBlocker quiet(qGuiApp);
+    file = writeUnderNewName(data);
+    if (file.isEmpty())
+        return QFontDatabase::addApplicationFontFromData(data);
+    const int id = QFontDatabase::addApplicationFont(file);
+    if (id < 0)
+        QFile::remove(file);
+    return id;
+}
+
+void removeQuietly(int fontId)
+{
+    const QSignalBlocker quiet(qGuiApp);
+    QFontDatabase::removeApplicationFont(fontId);
+}
+
 } // namespace
 
 FontRegistry::~FontRegistry()
 {
     for (const Entry &entry : std::as_const(m_registered))
-        QFontDatabase::removeApplicationFont(entry.fontId);
+        removeFromQt(entry);
+}
+
+void FontRegistry::removeFromQt(const Entry &entry)
+{
+    removeQuietly(entry.fontId);
+    // Faces open on it keep reading it until they close.
+    if (!entry.file.isEmpty())
+        QFile::remove(entry.file);
+}
+
+void FontRegistry::use(Entry &entry)
+{
+    entry.lastUse = ++m_clock;
+    entry.leaving = false;
 }
 
 std::optional<RegisteredFace> FontRegistry::find(const QString &address)
@@ -26,7 +107,7 @@ std::optional<RegisteredFace> FontRegistry::find(const QString &address)
     const auto it = m_registered.find(address);
     if (it == m_registered.end())
         return std::nullopt;
-    it->lastUse = ++m_clock;
+    use(*it);
     return it->face;
 }
 
@@ -38,16 +119,22 @@ std::optional<RegisteredFace> FontRegistry::add(const QString &address, const QB
     const auto renamed = renameSfntFamily(data, family, QStringLiteral("Regular"));
     if (!renamed)
         return std::nullopt;
-    const int id = QFontDatabase::addApplicationFontFromData(*renamed);
+    QString file;
+    const int id = addQuietly(*renamed, file);
     if (id < 0)
         return std::nullopt;
     const QString style = QFontDatabase::styles(family).value(0);
     if (!QFontDatabase::applicationFontFamilies(id).contains(family) || style.isEmpty()) {
-        QFontDatabase::removeApplicationFont(id);
+        removeFromQt(Entry{id, {}, 0, 0, false, {}, file});
         return std::nullopt;
     }
     const RegisteredFace face{family, QFontDatabase::weight(family, style), QFontDatabase::italic(family, style)};
-    m_registered.insert(address, Entry{id, face, renamed->size(), ++m_clock});
+    // Qt (6.4) keeps the open faces of font files in a table per thread, by file name. A face whose
+    // last user lets go on another thread (a render thread dropping a glyph cache) leaves a dangling
+    // entry in this thread's table. Holding the face here until the file is removed makes this
+    // thread let go of it last, which clears its entry.
+    const QRawFont openFace = QRawFont::fromFont(QFont(family));
+    m_registered.insert(address, Entry{id, face, renamed->size(), ++m_clock, false, openFace, file});
     return face;
 }
 
@@ -55,7 +142,7 @@ void FontRegistry::retain(const QString &address)
 {
     ++m_users[address];
     if (const auto it = m_registered.find(address); it != m_registered.end())
-        it->lastUse = ++m_clock;
+        use(*it);
 }
 
 void FontRegistry::release(const QString &address)
@@ -80,12 +167,13 @@ void FontRegistry::setLimits(Limits limits)
 
 void FontRegistry::trim()
 {
+    QStringList leaving;
     for (;;) {
         int idleFonts = 0;
         qint64 idleBytes = 0;
         auto oldest = m_registered.end();
         for (auto it = m_registered.begin(); it != m_registered.end(); ++it) {
-            if (m_users.contains(it.key()))
+            if (it->leaving || m_users.contains(it.key()))
                 continue;
             ++idleFonts;
             idleBytes += it->bytes;
@@ -93,8 +181,25 @@ void FontRegistry::trim()
                 oldest = it;
         }
         if (idleFonts <= m_limits.idleFonts && idleBytes <= m_limits.idleBytes)
-            return;
-        QFontDatabase::removeApplicationFont(oldest->fontId);
-        m_registered.erase(oldest);
+            break;
+        oldest->leaving = true;
+        leaving.append(oldest->face.qtFamily);
+    }
+    if (leaving.isEmpty() || (m_releaser && m_releaser(leaving)))
+        return;
+    releaseFinished(leaving);
+}
+
+void FontRegistry::releaseFinished(const QStringList &released, const QStringList &kept)
+{
+    for (auto it = m_registered.begin(); it != m_registered.end();) {
+        if (it->leaving && kept.contains(it->face.qtFamily)) {
+            it->leaving = false;
+        } else if (it->leaving && released.contains(it->face.qtFamily) && !m_users.contains(it.key())) {
+            removeFromQt(*it);
+            it = m_registered.erase(it);
+            continue;
+        }
+        ++it;
     }
 }
