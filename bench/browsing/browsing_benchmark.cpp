@@ -30,6 +30,7 @@
 #include "fonts/font_manifest.h"
 #include "letterwell_host.h"
 #include "loopback_http_server.h"
+#include "main.h"
 #include "main_window.h"
 
 #include <QCommandLineParser>
@@ -292,6 +293,9 @@ int paging(int passes, const QString &screenshots)
     frames.waitForFrameAfter(frames.count(), 2000);
     QTest::qWait(2000);
     report("rss_idle_mib", residentMiB());
+    report("rss_idle_anon_mib", residentAnonymousMiB());
+    report("rss_idle_file_mib", residentFileMiB());
+    report("rss_idle_shared_mib", residentSharedMiB());
     takeScreenshot(window, screenshots, QStringLiteral("idle"));
 
     constexpr int fontTimeoutMs = 5000;
@@ -325,6 +329,9 @@ int paging(int passes, const QString &screenshots)
             const double wall = (monotonicNs() - wallStart) / 1e9;
             QTest::qWait(1000);
             report(turn + QStringLiteral("rss_mib"), residentMiB());
+            report(turn + QStringLiteral("rss_anon_mib"), residentAnonymousMiB());
+            report(turn + QStringLiteral("rss_file_mib"), residentFileMiB());
+            report(turn + QStringLiteral("rss_shared_mib"), residentSharedMiB());
             takeScreenshot(window, screenshots, turn.chopped(1));
             report(turn + QStringLiteral("cpu_s"), cpu);
             report(turn + QStringLiteral("wall_s"), wall);
@@ -417,15 +424,18 @@ QString startVirtualDisplay(QProcess &server)
 void printPaging(const QHash<QString, double> &paged, int passes)
 {
     std::printf("paging through the whole catalogue with Page Down and Page Up, %d passes:\n", passes);
-    std::printf("  resident memory idle after start: %.1f MiB\n", paged.value(QStringLiteral("rss_idle_mib")));
-    std::printf("  %-12s %9s %8s %8s %6s %5s %17s %19s\n", "turn", "RSS MiB", "CPU s", "wall s", "pages", "late",
-                "key->frame p50/95", "key->fonts p50/95");
+    std::printf("  resident memory idle after start: %.1f MiB (anonymous %.1f, files %.1f, shared %.1f)\n",
+                paged.value(QStringLiteral("rss_idle_mib")), paged.value(QStringLiteral("rss_idle_anon_mib")),
+                paged.value(QStringLiteral("rss_idle_file_mib")), paged.value(QStringLiteral("rss_idle_shared_mib")));
+    std::printf("  %-12s %9s %17s %8s %8s %6s %5s %17s %19s\n", "turn", "RSS MiB", "anon/file/shared", "CPU s",
+                "wall s", "pages", "late", "key->frame p50/95", "key->fonts p50/95");
     for (int pass = 1; pass <= passes; ++pass) {
         for (const char *direction : {"down", "up"}) {
             const QString turn = QStringLiteral("pass%1_%2_").arg(pass).arg(QLatin1String(direction));
             const auto value = [&](const char *key) { return paged.value(turn + QLatin1String(key)); };
-            std::printf("  pass %d %-5s %9.1f %8.2f %8.1f %6d %5d %8.1f /%7.1f %9.1f /%7.1f\n", pass, direction,
-                        value("rss_mib"), value("cpu_s"), value("wall_s"), int(value("pages")),
+            std::printf("  pass %d %-5s %9.1f %6.0f /%4.0f /%4.0f %8.2f %8.1f %6d %5d %8.1f /%7.1f %9.1f /%7.1f\n", pass,
+                        direction, value("rss_mib"), value("rss_anon_mib"), value("rss_file_mib"),
+                        value("rss_shared_mib"), value("cpu_s"), value("wall_s"), int(value("pages")),
                         int(value("late_pages")), value("key_to_frame_p50_ms"), value("key_to_frame_p95_ms"),
                         value("key_to_fonts_p50_ms"), value("key_to_fonts_p95_ms"));
         }
@@ -439,6 +449,8 @@ int main(int argc, char **argv)
 {
     if (argc >= 4 && qstrcmp(argv[1], childFlag) == 0) {
         QGuiApplication application(argc, argv);
+        // As the program does before its window (host/main.cpp); the empty window gets it too.
+        app::chooseRenderer();
         return runChild(QString::fromLatin1(argv[2]), QByteArray(argv[3]).toLongLong(),
                         QCoreApplication::arguments().mid(4));
     }
