@@ -100,6 +100,7 @@ void FontRegistry::use(Entry &entry)
 {
     entry.lastUse = ++m_clock;
     entry.leaving = false;
+    entry.openFace = QRawFont();
 }
 
 std::optional<RegisteredFace> FontRegistry::find(const QString &address)
@@ -129,12 +130,7 @@ std::optional<RegisteredFace> FontRegistry::add(const QString &address, const QB
         return std::nullopt;
     }
     const RegisteredFace face{family, QFontDatabase::weight(family, style), QFontDatabase::italic(family, style)};
-    // Qt (6.4) keeps the open faces of font files in a table per thread, by file name. A face whose
-    // last user lets go on another thread (a render thread dropping a glyph cache) leaves a dangling
-    // entry in this thread's table. Holding the face here until the file is removed makes this
-    // thread let go of it last, which clears its entry.
-    const QRawFont openFace = QRawFont::fromFont(QFont(family));
-    m_registered.insert(address, Entry{id, face, renamed->size(), ++m_clock, false, openFace, file});
+    m_registered.insert(address, Entry{id, face, renamed->size(), ++m_clock, false, {}, file});
     return face;
 }
 
@@ -185,9 +181,22 @@ void FontRegistry::trim()
         oldest->leaving = true;
         leaving.append(oldest->face.qtFamily);
     }
-    if (leaving.isEmpty() || (m_releaser && m_releaser(leaving)))
+    if (leaving.isEmpty())
         return;
-    releaseFinished(leaving);
+    if (!m_releaser || !m_releaser(leaving)) {
+        releaseFinished(leaving);
+        return;
+    }
+    // The releaser answers after a render thread dropped the families' glyph caches. Qt (6.4)
+    // opens a font file's face (FreeType's, not to be used from two threads at once) on the thread
+    // that first draws with it and closes it on the thread that lets go of it last: a render thread
+    // dropping a cache would close it there, behind this thread's back, and leave a dangling entry
+    // in this thread's table of faces. Holding the face here until the file is removed keeps the
+    // last word on this thread.
+    for (Entry &entry : m_registered) {
+        if (entry.leaving && !entry.openFace.isValid() && leaving.contains(entry.face.qtFamily))
+            entry.openFace = QRawFont::fromFont(QFont(entry.face.qtFamily));
+    }
 }
 
 void FontRegistry::releaseFinished(const QStringList &released, const QStringList &kept)
@@ -195,6 +204,7 @@ void FontRegistry::releaseFinished(const QStringList &released, const QStringLis
     for (auto it = m_registered.begin(); it != m_registered.end();) {
         if (it->leaving && kept.contains(it->face.qtFamily)) {
             it->leaving = false;
+            it->openFace = QRawFont();
         } else if (it->leaving && released.contains(it->face.qtFamily) && !m_users.contains(it.key())) {
             removeFromQt(*it);
             it = m_registered.erase(it);

@@ -89,7 +89,7 @@ private:
         qint64 bytes = 0;
         quint64 lastUse = 0;
         bool leaving = false; // handed to the releaser, not yet removed
-        // Holds the file's face open on this thread while the file is registered (see add()).
+        // Holds the file's face open on this thread while the releaser works (see trim()).
         QRawFont openFace;
         QString file; // what Qt reads the font from; empty when registered from memory
     };

@@ -210,6 +210,11 @@ int search()
     startLetterwell(window);
     if (!waitForCards(window))
         return 1;
+    // Shortcuts such as Find act only in the active window; an X server without a window manager
+    // activates a window only when asked.
+    window.requestActivate();
+    if (!QTest::qWaitForWindowActive(&window))
+        std::fprintf(stderr, "the window is not active: the search field may not get the keys\n");
     QTest::keySequence(&window, QKeySequence::Find);
     QTest::qWait(200);
 
