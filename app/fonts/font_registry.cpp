@@ -4,7 +4,15 @@
 #include "sfnt_renamer.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QSignalBlocker>
+#include <QStandardPaths>
+
+#include <atomic>
 
 namespace {
 
@@ -14,12 +22,86 @@ QString familyFor(const QString &address)
     return QStringLiteral("Letterwell ") + QString::fromLatin1(hash.toHex().left(16));
 }
 
+// The folder this process writes the files it registers to: one of its own in the runtime folder
+// (kept in memory on most systems). Folders of processes that ended without tidying up go.
+QString registeredFilesFolder()
+{
+    static const QString folder = [] {
+        const QDir runtime(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+        const QString prefix = QStringLiteral("letterwell-fonts-");
+        const qint64 ownPid = QCoreApplication::applicationPid();
+        for (const QString &name : runtime.entryList({prefix + u'*'}, QDir::Dirs)) {
+            const qint64 pid = name.mid(prefix.size()).toLongLong();
+            if (pid > 0 && pid != ownPid && !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)))
+                QDir(runtime.filePath(name)).removeRecursively();
+        }
+        const QString own = prefix + QString::number(ownPid);
+        return runtime.mkpath(own) ? runtime.filePath(own) : QString();
+    }();
+    return folder;
+}
+
+// Writes a file's data under a name never used before in this process; returns its path, or
+// nothing when it cannot be written.
+QString writeUnderNewName(const QByteArray &data)
+{
+    static std::atomic<quint64> written{0};
+    const QString folder = registeredFilesFolder();
+    if (folder.isEmpty())
+        return {};
+    QFile file(folder + QStringLiteral("/%1.ttf").arg(++written));
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) {
+        file.remove();
+        return {};
+    }
+    return file.fileName();
+}
+
+// Adds a file to Qt's font list without announcing the change (see the class comment). Qt knows a
+// font by the name of its file, and names one added from memory after its slot in its list of
+// application fonts, which the next font added takes over once this one is removed. Qt (6.4)
+// keeps open faces and glyph caches by that name, and may still hold the removed font's: the next
+// font of the slot was then drawn with the old one's letters. So the data goes to a file of a name
+// that is never used again (memory remains the fallback).
+int addQuietly(const QByteArray &data, QString &file)
+{
+    const QSignalBlocker quiet(qGuiApp);
+    file = writeUnderNewName(data);
+    if (file.isEmpty())
+        return QFontDatabase::addApplicationFontFromData(data);
+    const int id = QFontDatabase::addApplicationFont(file);
+    if (id < 0)
+        QFile::remove(file);
+    return id;
+}
+
+void removeQuietly(int fontId)
+{
+    const QSignalBlocker quiet(qGuiApp);
+    QFontDatabase::removeApplicationFont(fontId);
+}
+
 } // namespace
 
 FontRegistry::~FontRegistry()
 {
     for (const Entry &entry : std::as_const(m_registered))
-        QFontDatabase::removeApplicationFont(entry.fontId);
+        removeFromQt(entry);
+}
+
+void FontRegistry::removeFromQt(const Entry &entry)
+{
+    removeQuietly(entry.fontId);
+    // Faces open on it keep reading it until they close.
+    if (!entry.file.isEmpty())
+        QFile::remove(entry.file);
+}
+
+void FontRegistry::use(Entry &entry)
+{
+    entry.lastUse = ++m_clock;
+    entry.leaving = false;
+    entry.openFace = QRawFont();
 }
 
 std::optional<RegisteredFace> FontRegistry::find(const QString &address)
@@ -27,7 +109,7 @@ std::optional<RegisteredFace> FontRegistry::find(const QString &address)
     const auto it = m_registered.find(address);
     if (it == m_registered.end())
         return std::nullopt;
-    it->lastUse = ++m_clock;
+    use(*it);
     return it->face;
 }
 
@@ -42,16 +124,17 @@ std::optional<RegisteredFace> FontRegistry::add(const QString &address, const QB
     const auto renamed = renameSfntFamily(data, family, QStringLiteral("Regular"));
     if (!renamed)
         return std::nullopt;
-    const int id = QFontDatabase::addApplicationFontFromData(*renamed);
+    QString file;
+    const int id = addQuietly(*renamed, file);
     if (id < 0)
         return std::nullopt;
     const QString style = QFontDatabase::styles(family).value(0);
     if (!QFontDatabase::applicationFontFamilies(id).contains(family) || style.isEmpty()) {
-        QFontDatabase::removeApplicationFont(id);
+        removeFromQt(Entry{id, {}, 0, 0, false, {}, file});
         return std::nullopt;
     }
     const RegisteredFace face{family, QFontDatabase::weight(family, style), QFontDatabase::italic(family, style)};
-    m_registered.insert(address, Entry{id, face, renamed->size(), ++m_clock});
+    m_registered.insert(address, Entry{id, face, renamed->size(), ++m_clock, false, {}, file});
     return face;
 }
 
@@ -59,7 +142,7 @@ void FontRegistry::retain(const QString &address)
 {
     ++m_users[address];
     if (const auto it = m_registered.find(address); it != m_registered.end())
-        it->lastUse = ++m_clock;
+        use(*it);
 }
 
 void FontRegistry::release(const QString &address)
@@ -92,12 +175,13 @@ void FontRegistry::setLimits(Limits limits)
 
 void FontRegistry::trim()
 {
+    QStringList leaving;
     for (;;) {
         int idleFonts = 0;
         qint64 idleBytes = 0;
         auto oldest = m_registered.end();
         for (auto it = m_registered.begin(); it != m_registered.end(); ++it) {
-            if (m_users.contains(it.key()))
+            if (it->leaving || m_users.contains(it.key()))
                 continue;
             ++idleFonts;
             idleBytes += it->bytes;
@@ -105,8 +189,39 @@ void FontRegistry::trim()
                 oldest = it;
         }
         if (idleFonts <= m_limits.idleFonts && idleBytes <= m_limits.idleBytes)
-            return;
-        QFontDatabase::removeApplicationFont(oldest->fontId);
-        m_registered.erase(oldest);
+            break;
+        oldest->leaving = true;
+        leaving.append(oldest->face.qtFamily);
+    }
+    if (leaving.isEmpty())
+        return;
+    if (!m_releaser || !m_releaser(leaving)) {
+        releaseFinished(leaving);
+        return;
+    }
+    // The releaser answers after a render thread dropped the families' glyph caches. Qt (6.4)
+    // opens a font file's face (FreeType's, not to be used from two threads at once) on the thread
+    // that first draws with it and closes it on the thread that lets go of it last: a render thread
+    // dropping a cache would close it there, behind this thread's back, and leave a dangling entry
+    // in this thread's table of faces. Holding the face here until the file is removed keeps the
+    // last word on this thread.
+    for (Entry &entry : m_registered) {
+        if (entry.leaving && !entry.openFace.isValid() && leaving.contains(entry.face.qtFamily))
+            entry.openFace = QRawFont::fromFont(QFont(entry.face.qtFamily));
+    }
+}
+
+void FontRegistry::releaseFinished(const QStringList &released, const QStringList &kept)
+{
+    for (auto it = m_registered.begin(); it != m_registered.end();) {
+        if (it->leaving && kept.contains(it->face.qtFamily)) {
+            it->leaving = false;
+            it->openFace = QRawFont();
+        } else if (it->leaving && released.contains(it->face.qtFamily) && !m_users.contains(it.key())) {
+            removeFromQt(*it);
+            it = m_registered.erase(it);
+            continue;
+        }
+        ++it;
     }
 }

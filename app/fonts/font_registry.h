@@ -3,8 +3,11 @@
 #include <QByteArray>
 #include <QHash>
 #include <QSet>
+#include <QRawFont>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // A face registered with Qt: the family to draw it with and the weight and slant Qt sees in it.
@@ -27,6 +30,16 @@ struct RegisteredFace {
 // next lookup, parsing every registered file again (a few tens of milliseconds with a screenful of
 // fonts). So nothing here releases files on its own; the owner calls trim() once after a batch of
 // changes.
+//
+// Adding or removing one of these files changes no other text: nothing names a file's family but
+// the users it was handed to. So the registry keeps Qt from announcing its changes
+// (QGuiApplication::fontDatabaseChanged), on which Qt Quick lays out every text of every window
+// anew, font by font, each time.
+//
+// Windows may keep glyph caches of a font that must go before the font leaves Qt's list (see
+// SceneGlyphCaches). With a releaser set, trim() hands the families it lets go to the releaser and
+// only marks their files; releaseFinished() removes them once the releaser says their caches are
+// gone. A marked file that is asked for again in between stays.
 class FontRegistry {
 public:
     // Idle files kept registered. Qt holds each registered file's data in memory, and every file
@@ -58,6 +71,13 @@ public:
 
     // Releases idle files beyond the bound, least recently used first.
     void trim();
+
+    // Starts releasing the given Qt families; returns false when they may go at once.
+    using Releaser = std::function<bool(const QStringList &qtFamilies)>;
+    void setReleaser(Releaser releaser) { m_releaser = std::move(releaser); }
+    // The releaser's answer: the files of `released` that are still idle leave Qt's font list; those
+    // of `kept` stay registered, idle, for a later trim().
+    void releaseFinished(const QStringList &released, const QStringList &kept = {});
     // Takes effect at once (trims).
     void setLimits(Limits limits);
     bool isRegistered(const QString &address) const { return m_registered.contains(address); }
@@ -71,9 +91,17 @@ private:
         RegisteredFace face;
         qint64 bytes = 0;
         quint64 lastUse = 0;
+        bool leaving = false; // handed to the releaser, not yet removed
+        // Holds the file's face open on this thread while the releaser works (see trim()).
+        QRawFont openFace;
+        QString file; // what Qt reads the font from; empty when registered from memory
     };
 
+    void use(Entry &entry);
+    static void removeFromQt(const Entry &entry);
+
     Limits m_limits;
+    Releaser m_releaser;
     QHash<QString, Entry> m_registered;
     QHash<QString, int> m_users;
     quint64 m_clock = 0;

@@ -13,6 +13,7 @@
 #include "font_manifest.h"
 #include "font_registry.h"
 #include "resolved_font.h"
+#include "scene_glyph_caches.h"
 
 class PathService;
 
@@ -51,7 +52,8 @@ struct WebFontSources {
 //
 // A style a family lacks resolves to its nearest offered style (CSS font matching). Registered
 // files are held while they have users (see retain/release; the QML element WebFont is one) and
-// the idle ones are released least recently used beyond the registry's bound.
+// the idle ones are released least recently used beyond the registry's bound, each after the
+// windows dropped their glyph caches of it (SceneGlyphCaches).
 class WebFontLoader : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString fallbackFamily READ fallbackFamily CONSTANT)
@@ -105,6 +107,7 @@ private:
     FontManifest m_manifest;
     FontDiskCache m_cache;
     FontDownloader m_downloader;
+    SceneGlyphCaches m_sceneGlyphCaches;
     FontRegistry m_registry;
     QHash<QString, QString> m_shippedFamilies;   // family as asked -> Qt family
     QList<int> m_shippedFontIds;

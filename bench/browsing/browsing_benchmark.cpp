@@ -1,7 +1,9 @@
 // How the browsing screen feels with the whole catalogue, measured on the real program's window
-// (offscreen platform) against a mirror of the font file server on 127.0.0.1.
+// against a mirror of the font file server on 127.0.0.1.
 //
-//   browsing_benchmark [--pool FOLDER]... [--runs N]
+//   browsing_benchmark [--pool FOLDER]... [--runs N] [--qpa offscreen|xcb]
+//                      [--measure start,scroll,search,paging] [--passes N] [--screenshots FOLDER]
+//                      [--wrapper COMMAND]
 //
 // Each measurement runs in a fresh process (the benchmark starts itself) on one temporary set of
 // XDG folders. Figures:
@@ -10,12 +12,25 @@
 //   their own fonts), next to the same figure for an empty Qt Quick window;
 // - frame times while scrolling through the whole catalogue from top to bottom;
 // - time from a keystroke in the search field to the frame that shows the updated list;
-// - resident memory after the scroll.
+// - resident memory after the scroll;
+// - paging: Page Down to the bottom of the catalogue and Page Up back to the top, twice (--passes),
+//   waiting on every page until its cards are drawn in their own fonts, as a reader would. It
+//   prints resident memory idle after start and at every turn, the CPU time of each pass, the time
+//   from each key to its frame and to the frame with every visible card in its own font.
+//
+// The platform is Qt's offscreen one unless --qpa (or QT_QPA_PLATFORM) says otherwise. On xcb the measurements
+// draw the real window with OpenGL, as on a desktop (through Mesa's software rasteriser on a
+// machine without a GPU), and that is where the scene graph's per-font glyph caches show. With
+// --qpa xcb and no DISPLAY the benchmark starts a virtual X server (Xvfb) of its own;
+// `xvfb-run -a build/bin/browsing_benchmark --qpa xcb` works as well. (Not --platform: Qt takes
+// that option for the process itself.) QT_QUICK_BACKEND and
+// other Qt variables reach the measured processes unchanged.
 #include "benchmark_support.h"
 #include "font_mirror.h"
 #include "fonts/font_manifest.h"
 #include "letterwell_host.h"
 #include "loopback_http_server.h"
+#include "main.h"
 #include "main_window.h"
 #include "platform/platform_services.h"
 #include "platform/standard_services.h"
@@ -28,7 +43,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 
@@ -48,14 +66,26 @@ void report(const char *key, double value)
     std::fflush(stdout);
 }
 
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &prefix)
+void report(const QString &key, double value)
 {
-    QList<QQuickItem *> found;
-    if (root->objectName().startsWith(prefix))
-        found.append(root);
-    for (QQuickItem *child : root->childItems())
-        found += itemsNamed(child, prefix);
-    return found;
+    report(qPrintable(key), value);
+}
+
+// CPU time (user and system, all threads) this process has used, in seconds.
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double percentile(QList<double> values, double fraction)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, qsizetype(values.size() * fraction))];
 }
 
 QQuickItem *fontList(MainWindow &window)
@@ -63,21 +93,30 @@ QQuickItem *fontList(MainWindow &window)
     return window.rootObject() ? window.rootObject()->findChild<QQuickItem *>(QStringLiteral("fontList")) : nullptr;
 }
 
-// Whether every card on screen draws its family's own font.
-bool visibleCardsReady(MainWindow &window)
+// The cards the list has made so far: the children of its content item.
+QList<QQuickItem *> cards(QQuickItem *list)
 {
-    const QList<QQuickItem *> cells = itemsNamed(window.contentItem(), QStringLiteral("fontCell_"));
-    if (cells.isEmpty())
-        return false;
-    for (QQuickItem *cell : cells) {
-        const QPointF top = cell->mapToScene({0, 0});
-        if (top.y() > window.height() || top.y() + cell->height() < 0 || !cell->isVisible())
+    const auto *content = list->property("contentItem").value<QQuickItem *>();
+    return content ? content->childItems() : QList<QQuickItem *>{};
+}
+
+// Whether every card on screen draws its family's own font. Looks only at the list's own cards,
+// so that the check costs little next to what it measures.
+bool visibleCardsReady(MainWindow &window, QQuickItem *list)
+{
+    bool any = false;
+    for (QQuickItem *cell : cards(list)) {
+        if (!cell->isVisible() || !cell->objectName().startsWith(u"fontCell_"))
             continue;
+        const QPointF top = cell->mapToScene({0, 0});
+        if (top.y() > window.height() || top.y() + cell->height() < 0)
+            continue;
+        any = true;
         QObject *face = cell->findChild<QObject *>(QStringLiteral("previewFace"));
         if (face && !face->property("ready").toBool() && !face->property("failed").toBool())
             return false;
     }
-    return true;
+    return any;
 }
 
 // The program's children end the way the program does (finishLetterwell), without teardown.
@@ -89,14 +128,15 @@ int firstFrame(qint64 startNs)
     PlatformServices services = standardServices();
     MainWindow window;
     bool cardsShown = false;
+    QQuickItem *list = nullptr;
     QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
-        QQuickItem *list = fontList(window);
-        if (!cardsShown && list && list->property("count").toInt() > 0
-            && !itemsNamed(window.contentItem(), QStringLiteral("fontCell_")).isEmpty()) {
+        if (!list)
+            list = fontList(window);
+        if (!cardsShown && list && list->property("count").toInt() > 0 && !cards(list).isEmpty()) {
             cardsShown = true;
             report("cards_ms", (monotonicNs() - startNs) / 1e6);
         }
-        if (cardsShown && visibleCardsReady(window)) {
+        if (cardsShown && visibleCardsReady(window, list)) {
             report("fonts_ms", (monotonicNs() - startNs) / 1e6);
             QCoreApplication::exit(0);
         }
@@ -175,6 +215,11 @@ int search()
     startLetterwell(window, services);
     if (!waitForCards(window))
         return 1;
+    // Shortcuts such as Find act only in the active window; an X server without a window manager
+    // activates a window only when asked.
+    window.requestActivate();
+    if (!QTest::qWaitForWindowActive(&window))
+        std::fprintf(stderr, "the window is not active: the search field may not get the keys\n");
     QTest::keySequence(&window, QKeySequence::Find);
     QTest::qWait(200);
 
@@ -201,7 +246,119 @@ int search()
     finishLetterwell(0, services);
 }
 
-int runChild(const QString &mode, qint64 startNs)
+// Counts the window's swapped frames and notes when the last one was swapped. The render loop may
+// swap on a thread of its own, so the count is taken there, at the moment of the swap.
+class FrameClock {
+public:
+    explicit FrameClock(QQuickWindow &window)
+    {
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] {
+            m_lastNs.store(monotonicNs());
+            m_count.fetch_add(1);
+        }, Qt::DirectConnection);
+    }
+    int count() const { return m_count.load(); }
+    qint64 lastNs() const { return m_lastNs.load(); }
+    // Waits for a frame swapped after `count` frames; returns its time, or 0 when none came.
+    qint64 waitForFrameAfter(int count, int timeoutMs) const
+    {
+        return waitUntil([&] { return m_count.load() > count; }, timeoutMs) ? m_lastNs.load() : 0;
+    }
+
+private:
+    std::atomic<int> m_count{0};
+    std::atomic<qint64> m_lastNs{0};
+};
+
+// Saves a picture of the window as FOLDER/NAME.png, when a folder is given.
+void takeScreenshot(QQuickWindow &window, const QString &folder, const QString &name)
+{
+    if (!folder.isEmpty())
+        window.grabWindow().save(folder + u'/' + name + QStringLiteral(".png"));
+}
+
+// Child: pages through the whole catalogue with the keyboard, down and back up, `passes` times.
+int paging(int passes, const QString &screenshots)
+{
+    PlatformServices services = standardServices();
+    MainWindow window;
+    FrameClock frames(window);
+    startLetterwell(window, services);
+    if (!waitForCards(window))
+        return 1;
+    QQuickItem *list = fontList(window);
+    list->forceActiveFocus();
+    // Checked once a frame (fonts show in frames), or every 100 ms when no frame comes: a check on
+    // every event would cost more CPU than some of what is measured.
+    int checkedFrame = -1;
+    qint64 checkedNs = 0;
+    bool lastAnswer = false;
+    const auto cardsReadyInNewFrame = [&] {
+        if (frames.count() == checkedFrame && monotonicNs() - checkedNs < 100'000'000)
+            return lastAnswer;
+        checkedFrame = frames.count();
+        checkedNs = monotonicNs();
+        return lastAnswer = visibleCardsReady(window, list);
+    };
+    waitUntil(cardsReadyInNewFrame, 20000);
+    frames.waitForFrameAfter(frames.count(), 2000);
+    QTest::qWait(2000);
+    report("rss_idle_mib", residentMiB());
+    report("rss_idle_anon_mib", residentAnonymousMiB());
+    report("rss_idle_file_mib", residentFileMiB());
+    report("rss_idle_shared_mib", residentSharedMiB());
+    takeScreenshot(window, screenshots, QStringLiteral("idle"));
+
+    constexpr int fontTimeoutMs = 5000;
+    for (int pass = 1; pass <= passes; ++pass) {
+        for (const bool down : {true, false}) {
+            const QString turn = QStringLiteral("pass%1_%2_").arg(pass).arg(down ? u"down" : u"up");
+            const char *atEnd = down ? "atYEnd" : "atYBeginning";
+            QList<double> toFrame, toFonts;
+            int pages = 0, late = 0;
+            const double cpuStart = cpuSeconds();
+            const qint64 wallStart = monotonicNs();
+            while (!list->property(atEnd).toBool() && pages < 5000) {
+                const int before = frames.count();
+                lastAnswer = false;
+                const qint64 pressed = monotonicNs();
+                QTest::keyClick(&window, down ? Qt::Key_PageDown : Qt::Key_PageUp);
+                ++pages;
+                if (const qint64 shown = frames.waitForFrameAfter(before, 2000))
+                    toFrame.append((shown - pressed) / 1e6);
+                // The page counts as read once a frame shows all its cards in their own fonts.
+                if (!waitUntil(cardsReadyInNewFrame, fontTimeoutMs)) {
+                    ++late;
+                    continue;
+                }
+                const int readyAt = frames.count();
+                window.update();
+                if (const qint64 drawn = frames.waitForFrameAfter(readyAt, 2000))
+                    toFonts.append((drawn - pressed) / 1e6);
+            }
+            const double cpu = cpuSeconds() - cpuStart;
+            const double wall = (monotonicNs() - wallStart) / 1e9;
+            QTest::qWait(1000);
+            report(turn + QStringLiteral("rss_mib"), residentMiB());
+            report(turn + QStringLiteral("rss_anon_mib"), residentAnonymousMiB());
+            report(turn + QStringLiteral("rss_file_mib"), residentFileMiB());
+            report(turn + QStringLiteral("rss_shared_mib"), residentSharedMiB());
+            takeScreenshot(window, screenshots, turn.chopped(1));
+            report(turn + QStringLiteral("cpu_s"), cpu);
+            report(turn + QStringLiteral("wall_s"), wall);
+            report(turn + QStringLiteral("pages"), pages);
+            report(turn + QStringLiteral("late_pages"), late);
+            report(turn + QStringLiteral("key_to_frame_p50_ms"), percentile(toFrame, 0.5));
+            report(turn + QStringLiteral("key_to_frame_p95_ms"), percentile(toFrame, 0.95));
+            report(turn + QStringLiteral("key_to_fonts_p50_ms"), percentile(toFonts, 0.5));
+            report(turn + QStringLiteral("key_to_fonts_p95_ms"), percentile(toFonts, 0.95));
+        }
+    }
+    report("peak_rss_mib", peakResidentMiB());
+    finishLetterwell(0, services);
+}
+
+int runChild(const QString &mode, qint64 startNs, const QStringList &arguments)
 {
     if (mode == QLatin1String("first-frame"))
         return firstFrame(startNs);
@@ -209,19 +366,38 @@ int runChild(const QString &mode, qint64 startNs)
         return emptyWindow(startNs);
     if (mode == QLatin1String("scroll"))
         return scroll();
+    if (mode == QLatin1String("paging"))
+        return paging(arguments.value(0).toInt(), arguments.value(1));
     return search();
 }
 
-QHash<QString, double> runMeasurement(const QString &self, const QString &mode)
+// Where the measured processes draw: the platform plugin and, for xcb, the X display.
+struct Platform {
+    QString name = QStringLiteral("offscreen");
+    QString display;
+    QStringList wrapper; // a command that runs each measured process, such as heaptrack
+};
+
+QHash<QString, double> runMeasurement(const QString &self, const Platform &platform, const QString &mode,
+                                      const QStringList &extra = {}, int timeoutMs = 300000)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(self, {QLatin1String(childFlag), mode, QString::number(monotonicNs())});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform.name);
+    if (!platform.display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), platform.display);
+    child.setProcessEnvironment(environment);
+    const QStringList arguments = QStringList{QLatin1String(childFlag), mode, QString::number(monotonicNs())} + extra;
+    if (platform.wrapper.isEmpty())
+        child.start(self, arguments);
+    else
+        child.start(platform.wrapper.first(), platform.wrapper.mid(1) + QStringList{self} + arguments);
     QHash<QString, double> figures;
     // The mirror answers from this process's event loop, so wait without blocking it.
-    if (!waitUntil([&] { return child.state() == QProcess::NotRunning; }, 300000)) {
+    if (!waitUntil([&] { return child.state() == QProcess::NotRunning; }, timeoutMs)) {
         child.kill();
-        return figures;
+        child.waitForFinished();
     }
     for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
         const qsizetype equals = line.indexOf('=');
@@ -241,26 +417,96 @@ double medianOf(const QList<QHash<QString, double>> &runs, const QString &key)
     return median(values);
 }
 
+// Starts a virtual X server on a free display; returns its name (":N"), or nothing.
+QString startVirtualDisplay(QProcess &server)
+{
+    // -displayfd 1: the server picks a free display and writes its number on its standard output.
+    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                          QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!server.waitForStarted(5000))
+        return {};
+    QByteArray number;
+    while (!number.contains('\n') && server.waitForReadyRead(10000))
+        number += server.readAllStandardOutput();
+    return number.trimmed().isEmpty() ? QString() : u':' + QString::fromLatin1(number.trimmed());
+}
+
+void printPaging(const QHash<QString, double> &paged, int passes)
+{
+    std::printf("paging through the whole catalogue with Page Down and Page Up, %d passes:\n", passes);
+    std::printf("  resident memory idle after start: %.1f MiB (anonymous %.1f, files %.1f, shared %.1f)\n",
+                paged.value(QStringLiteral("rss_idle_mib")), paged.value(QStringLiteral("rss_idle_anon_mib")),
+                paged.value(QStringLiteral("rss_idle_file_mib")), paged.value(QStringLiteral("rss_idle_shared_mib")));
+    std::printf("  %-12s %9s %17s %8s %8s %6s %5s %17s %19s\n", "turn", "RSS MiB", "anon/file/shared", "CPU s",
+                "wall s", "pages", "late", "key->frame p50/95", "key->fonts p50/95");
+    for (int pass = 1; pass <= passes; ++pass) {
+        for (const char *direction : {"down", "up"}) {
+            const QString turn = QStringLiteral("pass%1_%2_").arg(pass).arg(QLatin1String(direction));
+            const auto value = [&](const char *key) { return paged.value(turn + QLatin1String(key)); };
+            std::printf("  pass %d %-5s %9.1f %6.0f /%4.0f /%4.0f %8.2f %8.1f %6d %5d %8.1f /%7.1f %9.1f /%7.1f\n", pass,
+                        direction, value("rss_mib"), value("rss_anon_mib"), value("rss_file_mib"),
+                        value("rss_shared_mib"), value("cpu_s"), value("wall_s"), int(value("pages")),
+                        int(value("late_pages")), value("key_to_frame_p50_ms"), value("key_to_frame_p95_ms"),
+                        value("key_to_fonts_p50_ms"), value("key_to_fonts_p95_ms"));
+        }
+    }
+    std::printf("  peak resident memory: %.1f MiB\n", paged.value(QStringLiteral("peak_rss_mib")));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (argc >= 4 && qstrcmp(argv[1], childFlag) == 0) {
         QGuiApplication application(argc, argv);
-        return runChild(QString::fromLatin1(argv[2]), QByteArray(argv[3]).toLongLong());
+        // As the program does before its window (host/main.cpp); the empty window gets it too.
+        app::chooseRenderer();
+        return runChild(QString::fromLatin1(argv[2]), QByteArray(argv[3]).toLongLong(),
+                        QCoreApplication::arguments().mid(4));
     }
 
     QTemporaryDir xdg;
     qputenv("XDG_CONFIG_HOME", xdg.filePath(QStringLiteral("config")).toUtf8());
     qputenv("XDG_CACHE_HOME", xdg.filePath(QStringLiteral("cache")).toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // This process only serves the mirror; the measured ones get the platform asked for.
+    const QByteArray platformAsked = qgetenv("QT_QPA_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
 
     QCommandLineParser options;
     options.addOption({QStringLiteral("pool"), QStringLiteral("A folder of font files for the mirror."), QStringLiteral("folder")});
     options.addOption({QStringLiteral("runs"), QStringLiteral("Runs of each start-up measurement."), QStringLiteral("n"), QStringLiteral("7")});
+    options.addOption({QStringLiteral("qpa"),
+                       QStringLiteral("Qt platform of the measured window: offscreen (default) or xcb."),
+                       QStringLiteral("name"), platformAsked.isEmpty() ? QStringLiteral("offscreen") : QString::fromLatin1(platformAsked)});
+    options.addOption({QStringLiteral("measure"), QStringLiteral("Measurements to run, comma-separated: start, scroll, search, paging."),
+                       QStringLiteral("list"), QStringLiteral("start,scroll,search,paging")});
+    options.addOption({QStringLiteral("passes"), QStringLiteral("Passes down and up the catalogue when paging."),
+                       QStringLiteral("n"), QStringLiteral("2")});
+    options.addOption({QStringLiteral("screenshots"),
+                       QStringLiteral("A folder for pictures of the window when paging: idle, and at every turn."),
+                       QStringLiteral("folder")});
+    options.addOption({QStringLiteral("wrapper"),
+                       QStringLiteral("A command to run each measured process under, such as \"heaptrack -o FILE\"."),
+                       QStringLiteral("command")});
     options.process(application);
+    const QStringList measure = options.value(QStringLiteral("measure")).split(u',', Qt::SkipEmptyParts);
+
+    Platform platform;
+    platform.name = options.value(QStringLiteral("qpa"));
+    platform.wrapper = QProcess::splitCommand(options.value(QStringLiteral("wrapper")));
+    QProcess virtualDisplay;
+    if (platform.name == u"xcb") {
+        platform.display = qEnvironmentVariable("DISPLAY");
+        if (platform.display.isEmpty())
+            platform.display = startVirtualDisplay(virtualDisplay);
+        if (platform.display.isEmpty())
+            qFatal("no X display: set DISPLAY, run under xvfb-run -a, or install Xvfb");
+    }
+    std::printf("platform: %s%s%s%s\n", qPrintable(platform.name), platform.display.isEmpty() ? "" : " on display ",
+                qPrintable(platform.display), qEnvironmentVariableIsSet("QT_QUICK_BACKEND")
+                    ? qPrintable(QStringLiteral(", QT_QUICK_BACKEND=") + qEnvironmentVariable("QT_QUICK_BACKEND")) : "");
 
     LoopbackHttpServer server;
     if (!server.listen())
@@ -271,33 +517,51 @@ int main(int argc, char **argv)
             .serveRegularStyles(manifest, server);
     qputenv("LETTERWELL_FONT_SERVER", server.baseUrl().toUtf8());
     std::printf("mirror: %lld families served on %s\n", static_cast<long long>(served.size()), qPrintable(server.baseUrl()));
+    std::fflush(stdout);
 
     const QString self = QCoreApplication::applicationFilePath();
     const int runs = options.value(QStringLiteral("runs")).toInt();
-    // The first start fills the disk cache with the fonts of the first screen.
-    runMeasurement(self, QStringLiteral("first-frame"));
-    QList<QHash<QString, double>> starts, empties;
-    for (int run = 0; run < runs; ++run) {
-        starts.append(runMeasurement(self, QStringLiteral("first-frame")));
-        empties.append(runMeasurement(self, QStringLiteral("empty-window")));
+    if (measure.contains(u"start")) {
+        // The first start fills the disk cache with the fonts of the first screen.
+        runMeasurement(self, platform, QStringLiteral("first-frame"));
+        QList<QHash<QString, double>> starts, empties;
+        for (int run = 0; run < runs; ++run) {
+            starts.append(runMeasurement(self, platform, QStringLiteral("first-frame")));
+            empties.append(runMeasurement(self, platform, QStringLiteral("empty-window")));
+        }
+        std::printf("start to first frame with cards (fonts in disk cache): median %.1f ms over %d runs\n",
+                    medianOf(starts, QStringLiteral("cards_ms")), runs);
+        std::printf("start to every visible card in its own font:        median %.1f ms\n",
+                    medianOf(starts, QStringLiteral("fonts_ms")));
+        std::printf("start to first frame of an empty Qt Quick window:   median %.1f ms\n",
+                    medianOf(empties, QStringLiteral("cards_ms")));
+        std::fflush(stdout);
     }
-    std::printf("start to first frame with cards (fonts in disk cache): median %.1f ms over %d runs\n",
-                medianOf(starts, QStringLiteral("cards_ms")), runs);
-    std::printf("start to every visible card in its own font:        median %.1f ms\n",
-                medianOf(starts, QStringLiteral("fonts_ms")));
-    std::printf("start to first frame of an empty Qt Quick window:   median %.1f ms\n",
-                medianOf(empties, QStringLiteral("cards_ms")));
 
-    const auto scrolled = runMeasurement(self, QStringLiteral("scroll"));
-    std::printf("scroll through the whole catalogue (%d frames): median %.2f ms, 95th percentile %.2f ms, worst %.1f ms\n",
-                int(scrolled.value(QStringLiteral("frames"))), scrolled.value(QStringLiteral("frame_median_ms")),
-                scrolled.value(QStringLiteral("frame_p95_ms")), scrolled.value(QStringLiteral("frame_worst_ms")));
-    std::printf("resident memory after the scroll: %.1f MiB (peak %.1f MiB)\n",
-                scrolled.value(QStringLiteral("rss_after_scroll_mib")), scrolled.value(QStringLiteral("peak_rss_mib")));
+    if (measure.contains(u"scroll")) {
+        const auto scrolled = runMeasurement(self, platform, QStringLiteral("scroll"));
+        std::printf("scroll through the whole catalogue (%d frames): median %.2f ms, 95th percentile %.2f ms, worst %.1f ms\n",
+                    int(scrolled.value(QStringLiteral("frames"))), scrolled.value(QStringLiteral("frame_median_ms")),
+                    scrolled.value(QStringLiteral("frame_p95_ms")), scrolled.value(QStringLiteral("frame_worst_ms")));
+        std::printf("resident memory after the scroll: %.1f MiB (peak %.1f MiB)\n",
+                    scrolled.value(QStringLiteral("rss_after_scroll_mib")), scrolled.value(QStringLiteral("peak_rss_mib")));
+        std::fflush(stdout);
+    }
+
+    if (measure.contains(u"search")) {
+        const auto searched = runMeasurement(self, platform, QStringLiteral("search"));
+        std::printf("keystroke in the search field to updated frame: median %.2f ms, worst %.1f ms\n",
+                    searched.value(QStringLiteral("search_median_ms")), searched.value(QStringLiteral("search_worst_ms")));
+        std::fflush(stdout);
+    }
+
+    if (measure.contains(u"paging")) {
+        const int passes = options.value(QStringLiteral("passes")).toInt();
+        const QStringList extra{QString::number(passes), options.value(QStringLiteral("screenshots"))};
+        printPaging(runMeasurement(self, platform, QStringLiteral("paging"), extra, 3600000), passes);
+    }
     std::printf("mirror requests during all runs: %d\n", server.totalRequests());
-
-    const auto searched = runMeasurement(self, QStringLiteral("search"));
-    std::printf("keystroke in the search field to updated frame: median %.2f ms, worst %.1f ms\n",
-                searched.value(QStringLiteral("search_median_ms")), searched.value(QStringLiteral("search_worst_ms")));
+    virtualDisplay.terminate();
+    virtualDisplay.waitForFinished();
     return 0;
 }

@@ -33,6 +33,9 @@ double median(QList<double> values)
 
 double residentMiB() { return statusFieldMiB("VmRSS:"); }
 double peakResidentMiB() { return statusFieldMiB("VmHWM:"); }
+double residentAnonymousMiB() { return statusFieldMiB("RssAnon:"); }
+double residentFileMiB() { return statusFieldMiB("RssFile:"); }
+double residentSharedMiB() { return statusFieldMiB("RssShmem:"); }
 
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
 {

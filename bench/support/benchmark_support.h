@@ -11,6 +11,12 @@ double median(QList<double> values);
 // Resident memory of this process in MiB, now and at its peak.
 double residentMiB();
 double peakResidentMiB();
+// The parts of resident memory now, in MiB: anonymous (the heap and other private memory), file
+// pages (program and library code, mapped files) and shared memory (on Linux, also files in a
+// memory-backed folder that the process maps).
+double residentAnonymousMiB();
+double residentFileMiB();
+double residentSharedMiB();
 
 // Runs the event loop until the condition holds or the time is up; returns the condition.
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs);

@@ -3,14 +3,87 @@
 #include "fonts/font_registry.h"
 #include "fonts/sfnt_renamer.h"
 
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 
 class FontRegistryTest : public QObject {
     Q_OBJECT
+
+    static QDir runtimeFolder() { return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)); }
+    static QString ownFolder() { return QStringLiteral("letterwell-fonts-%1").arg(QCoreApplication::applicationPid()); }
+    // Far above any process number Linux hands out.
+    static QString deadProcessFolder() { return QStringLiteral("letterwell-fonts-999999999"); }
+
 private slots:
+    void initTestCase()
+    {
+        // Left behind by processes that ended without tidying up: one gone, one still running.
+        for (const QString &folder : {deadProcessFolder(), QStringLiteral("letterwell-fonts-1")}) {
+            QVERIFY(runtimeFolder().mkpath(folder));
+            QFile file(runtimeFolder().filePath(folder + QStringLiteral("/1.ttf")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+    }
+
+    void registeredFilesLiveInAFolderOfTheProcess()
+    {
+        FontRegistry registry(FontRegistry::Limits{0, 0});
+        const auto face = registry.add(QStringLiteral("/s/abeezee/r.ttf"), abeezeeRegular());
+        QVERIFY(face);
+        QVERIFY(!runtimeFolder().exists(deadProcessFolder()));
+        QVERIFY(runtimeFolder().exists(QStringLiteral("letterwell-fonts-1")));
+        const QDir own(runtimeFolder().filePath(ownFolder()));
+        const QStringList first = own.entryList(QDir::Files);
+        QCOMPARE(first.size(), 1);
+        registry.trim();
+        QVERIFY(!QFontDatabase::families().contains(face->qtFamily));
+        QCOMPARE(own.entryList(QDir::Files).size(), 0);
+        // Registered again, the same data gets a file of a new name: Qt knows a font by its file's
+        // name, and may still hold things of the removed one under the old name.
+        QVERIFY(registry.add(QStringLiteral("/s/abeezee/r.ttf"), abeezeeRegular()));
+        const QStringList second = own.entryList(QDir::Files);
+        QCOMPARE(second.size(), 1);
+        QVERIFY(second != first);
+    }
+
+    void releasedFilesLeaveQtWhenTheReleaserIsDone()
+    {
+        FontRegistry registry(FontRegistry::Limits{0, 0});
+        QList<QStringList> handedOver;
+        registry.setReleaser([&](const QStringList &families) {
+            handedOver.append(families);
+            return true;
+        });
+        const QString wanted = registry.add(QStringLiteral("/s/a.ttf"), abeezeeRegular())->qtFamily;
+        const QString unwanted = registry.add(QStringLiteral("/s/b.ttf"), abeezeeItalic())->qtFamily;
+        const QString stillDrawn = registry.add(QStringLiteral("/s/c.ttf"), abeezeeRegular())->qtFamily;
+        registry.trim();
+        QCOMPARE(handedOver.size(), 1);
+        QCOMPARE(QSet<QString>(handedOver[0].begin(), handedOver[0].end()), (QSet<QString>{wanted, unwanted, stillDrawn}));
+        // Nothing leaves before the answer, and a second trim hands over nothing twice.
+        registry.trim();
+        QCOMPARE(handedOver.size(), 1);
+        QCOMPARE(registry.registeredCount(), 3);
+        QVERIFY(QFontDatabase::families().contains(unwanted));
+
+        registry.find(QStringLiteral("/s/a.ttf")); // asked for again in between
+        registry.releaseFinished({wanted, unwanted}, {stillDrawn});
+        QVERIFY(!QFontDatabase::families().contains(unwanted));
+        QVERIFY(!registry.isRegistered(QStringLiteral("/s/b.ttf")));
+        QVERIFY(registry.isRegistered(QStringLiteral("/s/a.ttf")));
+        QVERIFY(registry.isRegistered(QStringLiteral("/s/c.ttf")));
+
+        // Both are idle again and go at the next trim, once the releaser is done with them.
+        registry.trim();
+        QCOMPARE(handedOver.size(), 2);
+        QCOMPARE(QSet<QString>(handedOver[1].begin(), handedOver[1].end()), (QSet<QString>{wanted, stillDrawn}));
+        registry.releaseFinished(handedOver[1]);
+        QCOMPARE(registry.registeredCount(), 0);
+    }
     void eachFileGetsAFamilyOfItsOwn()
     {
         FontRegistry registry;
