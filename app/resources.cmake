@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Letterwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Resources compiled into the application library.
 
 # Data shipped with the program (generated from data/catalogue by tools/catalogue_generator).

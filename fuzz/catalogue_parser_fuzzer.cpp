@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry for the catalogue parser: any byte string must either parse or fail cleanly.
 
 #include "catalogue/font_info.h"

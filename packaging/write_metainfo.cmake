@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Letterwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the AppStream metainfo from its template. Used by the build (include) and, in script mode
 # (cmake -P), by the install test. Takes LETTERWELL_APP_ID, PROJECT_VERSION, LETTERWELL_RELEASE_DATE,
 # LETTERWELL_PROJECT_URL (may be empty), METAINFO_TEMPLATE and METAINFO_OUTPUT.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading of catalogue text into FontList (FontList::fromRawJson). The parser keeps integer
 // literals apart from real ones, checks UTF-8 and nesting depth, and never recurses on the input,
 // so any text either parses or fails cleanly.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading of the catalogue (once per run) and look-up of a family by its method name.
 
 #include "catalogue/font_info.h"

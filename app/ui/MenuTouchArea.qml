@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 import QtQuick
 
 // Asks for a row's menu the ways a user does: a long press, or a right click.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The parts of the application that the screens reach by name, as QML singletons. Each hands out

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the browsing screen feels with the whole catalogue, measured on the real program's window
 // against a mirror of the font file server on 127.0.0.1.
 //

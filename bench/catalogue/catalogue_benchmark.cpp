@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the time to read and parse the shipped catalogue next to the time to only read its
 // bytes (medians of repeated runs), and the memory the loaded catalogue holds.
 

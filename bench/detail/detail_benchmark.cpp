@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the detail screen feels on the real program's window, against a mirror of the font file
 // server on 127.0.0.1 that serves every style of every family (files of the pool in turn).
 //
@@ -23,6 +25,7 @@
 #include "fonts/web_font_style.h"
 #include "letterwell_host.h"
 #include "loopback_http_server.h"
+#include "main.h"
 #include "main_window.h"
 #include "platform/platform_services.h"
 #include "platform/standard_services.h"
@@ -55,29 +58,9 @@ qint64 monotonicNs()
         .count();
 }
 
-// Runs the event loop until the condition holds or the time is up, checking every 20 ms; returns
-// the condition. It sleeps between checks, leaving the processor to the render thread (and to the
-// child being measured, when the parent waits for it).
-bool waitFor(const std::function<bool()> &condition, int timeoutMs)
-{
-    if (condition())
-        return true;
-    QEventLoop loop;
-    QTimer check;
-    QElapsedTimer clock;
-    clock.start();
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (condition() || clock.elapsed() >= timeoutMs)
-            loop.quit();
-    });
-    check.start(20);
-    loop.exec();
-    return condition();
-}
-
 void pause(int ms)
 {
-    waitFor([] { return false; }, ms);
+    waitUntil([] { return false; }, ms);
 }
 
 void report(const char *key, double value)
@@ -93,7 +76,7 @@ const std::vector<FontInfo> &catalogue()
     if (!items) {
         QObject context;
         getFontList(&context, [](const std::vector<FontInfo> *answer) { items = answer; });
-        if (!waitFor([] { return items != nullptr; }, 20000))
+        if (!waitUntil([] { return items != nullptr; }, 20000))
             qFatal("the catalogue did not load");
     }
     return *items;
@@ -151,7 +134,7 @@ public:
     Program()
     {
         startLetterwell(m_window, m_services);
-        if (!waitFor([this] { return home() && home()->property("count").toInt() > 0; }, 30000))
+        if (!waitUntil([this] { return home() && home()->property("count").toInt() > 0; }, 30000))
             qFatal("the home screen did not come up");
         // The screens' navigation is a QML singleton: reached through a small object that names it.
         QQmlComponent probe(m_window.engine());
@@ -184,7 +167,7 @@ public:
     {
         QMetaObject::invokeMethod(m_navigation, "showDetail", Q_ARG(QVariant, QVariant::fromValue(FontInfoView(&info))));
         QObject *state = nullptr;
-        return waitFor([&] {
+        return waitUntil([&] {
             state = settled(2) ? page()->findChild<QObject *>(QStringLiteral("detailPageState")) : nullptr;
             return state && state->property("openingResetDone").toBool();
         }, 10000) && waitForFonts();
@@ -193,7 +176,7 @@ public:
     bool back()
     {
         QMetaObject::invokeMethod(m_navigation, "back");
-        return waitFor([&] { return settled(1); }, 10000);
+        return waitUntil([&] { return settled(1); }, 10000);
     }
 
     // Whether every web font of the current screen's rows is drawn in its own font (or has failed).
@@ -209,7 +192,7 @@ public:
         return ready;
     }
 
-    bool waitForFonts() { return waitFor([this] { return fontsReady(); }, 20000); }
+    bool waitForFonts() { return waitUntil([this] { return fontsReady(); }, 20000); }
 
     // Scrolls the detail list to one end, again until it stays there (rows of unknown height
     // move the end), waiting for the fonts of the rows on the way.
@@ -329,7 +312,7 @@ int drag(const QString &familyName)
 
     QTest::mouseClick(&program.window(), Qt::LeftButton, {},
                       program.find(QStringLiteral("expandArrow"))->mapToScene({12, 12}).toPoint());
-    if (!waitFor([&] { return program.find(QStringLiteral("ratioRow"))->isVisible(); }, 5000))
+    if (!waitUntil([&] { return program.find(QStringLiteral("ratioRow"))->isVisible(); }, 5000))
         return 1;
     // The ratio sizes the pairings' titles: the pairing rows are on screen.
     program.scrollTo(true);
@@ -372,7 +355,7 @@ QHash<QString, double> runMeasurement(const QString &self, const QStringList &ar
     child.start(self, QStringList{QLatin1String(childFlag)} + arguments);
     QHash<QString, double> figures;
     // The mirror answers from this process's event loop, so wait without blocking it.
-    if (!waitFor([&] { return child.state() == QProcess::NotRunning; }, 600000)) {
+    if (!waitUntil([&] { return child.state() == QProcess::NotRunning; }, 600000)) {
         child.kill();
         return figures;
     }
@@ -424,6 +407,8 @@ int main(int argc, char **argv)
 {
     if (argc >= 3 && qstrcmp(argv[1], childFlag) == 0) {
         QGuiApplication application(argc, argv);
+        // As the program does before its window (host/main.cpp).
+        app::chooseRenderer();
         const QString mode = QString::fromLocal8Bit(argv[2]);
         if (mode == QLatin1String("drag") && argc >= 4)
             return drag(QString::fromLocal8Bit(argv[3]));

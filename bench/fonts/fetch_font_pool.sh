@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Letterwell developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fills a folder (outside the repository) with the regular style of a few Google Fonts families from
 # the npm registry's @expo-google-fonts packages, for web_font_benchmark's mirror:
 #

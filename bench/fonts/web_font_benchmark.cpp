@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed and memory of the web-font loader against a mirror of the file server on 127.0.0.1.
 //
 //   web_font_benchmark [--pool FOLDER]...

@@ -1,8 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "benchmark_support.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -39,8 +44,19 @@ double residentSharedMiB() { return statusFieldMiB("RssShmem:"); }
 
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
 {
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!condition() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    if (condition())
+        return true;
+    // Sleeps between checks: a loop of processEvents() with a time limit never blocks, and would
+    // spin a processor that the render thread, the X server or the measured child needs.
+    QEventLoop loop;
+    QTimer check;
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (condition() || clock.hasExpired(timeoutMs))
+            loop.quit();
+    });
+    check.start(5);
+    loop.exec();
     return condition();
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QList>
@@ -18,5 +21,6 @@ double residentAnonymousMiB();
 double residentFileMiB();
 double residentSharedMiB();
 
-// Runs the event loop until the condition holds or the time is up; returns the condition.
+// Runs the event loop until the condition holds or the time is up, checking every 5 ms; returns
+// the condition.
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs);

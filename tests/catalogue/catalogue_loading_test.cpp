@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the catalogue text, loading it once, and looking families up by method name.
 
 #include "catalogue_answers.h"

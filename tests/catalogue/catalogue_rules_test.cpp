@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in vocabularies, the style and licence rules, and the family-to-method-name rule.
 
 #include "catalogue/catalogue_style_rules.h"

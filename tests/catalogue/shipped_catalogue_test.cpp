@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed catalogue files: what the screens rely on holds for every family, and the
 // generated parts agree with each other and with the source facts.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the detail screen that need no window: what its bar's sliders store and its value
 // texts read, how a pairing row sizes and labels its families, and which pairing rows a record
 // gets.

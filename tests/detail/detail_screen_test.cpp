@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The detail screen as a user meets it, on a small catalogue of its own (tests/fixtures/catalogue):
 // its style and pairing rows, the pairing rows' swap and copy buttons, the detail bar, the reset
 // of ratio and spacings on opening, the heart, the keyboard and the row menu. Every test function

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged font files: told from genuine ones by their checksums, never registered with Qt, never
 // cached, and not fetched over and over. (damaged_font_window_test shows what they do to the real
 // window when they get through.)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged font files on the real window. Only there does Qt Quick draw text through OpenGL and
 // its distance-field glyph cache, whose rasteriser reads a font's outlines on the render thread;
 // the offscreen platform never does. Each session is the program's own host routine in a child

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever is found in the place of a cache file: the loader never blocks on it, never reads more
 // than a font's worth, and never writes through a link to somewhere outside the cache folder.
 #include "fifo_releaser.h"

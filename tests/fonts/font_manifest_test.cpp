@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the font manifest, and the file server's address.
 #include "fonts/font_manifest.h"
 #include "fonts/font_server.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Style keys and the nearest-style rules of CSS font matching.
 #include "fonts/font_style.h"
 #include "test_environment.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Registering downloaded files with Qt: one family per file, only real fonts, bounded memory.
 #include "font_fixtures.h"
 #include "fonts/font_registry.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font server's address from the environment: which values are taken, and the line that
 // names a refused one.
 #include "build_config.h"

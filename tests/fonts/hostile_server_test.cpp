@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web-font loader against a font server on 127.0.0.1 that works against it: replies that drip
 // a byte at a time, replies far larger than any font, compressed replies.
 #include "font_fixtures.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own loader as QML sees it: the WebFont element and the WebFonts singleton, with the
 // shipped manifest, the path service's cache folder and the file server from the environment.
 #include "font_fixtures.h"

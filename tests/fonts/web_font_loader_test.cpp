@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web-font loader against a real HTTP server on 127.0.0.1.
 #include "font_fixtures.h"
 #include "fonts/web_font_loader.h"

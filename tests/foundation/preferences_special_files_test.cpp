@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Special files in the place of the preferences file: the store never blocks on them and never
 // reads more than a preferences file's worth, and keeps what it finds.
 #include "fifo_releaser.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update check and the other-apps feed against a real server on 127.0.0.1: the exact
 // requests, the replies they accept and refuse, what is stored, and the bounds on size, time and
 // redirects. The test also runs itself as a probe (a process with no maker's server).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings screen as a user meets it: its rows and texts, its switches, its links through the
 // link opener, and the other apps from the stored list and from a real server on 127.0.0.1, with
 // their icons loaded, failing and retried. A second process (the test itself as a probe) shows

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update check from the home screen against a real server on 127.0.0.1: the banner shows
 // only for a newer version, opens its link (or nothing without one), and only the home screen
 // asks, once per run. Each test function starts the program afresh, pointed at its own server

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the shipped catalogue files from the committed source facts:
 //   assets/fontlist.json   the catalogue
 //   assets/fontfiles.txt   the web-font loader's manifest
