@@ -118,27 +118,52 @@ std::optional<RegisteredFace> FontRegistry::find(const QString &address)
 
 std::optional<RegisteredFace> FontRegistry::add(const QString &address, const QByteArray &data)
 {
-    if (auto known = find(address))
-        return known;
-    // The file as it arrived, before renaming rewrites its directory.
-    if (!isIntactSfnt(data))
-        return std::nullopt;
-    const QString family = familyFor(address);
-    const auto renamed = renameSfntFamily(data, family, QStringLiteral("Regular"));
-    if (!renamed)
-        return std::nullopt;
-    QString file;
-    const int id = addQuietly(*renamed, file);
-    if (id < 0)
-        return std::nullopt;
-    const QString style = QFontDatabase::styles(family).value(0);
-    if (!QFontDatabase::applicationFontFamilies(id).contains(family) || style.isEmpty()) {
-        removeFromQt(Entry{id, {}, 0, 0, false, {}, file});
-        return std::nullopt;
+    const QHash<QString, RegisteredFace> faces = add(QHash<QString, QByteArray>{{address, data}});
+    if (const auto it = faces.find(address); it != faces.end())
+        return *it;
+    return std::nullopt;
+}
+
+QHash<QString, RegisteredFace> FontRegistry::add(const QHash<QString, QByteArray> &files)
+{
+    struct Added {
+        QString address;
+        QString family;
+        int fontId;
+        qint64 bytes;
+        QString file;
+    };
+    QHash<QString, RegisteredFace> faces;
+    QList<Added> added;
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        if (auto known = find(it.key())) {
+            faces.insert(it.key(), *known);
+            continue;
+        }
+        // The file as it arrived, before renaming rewrites its directory.
+        if (!isIntactSfnt(it.value()))
+            continue;
+        const QString family = familyFor(it.key());
+        const auto renamed = renameSfntFamily(it.value(), family, QStringLiteral("Regular"));
+        if (!renamed)
+            continue;
+        QString file;
+        const int id = addQuietly(*renamed, file);
+        if (id >= 0)
+            added.append({it.key(), family, id, renamed->size(), file});
     }
-    const RegisteredFace face{family, QFontDatabase::weight(family, style), QFontDatabase::italic(family, style)};
-    m_registered.insert(address, Entry{id, face, renamed->size(), ++m_clock, false, {}, file});
-    return face;
+    for (const Added &font : std::as_const(added)) {
+        const QString style = QFontDatabase::styles(font.family).value(0);
+        if (!QFontDatabase::applicationFontFamilies(font.fontId).contains(font.family) || style.isEmpty()) {
+            removeFromQt(Entry{font.fontId, {}, 0, 0, false, {}, font.file});
+            continue;
+        }
+        const RegisteredFace face{font.family, QFontDatabase::weight(font.family, style),
+                                  QFontDatabase::italic(font.family, style)};
+        m_registered.insert(font.address, Entry{font.fontId, face, font.bytes, ++m_clock, false, {}, font.file});
+        faces.insert(font.address, face);
+    }
+    return faces;
 }
 
 void FontRegistry::retain(const QString &address)

@@ -65,6 +65,11 @@ public:
     // Registers a file's data. Returns nothing, and registers nothing, when the file is damaged
     // (see sfnt_integrity.h) or Qt does not load it as a font.
     std::optional<RegisteredFace> add(const QString &address, const QByteArray &data);
+    // Registers several files (address -> data) at once; returns the faces of those registered.
+    // Qt reads its whole font list again, every registered file included, at the first question
+    // about fonts after each added file: the files go in first and the questions follow, so that
+    // a batch costs one reading instead of one per file.
+    QHash<QString, RegisteredFace> add(const QHash<QString, QByteArray> &files);
 
     // Users are counted per address whether or not the file is registered yet. A file whose last
     // user leaves stays registered until the next trim().

@@ -265,11 +265,15 @@ void WebFontLoader::scheduleBatch()
 void WebFontLoader::registerBatch()
 {
     const QHash<QString, Arrival> arrived = std::exchange(m_arrived, {});
+    QHash<QString, QByteArray> files;
+    for (auto it = arrived.cbegin(); it != arrived.cend(); ++it)
+        files.insert(it.key(), it->data);
+    const QHash<QString, RegisteredFace> registered = m_registry.add(files);
     QStringList ready;
     QStringList failed;
     for (auto it = arrived.cbegin(); it != arrived.cend(); ++it) {
         const QString &address = it.key();
-        if (m_registry.add(address, it->data)) {
+        if (registered.contains(address)) {
             m_readySources.insert(address, it->source);
             ready.append(m_loadingFamilies.take(address));
             continue;
