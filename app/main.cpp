@@ -8,14 +8,11 @@
 #include "state/settings.h"
 #include "util/diagnostics.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLocale>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickView>
-#include <QSGRendererInterface>
 
 namespace {
 
@@ -26,17 +23,6 @@ void registerIconFonts()
 {
     for (const char *file : {":/fonts/MaterialIcons-Regular.ttf", ":/fonts/MaterialDesignIcons.ttf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-}
-
-// Whether the machine has a device through which OpenGL can reach a GPU: a DRM node (Mesa's
-// hardware drivers, virtual GPUs), NVIDIA's own driver, or WSL's GPU bridge. Without one, every
-// OpenGL implementation there is a software rasteriser (Mesa's llvmpipe or softpipe).
-bool hasGpuDevice()
-{
-    const QStringList drmNodes = QDir(QStringLiteral("/dev/dri"))
-                                     .entryList({QStringLiteral("card*"), QStringLiteral("renderD*")}, QDir::System);
-    return !drmNodes.isEmpty() || QFileInfo::exists(QStringLiteral("/dev/nvidiactl"))
-        || QFileInfo::exists(QStringLiteral("/dev/dxg"));
 }
 
 void showPreferencesError(QQuickView &view, const QString &reason)
@@ -50,14 +36,6 @@ void showPreferencesError(QQuickView &view, const QString &reason)
 } // namespace
 
 namespace app {
-
-void chooseRenderer()
-{
-    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
-        return;
-    if (!hasGpuDevice() || qEnvironmentVariableIntValue("LIBGL_ALWAYS_SOFTWARE") != 0)
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-}
 
 void main(QQuickView &view, PlatformServices &services)
 {

@@ -3,7 +3,6 @@
 
 #include "build_config.h"
 #include "letterwell_host.h"
-#include "main.h"
 #include "main_window.h"
 #include "platform/platform_services.h"
 #include "platform/standard_services.h"
@@ -28,7 +27,6 @@ int main(int argc, char *argv[])
         return 0;
 
     PlatformServices services = standardServices();
-    app::chooseRenderer(); // Qt Quick settles on a renderer with its first window
     MainWindow window;
     QObject::connect(&instance, &SingleInstance::activationRequested, &window, [&window] {
         window.showNormal();

@@ -11,9 +11,10 @@ if(LETTERWELL_PROJECT_URL)
   string(REGEX REPLACE "/+$" "" base "${LETTERWELL_PROJECT_URL}")
   string(APPEND LETTERWELL_METAINFO_LINKS "\n  <url type=\"homepage\">${base}</url>\n  <screenshots>")
   foreach(shot IN ITEMS "main-light|default|Every family in your own example text"
-                        "main-dark|extra|The same list in the dark theme"
-                        "sheet|extra|A family's information sheet"
-                        "filtered|extra|The families of one category")
+                        "detail-light|extra|A family's styles and suggested pairings"
+                        "sheet-light|extra|A family's information sheet"
+                        "drawer-dark|extra|Filters by category and script, in the dark theme"
+                        "settings-dark|extra|The settings")
     string(REPLACE "|" ";" parts "${shot}")
     list(GET parts 0 file)
     list(GET parts 1 type)

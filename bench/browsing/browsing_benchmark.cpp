@@ -32,7 +32,6 @@
 #include "fonts/font_manifest.h"
 #include "letterwell_host.h"
 #include "loopback_http_server.h"
-#include "main.h"
 #include "main_window.h"
 #include "platform/platform_services.h"
 #include "platform/standard_services.h"
@@ -462,8 +461,6 @@ int main(int argc, char **argv)
 {
     if (argc >= 4 && qstrcmp(argv[1], childFlag) == 0) {
         QGuiApplication application(argc, argv);
-        // As the program does before its window (host/main.cpp); the empty window gets it too.
-        app::chooseRenderer();
         return runChild(QString::fromLatin1(argv[2]), QByteArray(argv[3]).toLongLong(),
                         QCoreApplication::arguments().mid(4));
     }

@@ -25,7 +25,6 @@
 #include "fonts/web_font_style.h"
 #include "letterwell_host.h"
 #include "loopback_http_server.h"
-#include "main.h"
 #include "main_window.h"
 #include "platform/platform_services.h"
 #include "platform/standard_services.h"
@@ -407,8 +406,6 @@ int main(int argc, char **argv)
 {
     if (argc >= 3 && qstrcmp(argv[1], childFlag) == 0) {
         QGuiApplication application(argc, argv);
-        // As the program does before its window (host/main.cpp).
-        app::chooseRenderer();
         const QString mode = QString::fromLocal8Bit(argv[2]);
         if (mode == QLatin1String("drag") && argc >= 4)
             return drag(QString::fromLocal8Bit(argv[3]));
