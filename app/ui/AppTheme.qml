@@ -18,9 +18,11 @@ QtObject {
     readonly property bool dark: current.dark
     readonly property int animationDuration: 200
 
-    // A colour at an opacity between 0 and 1.
+    // A colour (a colour value or a name such as "black" or "#9E9E9E") at an opacity between 0
+    // and 1.
     function alpha(colour, opacity) {
-        return Qt.rgba(colour.r, colour.g, colour.b, opacity)
+        const value = Qt.lighter(colour, 1)
+        return Qt.rgba(value.r, value.g, value.b, opacity)
     }
 
     // Roles of the theme.

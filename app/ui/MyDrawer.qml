@@ -98,6 +98,7 @@ Item {
                     }
 
                     Rectangle {
+                        objectName: "drawerDivider"
                         width: parent.width
                         height: 1
                         color: AppTheme.drawerLineColor

@@ -177,9 +177,12 @@ private slots:
         QVERIFY(!toggle->property("checked").toBool());
         QVERIFY(drawerOpen());
 
-        // A change made elsewhere shows on the switch.
+        // A change made elsewhere shows on the switch, and the divider takes the theme's colour.
+        QQuickItem *divider = m_app->find(QStringLiteral("drawerDivider"), drawer());
+        QTRY_COMPARE(divider->property("color").value<QColor>(), QColor::fromRgbF(0, 0, 0, 0.12f));
         switcher.setDark(true);
         QVERIFY(toggle->property("checked").toBool());
+        QTRY_COMPARE(divider->property("color").value<QColor>(), QColor::fromRgbF(1, 1, 1, 0.12f));
         switcher.setDark(false);
         QVERIFY(!toggle->property("checked").toBool());
     }
