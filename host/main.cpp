@@ -5,6 +5,7 @@
 #include "letterwell_host.h"
 #include "main_window.h"
 #include "platform/platform_services.h"
+#include "platform/renderer_choice.h"
 #include "platform/standard_services.h"
 #include "single_instance.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char *argv[])
         return 0;
 
     PlatformServices services = standardServices();
+    chooseRenderer();
     MainWindow window;
     QObject::connect(&instance, &SingleInstance::activationRequested, &window, [&window] {
         window.showNormal();

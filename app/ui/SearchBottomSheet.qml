@@ -4,7 +4,6 @@
 import QtQuick
 import Letterwell
 import QtQuick.Controls
-import QtQuick.Controls.Material
 
 // A family's information sheet, rising from the bottom of its screen: the name in the family
 // itself, previews of its most telling styles, chips for its category and scripts, its
@@ -87,12 +86,15 @@ Item {
             }
         }
 
+        PanelShadow { anchors.fill: panel }
+
         Pane {
+            id: panel
+            objectName: "sheetPanel"
             anchors.fill: parent
             anchors.margins: 8
             padding: 0
-            Material.elevation: 4
-            Material.background: AppTheme.backgroundColor
+            background: Rectangle { color: AppTheme.backgroundColor; radius: 2 }
 
             Flickable {
                 anchors.fill: parent

@@ -21,8 +21,9 @@
 //   from each key to its frame and to the frame with every visible card in its own font.
 //
 // The platform is Qt's offscreen one unless --qpa (or QT_QPA_PLATFORM) says otherwise. On xcb the measurements
-// draw the real window with OpenGL, as on a desktop (through Mesa's software rasteriser on a
-// machine without a GPU), and that is where the scene graph's per-font glyph caches show. With
+// draw the real window as the program does on a desktop: with OpenGL where the machine has a GPU,
+// with Qt Quick's software renderer where it has none (QSG_RHI_BACKEND=opengl measures Mesa's
+// software rasteriser there instead, where the scene graph's per-font glyph caches show). With
 // --qpa xcb and no DISPLAY the benchmark starts a virtual X server (Xvfb) of its own;
 // `xvfb-run -a build/bin/browsing_benchmark --qpa xcb` works as well. (Not --platform: Qt takes
 // that option for the process itself.) QT_QUICK_BACKEND and
@@ -34,6 +35,7 @@
 #include "loopback_http_server.h"
 #include "main_window.h"
 #include "platform/platform_services.h"
+#include "platform/renderer_choice.h"
 #include "platform/standard_services.h"
 
 #include <QCommandLineParser>
@@ -455,12 +457,27 @@ void printPaging(const QHash<QString, double> &paged, int passes)
     std::printf("  peak resident memory: %.1f MiB\n", paged.value(QStringLiteral("peak_rss_mib")));
 }
 
+// How the measured windows draw.
+QString rendererName(const Platform &platform)
+{
+    if (platform.name == u"offscreen" || choosesSoftwareRenderer())
+        return QStringLiteral("Qt Quick's software renderer");
+    QStringList chosen;
+    for (const char *variable : {"QT_QUICK_BACKEND", "QSG_RHI_BACKEND"}) {
+        if (qEnvironmentVariableIsSet(variable))
+            chosen << QString::fromLatin1(variable) + u'=' + qEnvironmentVariable(variable);
+    }
+    return chosen.isEmpty() ? QStringLiteral("Qt's default renderer") : chosen.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (argc >= 4 && qstrcmp(argv[1], childFlag) == 0) {
         QGuiApplication application(argc, argv);
+        // Draws as the program does (host/main.cpp).
+        chooseRenderer();
         return runChild(QString::fromLatin1(argv[2]), QByteArray(argv[3]).toLongLong(),
                         QCoreApplication::arguments().mid(4));
     }
@@ -503,9 +520,9 @@ int main(int argc, char **argv)
         if (platform.display.isEmpty())
             qFatal("no X display: set DISPLAY, run under xvfb-run -a, or install Xvfb");
     }
-    std::printf("platform: %s%s%s%s\n", qPrintable(platform.name), platform.display.isEmpty() ? "" : " on display ",
-                qPrintable(platform.display), qEnvironmentVariableIsSet("QT_QUICK_BACKEND")
-                    ? qPrintable(QStringLiteral(", QT_QUICK_BACKEND=") + qEnvironmentVariable("QT_QUICK_BACKEND")) : "");
+    std::printf("platform: %s%s%s, drawn by %s\n", qPrintable(platform.name),
+                platform.display.isEmpty() ? "" : " on display ", qPrintable(platform.display),
+                qPrintable(rendererName(platform)));
 
     LoopbackHttpServer server;
     if (!server.listen())

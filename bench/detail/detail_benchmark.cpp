@@ -27,6 +27,7 @@
 #include "loopback_http_server.h"
 #include "main_window.h"
 #include "platform/platform_services.h"
+#include "platform/renderer_choice.h"
 #include "platform/standard_services.h"
 #include "ui/font_info_view.h"
 
@@ -406,6 +407,8 @@ int main(int argc, char **argv)
 {
     if (argc >= 3 && qstrcmp(argv[1], childFlag) == 0) {
         QGuiApplication application(argc, argv);
+        // Draws as the program does (host/main.cpp).
+        chooseRenderer();
         const QString mode = QString::fromLocal8Bit(argv[2]);
         if (mode == QLatin1String("drag") && argc >= 4)
             return drag(QString::fromLocal8Bit(argv[3]));

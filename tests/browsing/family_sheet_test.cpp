@@ -99,6 +99,24 @@ private slots:
         }
     }
 
+    // As drawn by Qt Quick's software renderer (the offscreen platform's), which draws no shader
+    // effects: the panel covers the dimmed screen in the background colour and casts its shadow.
+    void sheetPanelIsDrawnWithItsShadowOverTheDimmedScreen()
+    {
+        QQuickItem *panel = in(openSheet(QStringLiteral("aBeeZee")), QStringLiteral("sheetPanel"));
+        QVERIFY(panel);
+        const QImage frame = m_app->window().grabWindow();
+        const QRect box = panel->mapRectToScene(panel->boundingRect()).toRect();
+        const auto grey = [&](int x, int y) { return qGray(frame.pixel(x, y)); };
+        // Above the family's name: the panel's own background.
+        QCOMPARE(QColor(frame.pixel(box.left() + 60, box.top() + 4)), QColor(Qt::white));
+        // Below the panel, the screen is dimmed, and darker still in the shadow next to the panel.
+        const int dimmed = grey(box.center().x(), box.bottom() + 8);
+        const int shadowed = grey(box.center().x(), box.bottom() + 2);
+        QVERIFY2(dimmed < 200, qPrintable(QString::number(dimmed)));
+        QVERIFY2(shadowed < dimmed - 15, qPrintable(QStringLiteral("%1 vs %2").arg(shadowed).arg(dimmed)));
+    }
+
     void copyConfirmationKeepsIconAndTextOnOneLine()
     {
         m_app->click(m_app->find(QStringLiteral("copyButton"), m_app->find(QStringLiteral("fontCell_aBeeZee"))));
