@@ -13,6 +13,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <vector>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -75,15 +76,23 @@ FontDiskCache::TrimResult FontDiskCache::trim(qint64 limitBytes, const QSet<QStr
     QSet<QString> kept;
     for (const QString &address : inUse)
         kept.insert(QFileInfo(pathFor(address)).fileName());
-    QFileInfoList files = QDir(m_directory).entryInfoList({QStringLiteral("*.font")}, QDir::Files | QDir::System);
+    // Each file's time is read once: every reading converts it to local time, which costs a look
+    // at the system's time zone file.
+    struct CachedFile {
+        qint64 lastUsedMs;
+        QFileInfo file;
+    };
+    std::vector<CachedFile> files;
     TrimResult result;
-    for (const QFileInfo &file : std::as_const(files))
+    for (const QFileInfo &file : QDir(m_directory).entryInfoList({QStringLiteral("*.font")}, QDir::Files | QDir::System)) {
+        files.push_back({file.lastModified().toMSecsSinceEpoch(), file});
         result.bytesBefore += file.size();
+    }
     result.bytesAfter = result.bytesBefore;
-    std::sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
-        return a.lastModified() < b.lastModified();
-    });
-    for (const QFileInfo &file : std::as_const(files)) {
+    std::sort(files.begin(), files.end(),
+              [](const CachedFile &a, const CachedFile &b) { return a.lastUsedMs < b.lastUsedMs; });
+    for (const CachedFile &cached : files) {
+        const QFileInfo &file = cached.file;
         if (result.bytesAfter <= limitBytes)
             break;
         if (kept.contains(file.fileName()) || !QFile::remove(file.filePath()))
