@@ -45,12 +45,12 @@ struct RegisteredFace {
 // gone. A marked file that is asked for again in between stays.
 class FontRegistry {
 public:
-    // Idle files kept registered. Qt holds each registered file's data in memory, and every file
-    // makes each rebuild of Qt's font list longer, so the bound is small: 32 files (a few screens
-    // to scroll back through) and 12 MiB of file data, whichever is reached first. Files with
-    // users are never released.
+    // Idle files kept registered. Qt holds each registered file's data in memory, and Qt parses
+    // every registered file again at each rebuild of its font list (about once per screenful of
+    // new fonts), so the bound is small: 8 files (most of the screen just scrolled past) and 12 MiB
+    // of file data, whichever is reached first. Files with users are never released.
     struct Limits {
-        int idleFonts = 32;
+        int idleFonts = 8;
         qint64 idleBytes = 12 * 1024 * 1024;
     };
 

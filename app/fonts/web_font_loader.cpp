@@ -214,14 +214,14 @@ void WebFontLoader::readWaitingFromDisk()
     // Oldest first, so that the newest request ends up first in the download queue.
     const QList<QString> waiting = std::exchange(m_waitingForDisk, {});
     for (const QString &address : waiting) {
-        const auto data = m_cache.read(address);
-        if (data && isIntactSfnt(*data)) {
+        // A damaged file is found out when it is registered (see registerBatch()).
+        if (const auto data = m_cache.read(address)) {
             m_arrived.insert(address, {*data, QStringLiteral("disk")});
             scheduleBatch();
             continue;
         }
-        // Nothing usable in the file's place: a damaged file, or a link, FIFO or device put there,
-        // is cleared away, and the file fetched again, once (a reply that fails too is refused).
+        // Nothing usable in the file's place: a link, FIFO or device put there is cleared away,
+        // and the file fetched again, once (a reply that fails too is refused).
         m_cache.discard(address);
         if (!m_downloader.request(address))
             emit styleFailed(m_loadingFamilies.take(address));
@@ -278,8 +278,8 @@ void WebFontLoader::registerBatch()
             ready.append(m_loadingFamilies.take(address));
             continue;
         }
-        // Qt does not take it for a font. A cache file is fetched again; a reply is refused for
-        // the run, so the request below fails.
+        // Damaged, or Qt does not take it for a font. A cache file is fetched again; a reply is
+        // refused for the run, so the request below fails.
         m_cache.discard(address);
         if (it->source == u"network")
             m_downloader.refuse(address);

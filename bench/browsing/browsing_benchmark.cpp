@@ -485,6 +485,7 @@ int main(int argc, char **argv)
     QTemporaryDir xdg;
     qputenv("XDG_CONFIG_HOME", xdg.filePath(QStringLiteral("config")).toUtf8());
     qputenv("XDG_CACHE_HOME", xdg.filePath(QStringLiteral("cache")).toUtf8());
+    const auto runtimeFolder = useMemoryRuntimeFolder();
     // This process only serves the mirror; the measured ones get the platform asked for.
     const QByteArray platformAsked = qgetenv("QT_QPA_PLATFORM");
     qputenv("QT_QPA_PLATFORM", "offscreen");

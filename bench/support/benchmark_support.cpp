@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <algorithm>
@@ -59,4 +60,15 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
     check.start(5);
     loop.exec();
     return condition();
+}
+
+std::unique_ptr<QTemporaryDir> useMemoryRuntimeFolder()
+{
+    if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR") || !QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+        return nullptr;
+    auto folder = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/letterwell-benchmark-XXXXXX"));
+    if (!folder->isValid())
+        return nullptr;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder->path()));
+    return folder;
 }

@@ -5,8 +5,10 @@
 
 #include <QList>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 
 // The median of some measurements (0 for none).
 double median(QList<double> values);
@@ -24,3 +26,8 @@ double residentSharedMiB();
 // Runs the event loop until the condition holds or the time is up, checking every 5 ms; returns
 // the condition.
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs);
+
+// Gives the measured processes a runtime folder in memory, as a desktop session has
+// (/run/user/UID), when XDG_RUNTIME_DIR is unset, as under a bare virtual X server: Qt would use
+// a folder on disk instead. The folder lives as long as the returned object.
+std::unique_ptr<QTemporaryDir> useMemoryRuntimeFolder();
