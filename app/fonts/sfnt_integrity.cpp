@@ -5,6 +5,10 @@
 
 #include "sfnt_format.h"
 
+#include <QList>
+
+#include <algorithm>
+
 namespace {
 
 using namespace sfnt;
@@ -18,6 +22,31 @@ constexpr quint32 headMagic = 0x5F0F3CF5;
 constexpr quint32 fileChecksumTarget = 0xB1B0AFBA;
 constexpr int minimumUnitsPerEm = 16;
 constexpr int maximumUnitsPerEm = 16384;
+
+// A table's place and the sum of its whole words.
+struct SummedTable {
+    qsizetype offset;
+    qsizetype length;
+    quint32 wholeWordsSum;
+};
+
+// The sum of the whole file from the tables' sums and the bytes outside the tables, so that the
+// tables are not read twice: possible when every table starts on a four-byte boundary and no two
+// overlap, as in every file a font tool writes. Otherwise the whole file is read again.
+quint32 fileChecksum(const char *data, qsizetype size, QList<SummedTable> tables)
+{
+    std::sort(tables.begin(), tables.end(),
+              [](const SummedTable &a, const SummedTable &b) { return a.offset < b.offset; });
+    quint32 sum = 0;
+    qsizetype covered = 0; // everything before this is summed
+    for (const SummedTable &table : std::as_const(tables)) {
+        if (table.offset % 4 != 0 || table.offset < covered)
+            return checksum(data, size);
+        sum += checksum(data + covered, table.offset - covered) + table.wholeWordsSum;
+        covered = table.offset + table.length / 4 * 4;
+    }
+    return sum + checksum(data + covered, size - covered);
+}
 
 } // namespace
 
@@ -35,6 +64,8 @@ SfntProblem checkSfntIntegrity(const QByteArray &font)
         return SfntProblem::NotSfnt;
 
     const char *head = nullptr;
+    QList<SummedTable> tables;
+    tables.reserve(count);
     for (int i = 0; i < count; ++i) {
         const char *record = data + headerSize + i * tableRecordSize;
         const quint32 tableTag = readU32(record);
@@ -44,7 +75,12 @@ SfntProblem checkSfntIntegrity(const QByteArray &font)
         if (offset + length > quint64(size))
             return SfntProblem::TableOutsideFile;
         const char *table = data + offset;
-        quint32 sum = checksum(table, qsizetype(length));
+        // The last word of a table whose length is not a multiple of four is padded with zero
+        // bytes for its own sum; the file's sum takes the bytes that follow it in the file.
+        const qsizetype whole = qsizetype(length) / 4 * 4;
+        const quint32 wholeWordsSum = checksum(table, whole);
+        quint32 sum = wholeWordsSum + checksum(table + whole, qsizetype(length) - whole);
+        tables.append({qsizetype(offset), qsizetype(length), wholeWordsSum});
         if (tableTag == tag("head")) {
             if (length < headMinimumSize)
                 return SfntProblem::NoHeadTable;
@@ -63,7 +99,7 @@ SfntProblem checkSfntIntegrity(const QByteArray &font)
         return SfntProblem::ImplausibleHead;
     }
     // With the adjustment in place, the whole file sums to a fixed value.
-    if (checksum(data, size) != fileChecksumTarget)
+    if (fileChecksum(data, size, std::move(tables)) != fileChecksumTarget)
         return SfntProblem::FileChecksum;
     return SfntProblem::None;
 }

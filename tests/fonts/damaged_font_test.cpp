@@ -96,6 +96,18 @@ private slots:
         QTest::newRow("one bit of the head's adjustment") << withBitFlipped(abeezee, headOffset + 8, 5)
                                                           << SfntProblem::FileChecksum;
         QTest::newRow("one bit of the directory's search range") << withBitFlipped(abeezee, 7) << SfntProblem::FileChecksum;
+        // The head table is 54 bytes long: two bytes of padding follow it, in no table's sum.
+        QTest::newRow("one bit of the padding after a table") << withBitFlipped(abeezee, headOffset + headLength, 1)
+                                                             << SfntProblem::FileChecksum;
+        // A table at an odd place, as no font tool writes it but the format allows.
+        QByteArray unaligned = abeezee + QByteArray(2, '\0') + abeezee.mid(glyfOffset, glyfLength);
+        for (qsizetype record = 12; record < sfntDirectoryEnd(unaligned); record += 16) {
+            if (unaligned.mid(record, 4) == "glyf")
+                qToBigEndian<quint32>(quint32(abeezee.size() + 2), unaligned.data() + record + 8);
+        }
+        QTest::newRow("a table at an unaligned offset, sums repaired") << withSumsRepaired(unaligned) << SfntProblem::None;
+        QTest::newRow("a table at an unaligned offset, one bit of the file after it")
+            << withBitFlipped(withSumsRepaired(unaligned), glyfOffset + 1) << SfntProblem::FileChecksum;
         QTest::newRow("cut short") << abeezee.left(abeezee.size() - 100) << SfntProblem::TableOutsideFile;
         QByteArray noHead = abeezee;
         for (qsizetype record = 12; record < sfntDirectoryEnd(noHead); record += 16) {
