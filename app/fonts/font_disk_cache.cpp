@@ -13,10 +13,10 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
-#include <vector>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <vector>
 
 FontDiskCache::FontDiskCache(QString directory, qint64 maximumFileSize)
     : m_directory(std::move(directory)), m_maximumFileSize(maximumFileSize)

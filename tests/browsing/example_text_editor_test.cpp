@@ -180,9 +180,6 @@ int main(int argc, char **argv)
 {
     if (argc >= 2 && qstrcmp(argv[1], probeFlag) == 0)
         runProgramProbe(argc, argv, printTexts);
-    TestEnvironment environment;
-    QGuiApplication application(argc, argv);
-    ExampleTextEditorTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runTests<ExampleTextEditorTest>(argc, argv);
 }
 #include "example_text_editor_test.moc"

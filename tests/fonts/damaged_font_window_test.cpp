@@ -143,7 +143,7 @@ class DamagedFontWindowTest : public QObject {
     }
 
 public:
-    explicit DamagedFontWindowTest(QString self) : m_self(std::move(self)) {}
+    DamagedFontWindowTest() : m_self(QCoreApplication::applicationFilePath()) {}
 
 private slots:
     void initTestCase()
@@ -212,10 +212,7 @@ int main(int argc, char **argv)
 {
     if (argc >= 2 && qstrcmp(argv[1], sessionFlag) == 0)
         runProgramProbe(argc, argv, runSession);
-    TestEnvironment environment;
-    QGuiApplication application(argc, argv);
-    DamagedFontWindowTest test(QCoreApplication::applicationFilePath());
-    return QTest::qExec(&test, argc, argv);
+    return runTests<DamagedFontWindowTest>(argc, argv);
 }
 
 #include "damaged_font_window_test.moc"

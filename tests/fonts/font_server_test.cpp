@@ -30,7 +30,7 @@ class FontServerTest : public QObject {
     QString m_self;
 
 public:
-    explicit FontServerTest(QString self) : m_self(std::move(self)) {}
+    FontServerTest() : m_self(QCoreApplication::applicationFilePath()) {}
 
 private slots:
     void onlyPlainWebAddressesAreTaken_data()
@@ -94,10 +94,7 @@ int main(int argc, char **argv)
 {
     if (argc >= 2 && qstrcmp(argv[1], printFlag) == 0)
         return printServer();
-    TestEnvironment environment;
-    QGuiApplication application(argc, argv);
-    FontServerTest test(QCoreApplication::applicationFilePath());
-    return QTest::qExec(&test, argc, argv);
+    return runTests<FontServerTest>(argc, argv);
 }
 
 #include "font_server_test.moc"

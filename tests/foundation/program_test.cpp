@@ -154,7 +154,7 @@ class ProgramTest : public QObject {
     }
 
 public:
-    explicit ProgramTest(QString self) : m_self(std::move(self)) {}
+    ProgramTest() : m_self(QCoreApplication::applicationFilePath()) {}
 
 private slots:
     void init() { QDir(QFileInfo(preferencesPath()).absolutePath()).removeRecursively(); }
@@ -287,9 +287,6 @@ int main(int argc, char **argv)
             probe(window, services, action);
         });
     }
-    TestEnvironment environment;
-    QGuiApplication application(argc, argv);
-    ProgramTest test(QCoreApplication::applicationFilePath());
-    return QTest::qExec(&test, argc, argv);
+    return runTests<ProgramTest>(argc, argv);
 }
 #include "program_test.moc"

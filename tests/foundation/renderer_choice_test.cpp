@@ -27,14 +27,12 @@ private slots:
     {
         QFETCH(QStringList, settings);
         QFETCH(bool, software);
-        for (const char *variable : variables)
-            qunsetenv(variable);
         for (const QString &setting : settings)
             qputenv(setting.section(u'=', 0, 0).toLatin1(), setting.section(u'=', 1).toLatin1());
         QCOMPARE(choosesSoftwareRenderer(), software);
     }
 
-    void cleanup()
+    void init()
     {
         for (const char *variable : variables)
             qunsetenv(variable);

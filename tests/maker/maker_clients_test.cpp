@@ -525,10 +525,7 @@ int main(int argc, char **argv)
 {
     if (argc >= 2 && qstrcmp(argv[1], noServerProbeFlag) == 0)
         return runWithoutServer(argc, argv);
-    TestEnvironment environment;
-    QGuiApplication application(argc, argv);
-    MakerClientsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runTests<MakerClientsTest>(argc, argv);
 }
 
 #include "maker_clients_test.moc"

@@ -484,10 +484,7 @@ int main(int argc, char **argv)
 {
     if (argc >= 2 && qstrcmp(argv[1], probeFlag) == 0)
         return printOtherApps(argc, argv);
-    TestEnvironment environment;
-    QGuiApplication application(argc, argv);
-    SettingsScreenTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runTests<SettingsScreenTest>(argc, argv);
 }
 
 #include "settings_screen_test.moc"

@@ -26,12 +26,15 @@ private:
 // The source tree, for fixtures.
 QString sourcePath(const QString &relative);
 
+// Runs a test object's functions, as QTEST_MAIN does, in an isolated environment.
+template<typename TestClass> int runTests(int argc, char **argv)
+{
+    TestEnvironment environment;
+    QGuiApplication application(argc, argv);
+    TestClass test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 // QTEST_MAIN with an isolated environment.
 #define LETTERWELL_TEST_MAIN(TestClass)                                                            \
-    int main(int argc, char **argv)                                                                \
-    {                                                                                              \
-        TestEnvironment environment;                                                              \
-        QGuiApplication application(argc, argv);                                                   \
-        TestClass test;                                                                            \
-        return QTest::qExec(&test, argc, argv);                                                    \
-    }
+    int main(int argc, char **argv) { return runTests<TestClass>(argc, argv); }
