@@ -13,5 +13,7 @@ ToolButton {
 
     width: AppTheme.appBarButtonSize
     height: AppTheme.appBarButtonSize
+    // A screen reader's press acts as a click (buttons of this Qt version leave it unanswered).
+    Accessible.onPressAction: clicked()
     contentItem: Icon { name: button.iconName; color: AppTheme.appBarForegroundColor }
 }

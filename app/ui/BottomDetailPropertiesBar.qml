@@ -44,6 +44,8 @@ Rectangle {
 
             PropertyValueCell {
                 objectName: "weight2Cell"
+                Accessible.name: AccessibleNames.resetSetting("weight2")
+                Accessible.description: AccessibleNames.settingWithValue("weight2", value)
                 captionContent: WeightGlyphPair {}
                 value: barState.weight2Text
                 valueObjectName: "weight2Value"
@@ -53,6 +55,7 @@ Rectangle {
             }
             BarSlider {
                 objectName: "weight2Slider"
+                Accessible.name: AccessibleNames.settingWithValue("weight2", barState.weight2Text)
                 from: 100
                 to: 900
                 value: FontProperties.fontWeight2
@@ -60,6 +63,7 @@ Rectangle {
             }
             ItalicBox {
                 objectName: "italic2Box"
+                spokenName: AccessibleNames.setting("italic2")
                 checked: FontProperties.italic2
                 onToggled: value => FontProperties.italic2 = value
             }
@@ -71,6 +75,8 @@ Rectangle {
 
             PropertyValueCell {
                 objectName: "letterSpacing2Cell"
+                Accessible.name: AccessibleNames.resetSetting("letterSpacing2")
+                Accessible.description: AccessibleNames.settingWithValue("letterSpacing2", value)
                 iconName: "expandHorizontal"
                 captionColor: bar.captionColor(barState.letterSpacing2IsDefault)
                 value: barState.letterSpacing2Text
@@ -80,6 +86,7 @@ Rectangle {
             }
             BarSlider {
                 objectName: "letterSpacing2Slider"
+                Accessible.name: AccessibleNames.settingWithValue("letterSpacing2", barState.letterSpacing2Text)
                 from: -3
                 to: 10
                 value: FontProperties.letterSpacing2
@@ -87,6 +94,8 @@ Rectangle {
             }
             PropertyValueCell {
                 objectName: "lineSpacing2Cell"
+                Accessible.name: AccessibleNames.resetSetting("lineSpacing2")
+                Accessible.description: AccessibleNames.settingWithValue("lineSpacing2", value)
                 iconName: "expandVertical"
                 captionColor: bar.captionColor(barState.lineSpacing2IsDefault)
                 value: barState.lineHeight2Text
@@ -96,6 +105,7 @@ Rectangle {
             }
             BarSlider {
                 objectName: "lineSpacing2Slider"
+                Accessible.name: AccessibleNames.settingWithValue("lineSpacing2", barState.lineHeight2Text)
                 from: 0.5
                 to: 3
                 value: FontProperties.lineSpacing2
@@ -109,6 +119,8 @@ Rectangle {
 
             PropertyValueCell {
                 objectName: "ratioCell"
+                Accessible.name: AccessibleNames.resetSetting("ratio")
+                Accessible.description: AccessibleNames.settingWithValue("ratio", value)
                 caption: "ratio"
                 captionColor: bar.captionColor(barState.ratioOnStep)
                 value: barState.ratioText
@@ -119,6 +131,7 @@ Rectangle {
             }
             BarSlider {
                 objectName: "ratioSlider"
+                Accessible.name: AccessibleNames.settingWithValue("ratio", barState.ratioText)
                 from: 1
                 // The largest ratio step, 1.618 cubed.
                 to: 4.235801032000001
@@ -145,6 +158,8 @@ Rectangle {
 
             PropertyValueCell {
                 objectName: "weightCell"
+                Accessible.name: AccessibleNames.resetSetting("weight")
+                Accessible.description: AccessibleNames.settingWithValue("weight", value)
                 captionContent: WeightGlyphPair {}
                 value: barState.weightText
                 valueObjectName: "weightValue"
@@ -154,6 +169,7 @@ Rectangle {
             }
             BarSlider {
                 objectName: "weightSlider"
+                Accessible.name: AccessibleNames.settingWithValue("weight", barState.weightText)
                 from: 100
                 to: 900
                 value: FontProperties.fontWeight
@@ -161,6 +177,7 @@ Rectangle {
             }
             ItalicBox {
                 objectName: "italicBox"
+                spokenName: AccessibleNames.setting("italic")
                 checked: FontProperties.italic
                 onToggled: value => FontProperties.italic = value
             }
@@ -172,6 +189,8 @@ Rectangle {
 
             PropertyValueCell {
                 objectName: "letterSpacingCell"
+                Accessible.name: AccessibleNames.resetSetting("letterSpacing")
+                Accessible.description: AccessibleNames.settingWithValue("letterSpacing", value)
                 iconName: "expandHorizontal"
                 captionColor: bar.captionColor(barState.letterSpacingIsDefault)
                 value: barState.letterSpacingText
@@ -181,6 +200,7 @@ Rectangle {
             }
             BarSlider {
                 objectName: "letterSpacingSlider"
+                Accessible.name: AccessibleNames.settingWithValue("letterSpacing", barState.letterSpacingText)
                 from: -3
                 to: 10
                 value: FontProperties.letterSpacing
@@ -188,6 +208,8 @@ Rectangle {
             }
             PropertyValueCell {
                 objectName: "lineSpacingCell"
+                Accessible.name: AccessibleNames.resetSetting("lineSpacing")
+                Accessible.description: AccessibleNames.settingWithValue("lineSpacing", value)
                 iconName: "expandVertical"
                 captionColor: bar.captionColor(barState.lineSpacingIsDefault)
                 value: barState.lineHeightText
@@ -197,6 +219,7 @@ Rectangle {
             }
             BarSlider {
                 objectName: "lineSpacingSlider"
+                Accessible.name: AccessibleNames.settingWithValue("lineSpacing", barState.lineHeightText)
                 from: 0.5
                 to: 3
                 value: FontProperties.lineSpacing
@@ -215,6 +238,7 @@ Rectangle {
             }
             BarSlider {
                 objectName: "detailSizeSlider"
+                Accessible.name: AccessibleNames.settingWithValue("size", barState.sizeText)
                 from: 10
                 to: 50
                 value: FontProperties.fontSize
@@ -225,6 +249,9 @@ Rectangle {
                 objectName: "expandArrow"
                 name: barState.expanded ? "triangleDown" : "triangleUp"
                 color: AppTheme.bodyTextColor
+                Accessible.role: Accessible.Button
+                Accessible.name: AccessibleNames.expandBar(barState.expanded)
+                Accessible.onPressAction: barState.toggleExpanded()
 
                 MouseArea {
                     anchors.fill: parent

@@ -29,6 +29,7 @@ Rectangle {
         Item { width: 20; height: 1 }
 
         PropertyValueCell {
+            id: sizeCell
             anchors.verticalCenter: parent.verticalCenter
             caption: "size"
             value: SizeSlider.oneDecimal(FontProperties.fontSize)
@@ -42,6 +43,7 @@ Rectangle {
             from: 10
             to: 50
             value: FontProperties.fontSize
+            Accessible.name: AccessibleNames.settingWithValue("size", sizeCell.value)
             onMoved: SizeSlider.moved(value)
         }
 
@@ -53,6 +55,13 @@ Rectangle {
             name: "compare"
             color: AppTheme.bodyTextColor
             anchors.verticalCenter: parent.verticalCenter
+            // Held with the pointer; a screen reader's press turns the comparison on or off.
+            Accessible.role: Accessible.Button
+            Accessible.name: AccessibleNames.compare
+            Accessible.description: AccessibleNames.compareDescription(BaseFont.fontName)
+            Accessible.checkable: true
+            Accessible.checked: FontProperties.showComparison
+            Accessible.onPressAction: FontProperties.showComparison = !FontProperties.showComparison
 
             MouseArea {
                 anchors.fill: parent

@@ -9,6 +9,8 @@ import Letterwell
 ToolButton {
     width: AppTheme.iconButtonSize
     height: AppTheme.iconButtonSize
+    // A screen reader's press acts as a click (buttons of this Qt version leave it unanswered).
+    Accessible.onPressAction: clicked()
     contentItem: Icon {
         name: "copy"
         size: AppTheme.smallIconSize

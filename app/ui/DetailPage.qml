@@ -41,6 +41,10 @@ AppPage {
                 size: AppTheme.iconSize
                 activeHeartColor: AppTheme.onColourColor
             }
+            Accessible.name: AccessibleNames.favoriteButton(page.info.name, page.isFavorite)
+            Accessible.checkable: true
+            Accessible.checked: page.isFavorite
+            Accessible.onPressAction: clicked()
             onClicked: page.isFavorite ? Favorites.remove(page.info.method) : Favorites.add(page.info.method)
         }
     }
@@ -50,6 +54,8 @@ AppPage {
         objectName: "detailList"
         anchors.fill: parent
         model: pageState.rows
+        Accessible.role: Accessible.List
+        Accessible.name: AccessibleNames.stylesAndPairings(page.info.name)
         // Rows are made for what is on screen only: every row lays its text out again on each
         // move of a slider, and the rows are tall enough that a buffer would hold several.
         cacheBuffer: 0

@@ -47,6 +47,8 @@ AppPage {
         ToolButton {
             objectName: "saveButton"
             height: AppTheme.appBarButtonSize
+            Accessible.name: AccessibleNames.save
+            Accessible.onPressAction: clicked()
             contentItem: PlainText {
                 text: "Save"
                 color: AppTheme.appBarForegroundColor
@@ -63,7 +65,7 @@ AppPage {
         anchors.fill: parent
         contentHeight: fields.height
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar { Accessible.name: AccessibleNames.exampleTexts }
 
         Column {
             id: fields
@@ -73,22 +75,27 @@ AppPage {
             bottomPadding: 10
 
             EditorHeader {
+                id: exampleHeader
                 width: parent.width
                 text: "Example Text"
                 resetObjectName: "resetExampleText"
+                resetName: AccessibleNames.resetExampleText
                 onReset: exampleField.text = ExampleTextEditor.defaultExampleText
             }
             EditorField {
                 id: exampleField
                 objectName: "exampleTextField"
                 width: parent.width
+                Accessible.name: AccessibleNames.editorField(exampleHeader.text)
             }
             EditorDivider {}
 
             EditorHeader {
+                id: pairingHeader
                 width: parent.width
                 text: "Pairing Example Text"
                 resetObjectName: "resetPairingText"
+                resetName: AccessibleNames.resetPairingTexts
                 onReset: {
                     pairingTitleField.text = ExampleTextEditor.defaultPairingTitleText
                     pairingSubField.text = ExampleTextEditor.defaultPairingSubText
@@ -98,6 +105,7 @@ AppPage {
                 id: pairingTitleField
                 objectName: "pairingTitleField"
                 width: parent.width
+                Accessible.name: AccessibleNames.editorField(pairingHeader.text, "title")
             }
             Item { width: 1; height: 8 }
 
@@ -108,10 +116,13 @@ AppPage {
                 height: Math.min(pairingSubField.implicitHeight,
                                  10 * metrics.lineSpacing + pairingSubField.topPadding + pairingSubField.bottomPadding)
                 background: EditorFieldBackground { focused: pairingSubField.activeFocus }
+                ScrollBar.vertical.Accessible.name: pairingSubField.Accessible.name
+                ScrollBar.horizontal.Accessible.name: pairingSubField.Accessible.name
 
                 TextArea {
                     id: pairingSubField
                     objectName: "pairingSubField"
+                    Accessible.name: AccessibleNames.editorField(pairingHeader.text, "body")
                     color: AppTheme.fieldTextColor
                     padding: 12
                     wrapMode: TextEdit.Wrap

@@ -26,6 +26,13 @@ Item {
 
     implicitHeight: content.implicitHeight + content.y + 14
 
+    // A list entry named by the family it shows; pressing it opens the information sheet, as a tap
+    // does. Why its font is not drawn yet, when that is so, is its description.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleNames.familyCard(info.name, info.category, isBase)
+    Accessible.description: fontState.visible ? fontState.explanation : ""
+    Accessible.onPressAction: Navigation.showFontBottomSheet(cell.info)
+
     Rectangle {
         visible: cell.showSeparator
         x: 8
@@ -103,6 +110,7 @@ Item {
             }
 
             FontStateIcon {
+                id: fontState
                 anchors.verticalCenter: parent.verticalCenter
                 face: familyFace
             }
@@ -166,11 +174,16 @@ Item {
             width: AppTheme.iconButtonSize
             height: AppTheme.iconButtonSize
             contentItem: FavoriteIcon { isFavorite: cell.isFavorite }
+            Accessible.name: AccessibleNames.favoriteButton(cell.info.name, cell.isFavorite)
+            Accessible.checkable: true
+            Accessible.checked: cell.isFavorite
+            Accessible.onPressAction: clicked()
             onClicked: cell.isFavorite ? Favorites.remove(cell.info.method) : Favorites.add(cell.info.method)
         }
 
         CopyButton {
             objectName: "copyButton"
+            Accessible.name: AccessibleNames.copyFamily(cell.info.name)
             onClicked: Snippets.copyToClipboard(cell.info.method)
         }
     }

@@ -12,6 +12,8 @@ Item {
     id: box
 
     property bool checked: false
+    // What a screen reader calls the check box.
+    property string spokenName
     // The flag's new value, from a tap or from the check box.
     signal toggled(bool value)
 
@@ -32,6 +34,11 @@ Item {
             objectName: "italicCheckBox"
             anchors.verticalCenter: parent.verticalCenter
             focusPolicy: Qt.NoFocus
+            Accessible.name: box.spokenName
+            Accessible.onToggleAction: {
+                toggle()
+                toggled()
+            }
             Material.accent: AppTheme.lightBlue
             onToggled: box.toggled(checked)
         }

@@ -70,6 +70,7 @@ Popup {
     component MenuRow: ItemDelegate {
         id: row
         width: parent ? parent.width : 0
+        Accessible.onPressAction: clicked()
         contentItem: PlainText {
             text: row.text
             color: AppTheme.bodyTextColor

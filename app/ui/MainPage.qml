@@ -71,6 +71,7 @@ AppPage {
                 objectName: "drawerButton"
                 visible: page.isHome
                 iconName: "menu"
+                Accessible.name: AccessibleNames.openMenu
                 onClicked: page.openDrawer()
             }
         ]
@@ -86,6 +87,7 @@ AppPage {
         AppBarButton {
             objectName: "searchButton"
             iconName: "search"
+            Accessible.name: page.isSearching ? AccessibleNames.closeSearch : AccessibleNames.searchFamilies
             onClicked: page.setSearching(!page.isSearching)
         }
     }

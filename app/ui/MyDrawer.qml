@@ -61,6 +61,9 @@ Item {
         height: parent.height
         x: -width * (1 - drawer.progress)
         color: AppTheme.primaryColor
+        // Takes the keyboard when the drawer opens, so a screen reader says it has opened.
+        Accessible.role: Accessible.Dialog
+        Accessible.name: AccessibleNames.menu
 
         // Swallows taps on the panel's own background.
         MouseArea { anchors.fill: parent }
@@ -75,7 +78,7 @@ Item {
                 contentHeight: chips.height
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: ScrollBar { Accessible.name: AccessibleNames.categoriesAndScripts }
 
                 Column {
                     id: chips
@@ -92,6 +95,7 @@ Item {
                                 required property string modelData
                                 objectName: "drawerCategoryChip"
                                 text: modelData
+                                Accessible.description: AccessibleNames.categoryFamilies(text)
                                 onClicked: Navigation.showCategory(modelData)
                             }
                         }
@@ -116,6 +120,7 @@ Item {
                                 textSize: AppTheme.scriptChipTextSize
                                 color: AppTheme.scriptChipColor
                                 textColor: AppTheme.scriptChipTextColor
+                                Accessible.description: AccessibleNames.scriptFamilies(text)
                                 onClicked: Navigation.showScript(modelData)
                             }
                         }
@@ -155,6 +160,7 @@ Item {
                 }
                 Item { width: 1; height: 8 }
                 DrawerButton {
+                    id: darkModeRow
                     objectName: "darkModeRow"
                     width: parent.width
                     iconName: "brightness"
@@ -166,6 +172,11 @@ Item {
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                         checked: ThemeSwitcher.dark
                         checkedColour: AppTheme.lightBlue
+                        Accessible.name: darkModeRow.text
+                        Accessible.onToggleAction: {
+                            toggle()
+                            toggled()
+                        }
                         onToggled: {
                             drawer.switchTheme()
                             // Shows the theme from now on, whoever changes it.

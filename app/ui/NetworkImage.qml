@@ -65,6 +65,10 @@ Item {
         verticalAlignment: Text.AlignVCenter
         color: AppTheme.bodyTextColor
         font.pixelSize: AppTheme.imageFailureTextSize
+        Accessible.role: Accessible.Button
+        Accessible.name: AccessibleNames.loadImageAgain
+        Accessible.description: text
+        Accessible.onPressAction: view.retry()
 
         MouseArea {
             anchors.fill: parent

@@ -27,7 +27,7 @@ ListView {
     clip: true
     focus: true
     boundsBehavior: Flickable.StopAtBounds
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: ScrollBar { Accessible.name: list.Accessible.name }
 
     onMovementStarted: heldEnd = 0
 

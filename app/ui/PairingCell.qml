@@ -19,6 +19,9 @@ Item {
     signal menuRequested()
 
     implicitHeight: column.implicitHeight
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleNames.pairingRow(cellState.titleFamily, cellState.titleSizeText, cellState.bodyFamily,
+                                                cellState.bodySizeText)
 
     PairingCellState {
         id: cellState
@@ -59,6 +62,11 @@ Item {
                         size: AppTheme.swapIconSize
                         color: cellState.swapped ? AppTheme.swappedIconColor : AppTheme.faintIconColor
                     }
+                    Accessible.name: AccessibleNames.swap
+                    Accessible.description: AccessibleNames.swapDescription(cellState.titleFamily, cellState.bodyFamily)
+                    Accessible.checkable: true
+                    Accessible.checked: cellState.swapped
+                    Accessible.onPressAction: clicked()
                     onClicked: cellState.swap()
                 }
 
@@ -66,6 +74,7 @@ Item {
                     objectName: "pairingCopyButton"
                     width: AppTheme.pairingButtonsWidth / 2
                     height: AppTheme.pairingButtonsWidth / 2
+                    Accessible.name: AccessibleNames.copyPairing(cellState.titleFamily, cellState.bodyFamily)
                     onClicked: cellState.copy()
                 }
             }

@@ -39,6 +39,9 @@ Item {
     // Keeps the keyboard from the screen beneath while open; Escape reaches the frame's handler.
     focus: true
     Component.onCompleted: forceActiveFocus()
+    // Named, the sheet is announced when it opens and takes the keyboard.
+    Accessible.role: Accessible.Dialog
+    Accessible.name: AccessibleNames.familySheet(info.name)
 
     Timer {
         id: destroyTimer
@@ -137,6 +140,10 @@ Item {
                                         width: AppTheme.iconButtonSize
                                         height: AppTheme.iconButtonSize
                                         contentItem: FavoriteIcon { isFavorite: sheet.isFavorite }
+                                        Accessible.name: AccessibleNames.favoriteButton(sheet.info.name, sheet.isFavorite)
+                                        Accessible.checkable: true
+                                        Accessible.checked: sheet.isFavorite
+                                        Accessible.onPressAction: clicked()
                                         onClicked: sheet.isFavorite ? Favorites.remove(sheet.info.method)
                                                                     : Favorites.add(sheet.info.method)
                                     }
@@ -153,6 +160,8 @@ Item {
                                         text: sheet.info.name
                                         font: nameFace.font
                                         color: AppTheme.bodyTextColor
+                                        Accessible.role: Accessible.Heading
+                                        Accessible.name: text
                                     }
 
                                     ToolButton {
@@ -166,6 +175,8 @@ Item {
                                             size: AppTheme.smallIconSize
                                             color: AppTheme.bodyTextColor
                                         }
+                                        Accessible.name: AccessibleNames.openDetail(sheet.info.name)
+                                        Accessible.onPressAction: clicked()
                                         onClicked: Navigation.showDetail(sheet.info)
                                     }
                                 }

@@ -15,6 +15,8 @@ AbstractButton {
 
     implicitHeight: AppTheme.chipHeight
     implicitWidth: implicitContentWidth + 24
+    // A screen reader's press acts as a click (buttons of this Qt version leave it unanswered).
+    Accessible.onPressAction: clicked()
     background: Rectangle {
         radius: height / 2
         color: chip.color

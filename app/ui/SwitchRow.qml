@@ -31,6 +31,10 @@ ItemDelegate {
     rightPadding: AppTheme.settingsRowEndPadding
     topPadding: 0
     bottomPadding: 0
+    Accessible.name: title
+    Accessible.checkable: true
+    Accessible.checked: on
+    Accessible.onPressAction: clicked()
     onClicked: setEnable(!on)
 
     contentItem: RowLayout {
@@ -48,6 +52,11 @@ ItemDelegate {
             objectName: "rowSwitch"
             checkedColour: AppTheme.lightBlue
             checked: row.on
+            Accessible.name: row.title
+            Accessible.onToggleAction: {
+                toggle()
+                toggled()
+            }
             onToggled: {
                 row.setEnable(checked)
                 checked = Qt.binding(() => row.on)

@@ -17,6 +17,8 @@ Item {
     signal menuRequested()
 
     implicitHeight: column.implicitHeight
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleNames.styleRow(info.name, variant)
 
     Column {
         id: column
@@ -41,6 +43,8 @@ Item {
                 id: copyButton
                 objectName: "variantCopyButton"
                 anchors.right: parent.right
+                Accessible.name: AccessibleNames.copyStyle(cell.variant)
+                Accessible.description: AccessibleNames.copyStyleDescription(cell.info.name, cell.variant)
                 onClicked: Snippets.copyToClipboard(cell.info.method, FontProperties.letterSpacing,
                                                     FontProperties.lineSpacing, cell.variant)
             }
