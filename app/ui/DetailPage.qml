@@ -42,10 +42,11 @@ AppPage {
                 activeHeartColor: AppTheme.onColourColor
             }
             Accessible.name: AccessibleNames.favoriteButton(page.info.name, page.isFavorite)
-            Accessible.checkable: true
-            Accessible.checked: page.isFavorite
             Accessible.onPressAction: clicked()
-            onClicked: page.isFavorite ? Favorites.remove(page.info.method) : Favorites.add(page.info.method)
+            onClicked: {
+                Announcements.announce(AccessibleNames.favoriteChanged(page.info.name, !page.isFavorite))
+                page.isFavorite ? Favorites.remove(page.info.method) : Favorites.add(page.info.method)
+            }
         }
     }
 

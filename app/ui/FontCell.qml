@@ -175,10 +175,11 @@ Item {
             height: AppTheme.iconButtonSize
             contentItem: FavoriteIcon { isFavorite: cell.isFavorite }
             Accessible.name: AccessibleNames.favoriteButton(cell.info.name, cell.isFavorite)
-            Accessible.checkable: true
-            Accessible.checked: cell.isFavorite
             Accessible.onPressAction: clicked()
-            onClicked: cell.isFavorite ? Favorites.remove(cell.info.method) : Favorites.add(cell.info.method)
+            onClicked: {
+                Announcements.announce(AccessibleNames.favoriteChanged(cell.info.name, !cell.isFavorite))
+                cell.isFavorite ? Favorites.remove(cell.info.method) : Favorites.add(cell.info.method)
+            }
         }
 
         CopyButton {

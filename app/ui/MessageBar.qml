@@ -13,15 +13,11 @@ Popup {
     objectName: "messageBar"
 
     property string message: ""
-    // What a screen reader announces, and how many times it has been asked to.
-    property string announcement: ""
-    property int announcements: 0
 
     function show(text) {
         message = text + "\n" + "copied to clipboard"
-        announcement = AccessibleNames.copied(text)
-        ++announcements
         open()
+        Announcements.announce(AccessibleNames.copied(text))
         hideTimer.restart()
     }
 
@@ -47,19 +43,6 @@ Popup {
             color: AppTheme.onColourColor
             font.pixelSize: AppTheme.bodyTextSize
             wrapMode: Text.Wrap
-
-            // The message for a screen reader, which announces a notification as it appears:
-            // shown afresh with every message, also while the bar is already up.
-            Item {
-                objectName: "copyAnnouncement"
-                readonly property int announcements: bar.announcements
-                Accessible.role: Accessible.Notification
-                Accessible.name: bar.announcement
-                onAnnouncementsChanged: {
-                    visible = false
-                    visible = true
-                }
-            }
         }
     }
 

@@ -56,6 +56,8 @@ Item {
 
     MessageBar {}
 
+    Announcer {}
+
     // Modal menus and the drawer block these while they are open and close themselves on Escape.
     Shortcut {
         sequence: "Escape"

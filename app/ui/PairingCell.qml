@@ -64,10 +64,11 @@ Item {
                     }
                     Accessible.name: AccessibleNames.swap
                     Accessible.description: AccessibleNames.swapDescription(cellState.titleFamily, cellState.bodyFamily)
-                    Accessible.checkable: true
-                    Accessible.checked: cellState.swapped
                     Accessible.onPressAction: clicked()
-                    onClicked: cellState.swap()
+                    onClicked: {
+                        cellState.swap()
+                        Announcements.announce(AccessibleNames.swapDescription(cellState.titleFamily, cellState.bodyFamily))
+                    }
                 }
 
                 CopyButton {

@@ -141,11 +141,12 @@ Item {
                                         height: AppTheme.iconButtonSize
                                         contentItem: FavoriteIcon { isFavorite: sheet.isFavorite }
                                         Accessible.name: AccessibleNames.favoriteButton(sheet.info.name, sheet.isFavorite)
-                                        Accessible.checkable: true
-                                        Accessible.checked: sheet.isFavorite
                                         Accessible.onPressAction: clicked()
-                                        onClicked: sheet.isFavorite ? Favorites.remove(sheet.info.method)
-                                                                    : Favorites.add(sheet.info.method)
+                                        onClicked: {
+                                            Announcements.announce(AccessibleNames.favoriteChanged(sheet.info.name, !sheet.isFavorite))
+                                            sheet.isFavorite ? Favorites.remove(sheet.info.method)
+                                                             : Favorites.add(sheet.info.method)
+                                        }
                                     }
 
                                     WebFont {

@@ -32,8 +32,6 @@ ItemDelegate {
     topPadding: 0
     bottomPadding: 0
     Accessible.name: title
-    Accessible.checkable: true
-    Accessible.checked: on
     Accessible.onPressAction: clicked()
     onClicked: setEnable(!on)
 

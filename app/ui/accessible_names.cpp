@@ -76,6 +76,11 @@ QString AccessibleNames::favoriteButton(const QString &family, bool isFavorite) 
                       : QStringLiteral("Add ") + family + QStringLiteral(" to favorites");
 }
 
+QString AccessibleNames::favoriteChanged(const QString &family, bool isFavorite) const
+{
+    return family + (isFavorite ? QStringLiteral(" added to favorites") : QStringLiteral(" removed from favorites"));
+}
+
 QString AccessibleNames::copyFamily(const QString &family) const { return QStringLiteral("Copy code for ") + family; }
 
 QString AccessibleNames::copyStyle(const QString &styleKey) const

@@ -67,6 +67,8 @@ public:
 
     // "Add ABeeZee to favorites" or "Remove ABeeZee from favorites": what pressing the heart does.
     Q_INVOKABLE QString favoriteButton(const QString &family, bool isFavorite) const;
+    // What a press on the heart did: "ABeeZee added to favorites", "ABeeZee removed from favorites".
+    Q_INVOKABLE QString favoriteChanged(const QString &family, bool isFavorite) const;
     // "Copy code for ABeeZee".
     Q_INVOKABLE QString copyFamily(const QString &family) const;
     // "Copy code for the regular style", described as "Copies the code line for ABeeZee regular".

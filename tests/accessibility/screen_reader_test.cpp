@@ -259,12 +259,10 @@ private slots:
         QQuickItem *swap = find(QStringLiteral("swapButton"), pairing);
         QCOMPARE(nameOf(swap), QStringLiteral("Swap title and body"));
         QCOMPARE(accessible(swap)->text(QAccessible::Description), QStringLiteral("Title in Playfair Display, body in ABeeZee"));
-        QVERIFY(!accessible(swap)->state().checked);
 
         m_app->click(swap);
         QCOMPARE(nameOf(pairing), QStringLiteral("Title ABeeZee 32.4, body Playfair Display 20.0"));
         QCOMPARE(accessible(swap)->text(QAccessible::Description), QStringLiteral("Title in ABeeZee, body in Playfair Display"));
-        QVERIFY(accessible(swap)->state().checked);
     }
 
     void stateChangesReachTheScreenReader()
@@ -275,18 +273,14 @@ private slots:
             sentEvents.clear();
         });
 
-        // A heart says what pressing it does, and is checked for a favourite.
+        // A heart says what pressing it does; a press is announced.
         QQuickItem *card = find(QStringLiteral("fontCell_aBeeZee"));
         QQuickItem *heart = find(QStringLiteral("favoriteButton"), card);
         QCOMPARE(nameOf(heart), QStringLiteral("Add ABeeZee to favorites"));
-        QVERIFY(!accessible(heart)->state().checked);
         m_app->click(heart);
         QCOMPARE(nameOf(heart), QStringLiteral("Remove ABeeZee from favorites"));
-        QVERIFY(accessible(heart)->state().checked);
         QVERIFY(wasSent(QAccessible::NameChanged, QAccessible::Button, QStringLiteral("Remove ABeeZee from favorites")));
-        QVERIFY(std::any_of(sentEvents.cbegin(), sentEvents.cend(), [heart](const SentEvent &event) {
-            return event.type == QAccessible::StateChanged && event.object == heart;
-        }));
+        QVERIFY(wasSent(QAccessible::ObjectShow, QAccessible::Notification, QStringLiteral("ABeeZee added to favorites")));
 
         // A copy appears as a notification of what was copied, again for a copy while it is up.
         QQuickItem *copy = find(QStringLiteral("copyButton"), card);
@@ -306,6 +300,8 @@ private slots:
         QTRY_VERIFY(!find(QStringLiteral("drawer"))->isVisible());
         openSheet(QStringLiteral("aBeeZee"));
         QVERIFY(wasSent(QAccessible::Focus, QAccessible::Dialog, QStringLiteral("About ABeeZee")));
+        // A heart made for a favourite says so from the start.
+        QCOMPARE(nameOf(find(QStringLiteral("sheetFavoriteButton"))), QStringLiteral("Remove ABeeZee from favorites"));
     }
 };
 
