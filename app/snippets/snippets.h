@@ -26,7 +26,8 @@ public:
 
     // What to know before using the code a copy button copies, empty when nothing: the note on
     // families that the Flutter google_fonts package lacks. For a family's line, and for the two
-    // lines of a pairing of `family` and `partner` (either may be null).
+    // lines of a pairing of `family` and `partner` (either may be null). Screens ask here rather
+    // than compose notes themselves, so a note always belongs to the code these lines write.
     Q_INVOKABLE QString copyNote(const FontInfoView &info) const;
     QString pairingCopyNote(const FontInfo *family, const FontInfo *partner) const;
 
