@@ -5,8 +5,14 @@ import QtQuick
 import QtQuick.Controls
 import Letterwell
 
-// The copy button of cards and rows: a faint copy icon.
+// The copy button of cards and rows: a faint copy icon. A note on the code it copies, when there
+// is one, shows as its tooltip.
 ToolButton {
+    id: button
+
+    // What to know before using the copied code; empty when nothing.
+    property string note
+
     width: AppTheme.iconButtonSize
     height: AppTheme.iconButtonSize
     contentItem: Icon {
@@ -14,4 +20,9 @@ ToolButton {
         size: AppTheme.smallIconSize
         color: AppTheme.faintIconColor
     }
+
+    HoverHandler { id: hover }
+    ToolTip.visible: button.note !== "" && (hover.hovered || button.visualFocus)
+    ToolTip.text: button.note
+    ToolTip.delay: 300
 }

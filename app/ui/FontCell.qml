@@ -171,6 +171,7 @@ Item {
 
         CopyButton {
             objectName: "copyButton"
+            note: Snippets.copyNote(cell.info)
             onClicked: Snippets.copyToClipboard(cell.info.method)
         }
     }

@@ -66,6 +66,7 @@ Item {
                     objectName: "pairingCopyButton"
                     width: AppTheme.pairingButtonsWidth / 2
                     height: AppTheme.pairingButtonsWidth / 2
+                    note: cellState.copyNote
                     onClicked: cellState.copy()
                 }
             }

@@ -8,6 +8,7 @@ import QtQuick.Controls
 // A family's information sheet, rising from the bottom of its screen: the name in the family
 // itself, previews of its most telling styles, chips for its category and scripts, its
 // designers, licence and web page, and buttons to mark it as a favourite or open its details.
+// Below them, for a family whose copied code would not work as it stands, a note saying so.
 // The sheet is as tall as its content (up to nearly the whole screen). A tap outside it, or
 // Escape, closes it.
 Item {
@@ -62,7 +63,8 @@ Item {
     Item {
         id: box
         width: parent.width
-        height: Math.min(upper.height + 85 + 45, sheet.height * 0.95)
+        height: Math.min(upper.height + 85 + 45 + (packageNote.text !== "" ? packageNote.height : 0),
+                         sheet.height * 0.95)
         y: sheet.height
         Component.onCompleted: y = Qt.binding(() => sheet.closing ? sheet.height
                                                                    : sheet.height - height + dragDown.offset)
@@ -206,6 +208,20 @@ Item {
                     FamilyFacts {
                         width: parent.width
                         info: sheet.info
+                    }
+
+                    // A quiet word on a family whose copied code would not work as it stands.
+                    PlainText {
+                        id: packageNote
+                        objectName: "packageNote"
+                        visible: text !== ""
+                        x: 10
+                        width: parent.width - 20
+                        text: Snippets.copyNote(sheet.info)
+                        color: AppTheme.styleCaptionColor
+                        font.pixelSize: AppTheme.captionTextSize
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
                     }
                 }
             }

@@ -41,6 +41,7 @@ Item {
                 id: copyButton
                 objectName: "variantCopyButton"
                 anchors.right: parent.right
+                note: Snippets.copyNote(cell.info)
                 onClicked: Snippets.copyToClipboard(cell.info.method, FontProperties.letterSpacing,
                                                     FontProperties.lineSpacing, cell.variant)
             }

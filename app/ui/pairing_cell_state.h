@@ -52,6 +52,9 @@ class PairingCellState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(int titleWeight READ titleWeight NOTIFY lookChanged)
     Q_PROPERTY(int bodyWeight READ bodyWeight NOTIFY lookChanged)
     Q_PROPERTY(QString label READ label NOTIFY lookChanged)
+    // What to know before using the copied lines (see Snippets::pairingCopyNote); empty when
+    // nothing, and until the pairing family's record has been looked up.
+    Q_PROPERTY(QString copyNote READ copyNote NOTIFY copyNoteChanged)
 
 public:
     explicit PairingCellState(QObject *parent = nullptr);
@@ -68,6 +71,7 @@ public:
     int titleWeight() const;
     int bodyWeight() const;
     QString label() const;
+    QString copyNote() const;
 
     // Exchanges the two families' roles and stores the new state in the swap table.
     Q_INVOKABLE void swap();
@@ -80,15 +84,18 @@ public:
 signals:
     void familiesChanged();
     void lookChanged();
+    void copyNoteChanged();
 
 private:
     QString swapKey() const;
     void readSwapState();
+    void lookUpPartner();
     void updateLook();
 
     LetterwellApplication *m_application = nullptr;
     FontInfoView m_info;
     QString m_pairingFamily;
+    const FontInfo *m_partner = nullptr; // the pairing family's record, once looked up
     bool m_swapped = false;
     PairingSizes m_sizes;
     bool m_complete = true;

@@ -11,6 +11,10 @@
 #include "test_environment.h"
 #include "ui/main_page_state.h"
 
+#include <QClipboard>
+#include <QQmlContext>
+#include <QQmlProperty>
+
 // A family's information sheet and the screens it leads to: filtered lists by category, script
 // and designer, the detail screen and the family's web page. Every test function starts the
 // program afresh.
@@ -31,6 +35,17 @@ class FamilySheetTest : public QObject {
     }
 
     QQuickItem *in(QQuickItem *item, const QString &objectName) const { return m_app->find(objectName, item); }
+
+    // The tooltip a control shows while the pointer rests on it, or null when it shows none.
+    QObject *shownToolTip(QQuickItem *control)
+    {
+        QTest::mouseMove(&m_app->window(), control->mapToScene(control->boundingRect().center()).toPoint());
+        const QQmlProperty attached(control, QStringLiteral("ToolTip.toolTip"), qmlContext(control));
+        auto *toolTip = attached.read().value<QObject *>();
+        if (!toolTip || !QTest::qWaitFor([&] { return toolTip->property("visible").toBool(); }, 1000))
+            return nullptr;
+        return toolTip;
+    }
 
     QString title() const { return m_app->find(QStringLiteral("pageTitle"))->property("text").toString(); }
 
@@ -115,6 +130,49 @@ private slots:
         const int shadowed = grey(box.center().x(), box.bottom() + 2);
         QVERIFY2(dimmed < 200, qPrintable(QString::number(dimmed)));
         QVERIFY2(shadowed < dimmed - 15, qPrintable(QStringLiteral("%1 vs %2").arg(shadowed).arg(dimmed)));
+    }
+
+    // A family the Flutter package no longer has: its card copies the same line as ever, and both
+    // the copy button and the sheet tell that the family's files are the way to use it. A family
+    // the package offers shows neither note.
+    void familyTheFlutterPackageLacksSaysSo()
+    {
+        QQuickItem *card = m_app->find(QStringLiteral("fontCell_aBeeZee"));
+        QVERIFY(!shownToolTip(in(card, QStringLiteral("copyButton"))));
+        QQuickItem *sheet = openSheet(QStringLiteral("aBeeZee"));
+        QVERIFY(sheet);
+        QVERIFY(!in(sheet, QStringLiteral("packageNote"))->isVisible());
+        m_app->click(m_app->find(QStringLiteral("sheetScrim")), Qt::LeftButton, {20, 20});
+        QTRY_VERIFY(!m_app->find(QStringLiteral("fontBottomSheet")));
+
+        const QString note = QStringLiteral("Not in the Flutter google_fonts package since 7.0.0: use the family's files");
+        m_app->click(m_app->find(QStringLiteral("searchButton")));
+        QTRY_VERIFY(m_app->find(QStringLiteral("searchField"))->hasActiveFocus());
+        m_app->typeText(QStringLiteral("Roboto Condensed"));
+        QTRY_VERIFY((card = m_app->find(QStringLiteral("fontCell_robotoCondensed"))));
+        QQuickItem *copy = in(card, QStringLiteral("copyButton"));
+        QObject *toolTip = shownToolTip(copy);
+        QVERIFY(toolTip);
+        QCOMPARE(toolTip->property("text").toString(), note);
+
+        m_app->click(copy);
+        const QString line = QStringLiteral("GoogleFonts.robotoCondensed(fontSize: 20.0, fontWeight: null);");
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), line);
+        QQuickItem *message = m_app->find(QStringLiteral("messageText"));
+        QTRY_VERIFY(message && message->isVisible());
+        QCOMPARE(message->property("text").toString(), line + QStringLiteral("\ncopied to clipboard"));
+
+        sheet = openSheet(QStringLiteral("robotoCondensed"));
+        QVERIFY(sheet);
+        QQuickItem *sheetNote = in(sheet, QStringLiteral("packageNote"));
+        QVERIFY(sheetNote->isVisible());
+        QCOMPARE(sheetNote->property("text").toString(), note);
+        // Inside the panel, below the family's web page.
+        QQuickItem *panel = in(sheet, QStringLiteral("sheetPanel"));
+        const QRectF noteBox = sheetNote->mapRectToScene(sheetNote->boundingRect());
+        QVERIFY(panel->mapRectToScene(panel->boundingRect()).contains(noteBox));
+        QQuickItem *link = in(sheet, QStringLiteral("linkArea"));
+        QVERIFY(link->mapRectToScene(link->boundingRect()).bottom() <= noteBox.top());
     }
 
     void copyConfirmationKeepsIconAndTextOnOneLine()

@@ -16,10 +16,12 @@
 #include "test_environment.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QFont>
 #include <QFontInfo>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -301,6 +303,43 @@ private slots:
                  QStringLiteral("final titleStyle = GoogleFonts.lato(fontSize: 32.4, fontWeight: FontWeight.w700, "
                                 "fontStyle: FontStyle.italic);\n"
                                 "final textStyle = GoogleFonts.merriweather(fontSize: 20.0, height: 20.0/20.0);"));
+    }
+
+    // A code line that calls a family the Flutter package lacks carries a note on its copy button:
+    // on every row of that family's screen, and on its pairing row on another family's screen.
+    void copyButtonsTellOfFamiliesTheFlutterPackageLacks()
+    {
+        // This screen's catalogue, with Merriweather as if the package had dropped it.
+        QFile fixture(sourcePath(QStringLiteral("tests/fixtures/catalogue/detail_families.json")));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        QByteArray catalogue = fixture.readAll();
+        const QByteArray merriweather = "\"method\":\"merriweather\",";
+        QVERIFY(catalogue.contains(merriweather));
+        catalogue.replace(merriweather, merriweather + "\"inFlutterPackage\":false,\"flutterPackageRemovedIn\":\"7.0.0\",");
+        QTemporaryDir folder;
+        QFile changed(folder.filePath(QStringLiteral("catalogue.json")));
+        QVERIFY(changed.open(QIODevice::WriteOnly) && changed.write(catalogue) == catalogue.size());
+        changed.close();
+        m_app.reset();
+        setCatalogueResourceForTesting(changed.fileName());
+        m_app = std::make_unique<AppScreen>();
+        QVERIFY(m_app->start());
+
+        const auto note = [&](const char *rowName, const char *button) {
+            QQuickItem *cell = row(QString::fromLatin1(rowName));
+            return cell ? find(QString::fromLatin1(button), cell)->property("note").toString() : QStringLiteral("<no row>");
+        };
+        openDetail(QStringLiteral("lato"));
+        QCOMPARE(note("variantCell_700", "variantCopyButton"), QString());
+        QTRY_COMPARE(note("pairingCell_Merriweather", "pairingCopyButton"),
+                     QStringLiteral("Merriweather is not in the Flutter google_fonts package since 7.0.0: "
+                                    "use the family's files"));
+        QCOMPARE(note("pairingCell_Roboto", "pairingCopyButton"), QString());
+        goBack();
+
+        openDetail(QStringLiteral("merriweather"));
+        QCOMPARE(note("variantCell_regular", "variantCopyButton"),
+                 QStringLiteral("Not in the Flutter google_fonts package since 7.0.0: use the family's files"));
     }
 
     void integerSizesRoundTheLabelAndTheDrawingButNotTheCode()
