@@ -6,6 +6,7 @@
 #include "main.h"
 #include "main_window.h"
 #include "platform/platform_services.h"
+#include "fonts/font_run_journal.h"
 #include "platform/preferences_store.h"
 
 #include <QGuiApplication>
@@ -31,6 +32,7 @@ void runLetterwell(MainWindow &window, PlatformServices &services)
 void finishLetterwell(int exitCode, PlatformServices &services)
 {
     services.preferences().flush();
+    FontRunJournal::endAllCleanly();
     std::fflush(stdout);
     std::fflush(stderr);
     std::_Exit(exitCode);
