@@ -74,7 +74,7 @@ FontSanitizer::Result FontSanitizer::sanitize(const QString &inputPath, const QS
     }
     const QString said = QString::fromLocal8Bit(process.readAllStandardError().right(problemBytes)).trimmed();
     if (process.exitStatus() == QProcess::CrashExit)
-        return {Result::Failed, {}, QStringLiteral("ended by a signal (%1)").arg(said)};
+        return {Result::Failed, {}, QStringLiteral("ended by a signal") + (said.isEmpty() ? QString() : QStringLiteral(": ") + said)};
     if (process.exitCode() != 0)
         return {Result::Refused, {}, said.isEmpty() ? QStringLiteral("refused") : said};
     auto data = readRegularFile(output.fileName(), maximumBytes);
