@@ -69,15 +69,17 @@ private slots:
     {
         // The address of a working mirror, spoilt by a user name: the run has no font server, and
         // neither the mirror nor the public server is asked.
-        m_server.serve(m_address, LoopbackHttpServer::ok(abeezeeRegular()));
-        qputenv("LETTERWELL_FONT_SERVER", m_server.baseUrl().replace(QStringLiteral("//"), QStringLiteral("//me@")).toUtf8());
+        LoopbackHttpServer mirror;
+        QVERIFY(mirror.listen());
+        mirror.serve(m_address, LoopbackHttpServer::ok(abeezeeRegular()));
+        qputenv("LETTERWELL_FONT_SERVER", mirror.baseUrl().replace(QStringLiteral("//"), QStringLiteral("//me@")).toUtf8());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^letterwell: ignoring LETTERWELL_FONT_SERVER=.*no server")));
         m_app = std::make_unique<AppScreen>();
         QVERIFY(m_app->start());
         QTRY_COMPARE(state(), QStringLiteral("unavailable"));
         QVERIFY(stateIcon()->property("explanation").toString().contains(QStringLiteral("No font server")));
         QTest::qWait(300);
-        QCOMPARE(m_server.totalRequests(), 0);
+        QCOMPARE(mirror.totalRequests(), 0);
     }
 };
 

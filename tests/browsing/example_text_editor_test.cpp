@@ -160,7 +160,8 @@ private slots:
         QTest::newRow("empty") << QString();
         QTest::newRow("markup") << QStringLiteral("<b>Bold?</b> <img src=\"http://127.0.0.1:9/beacon.png\"> &amp; %1");
         QTest::newRow("right to left and emoji") << QStringLiteral("שלום עולם 👋🏽 done");
-        QTest::newRow("as long as a text may be") << QString(2000, u'x');
+        // With the body's second line, as long as a text may be.
+        QTest::newRow("a page of text") << QString(2000 - 12, u'x');
     }
 
     void textsAreStoredExactlyAsTypedAcrossARestart()
