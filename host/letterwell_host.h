@@ -15,6 +15,6 @@ void startLetterwell(MainWindow &window, PlatformServices &services);
 // requests under way are dropped, and nothing else is torn down.
 [[noreturn]] void finishLetterwell(int exitCode, PlatformServices &services);
 
-// The program: starts the application in the window and runs until the window is closed, which
-// ends the process at once.
+// The program: starts the application in the window and runs until the window is closed, or the
+// process is asked to end (SIGTERM, SIGINT, SIGHUP), which ends the process at once.
 [[noreturn]] void runLetterwell(MainWindow &window, PlatformServices &services);

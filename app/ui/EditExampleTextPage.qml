@@ -29,9 +29,9 @@ AppPage {
 
     // Read once: later changes elsewhere do not reach the fields.
     Component.onCompleted: {
-        exampleField.text = FontProperties.exampleText
-        pairingTitleField.text = FontProperties.pairingTitleText
-        pairingSubField.text = FontProperties.pairingSubText
+        exampleField.text = ExampleTextEditor.limited(FontProperties.exampleText)
+        pairingTitleField.text = ExampleTextEditor.limited(FontProperties.pairingTitleText)
+        pairingSubField.text = ExampleTextEditor.limited(FontProperties.pairingSubText)
     }
 
     Shortcut {
@@ -83,6 +83,7 @@ AppPage {
                 objectName: "exampleTextField"
                 width: parent.width
             }
+            LengthNote { objectName: "exampleTextFieldLengthNote"; length: exampleField.length }
             EditorDivider {}
 
             EditorHeader {
@@ -99,6 +100,7 @@ AppPage {
                 objectName: "pairingTitleField"
                 width: parent.width
             }
+            LengthNote { objectName: "pairingTitleFieldLengthNote"; length: pairingTitleField.length }
             Item { width: 1; height: 8 }
 
             // The body grows with its text up to 10 lines, then scrolls; Return starts a new line.
@@ -119,14 +121,31 @@ AppPage {
                     selectByMouse: true
                     inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                     background: null
+                    // A text area has no length limit of its own: what goes beyond is cut.
+                    onTextChanged: {
+                        if (length > ExampleTextEditor.maximumTextLength)
+                            remove(ExampleTextEditor.maximumTextLength, length)
+                    }
                 }
             }
+            LengthNote { objectName: "pairingSubFieldLengthNote"; length: pairingSubField.length }
             FontMetrics {
                 id: metrics
                 font: pairingSubField.font
             }
             EditorDivider {}
         }
+    }
+
+    // Shown under a field that holds as much text as it takes.
+    component LengthNote: PlainText {
+        required property int length
+        visible: length >= ExampleTextEditor.maximumTextLength
+        width: parent ? parent.width : 0
+        topPadding: 4
+        text: "A text holds at most " + ExampleTextEditor.maximumTextLength.toLocaleString(Qt.locale(), "f", 0) + " characters."
+        color: AppTheme.alpha(AppTheme.bodyTextColor, 0.6)
+        font.pixelSize: AppTheme.captionTextSize
     }
 
     component EditorDivider: Item {

@@ -127,7 +127,7 @@ Item {
                 objectName: "comparisonText"
                 visible: FontProperties.showComparison
                 width: parent.width
-                text: FontProperties.exampleText
+                text: FontProperties.exampleTextPreview
                 font: baseFace.font
                 color: AppTheme.lightBlue
                 opacity: 0.5
@@ -150,7 +150,7 @@ Item {
                 id: preview
                 objectName: "previewText"
                 width: parent.width
-                text: FontProperties.exampleText
+                text: FontProperties.exampleTextPreview
                 font: familyFace.font
                 color: AppTheme.bodyTextColor
                 wrapMode: Text.Wrap

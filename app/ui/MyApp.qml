@@ -55,6 +55,7 @@ Item {
     }
 
     MessageBar {}
+    PreferencesNotice {}
 
     // Modal menus and the drawer block these while they are open and close themselves on Escape.
     Shortcut {

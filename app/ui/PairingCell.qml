@@ -75,7 +75,7 @@ Item {
         ExampleText {
             objectName: "pairingTitleText"
             width: parent.width
-            text: FontProperties.pairingTitleText
+            text: FontProperties.pairingTitleTextPreview
             family: cellState.titleFamily
             weight: cellState.titleWeight
             italic: FontProperties.italic2
@@ -92,7 +92,7 @@ Item {
         ExampleText {
             objectName: "pairingBodyText"
             width: parent.width
-            text: FontProperties.pairingSubText
+            text: FontProperties.pairingSubTextPreview
             family: cellState.bodyFamily
             weight: cellState.bodyWeight
             italic: FontProperties.italic

@@ -22,7 +22,7 @@ Item {
     readonly property bool isFavorite: Favorites.methodNames.length >= 0 && Favorites.isFavorite(info.method)
     // Read once: the sheet shows the size and text of the moment it opened.
     readonly property real previewSize: FontProperties.fontSize
-    readonly property string exampleText: FontProperties.exampleText
+    readonly property string exampleText: FontProperties.exampleTextPreview
     property bool closing: false
 
     // Slides the sheet away, then gives the keyboard back to the screen beneath.

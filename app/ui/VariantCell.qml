@@ -50,7 +50,7 @@ Item {
         ExampleText {
             objectName: "variantText"
             width: parent.width
-            text: FontProperties.exampleText
+            text: FontProperties.exampleTextPreview
             family: cell.info.name
             weight: StyleKeys.weight(cell.variant)
             italic: StyleKeys.isItalic(cell.variant)

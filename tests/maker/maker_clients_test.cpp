@@ -8,6 +8,7 @@
 #include "maker/maker_server.h"
 #include "maker/maker_site.h"
 #include "maker/other_apps_feed.h"
+#include "maker/server_text.h"
 #include "maker/update_check.h"
 #include "network/reply_guard.h"
 #include "platform/preferences_store.h"
@@ -412,6 +413,41 @@ private slots:
         QCOMPARE(shownFlutter, flutter);
     }
 
+    // What the server sends is shown without the characters that reorder or hide the text around
+    // them (the update's version, the feed's titles and descriptions).
+    void serverTextsLoseInvisibleControls_data()
+    {
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << QStringLiteral("Update 2.0") << QStringLiteral("Update 2.0");
+        QTest::newRow("right-to-left override") << QStringLiteral("2.0\u202e daolnwoD") << QStringLiteral("2.0 daolnwoD");
+        QTest::newRow("isolates and embeddings") << QStringLiteral("\u2066a\u2069\u202ab\u202c\u200fc\u061c")
+                                                 << QStringLiteral("abc");
+        QTest::newRow("zero-width and byte order marks") << QStringLiteral("\ufeffa\u200bb\u2060c\u00ad")
+                                                         << QStringLiteral("abc");
+        QTest::newRow("controls and line breaks") << QStringLiteral("a\u0007b\nc\r\u2028d\u0085")
+                                                  << QStringLiteral("ab c  d");
+        QTest::newRow("joiners stay") << QStringLiteral("\U0001F469\u200d\U0001F4BB \u0645\u200c\u06cc")
+                                      << QStringLiteral("\U0001F469\u200d\U0001F4BB \u0645\u200c\u06cc");
+        QTest::newRow("right-to-left letters stay") << QStringLiteral("\u05e2\u05d1\u05e8\u05d9\u05ea 1.0")
+                                                    << QStringLiteral("\u05e2\u05d1\u05e8\u05d9\u05ea 1.0");
+        QTest::newRow("astral format character") << QStringLiteral("a\U000E0001b") << QStringLiteral("ab");
+    }
+    void serverTextsLoseInvisibleControls()
+    {
+        QFETCH(QString, sent);
+        QFETCH(QString, shown);
+        QCOMPARE(displayableServerText(sent), shown);
+        const QByteArray feed = QJsonDocument(QJsonArray{QJsonObject{{QStringLiteral("title"), sent},
+                                                                     {QStringLiteral("desc"), sent},
+                                                                     {QStringLiteral("image"), QStringLiteral("i")}}})
+                                    .toJson();
+        const auto apps = decodeOtherApps(QString::fromUtf8(feed));
+        QVERIFY(apps && apps->size() == 1);
+        QCOMPARE(apps->first().title, shown);
+        QCOMPARE(apps->first().desc, shown);
+    }
+
     void storedListFallsBackToTheBuiltInOne_data()
     {
         QTest::addColumn<QString>("stored"); // null: nothing stored
@@ -471,15 +507,15 @@ private slots:
     void makerSiteComesFromTheEnvironmentWhenUsable_data()
     {
         QTest::addColumn<QString>("environment");
-        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("base"); // empty: no server, also when the value is refused
         const QString built = QStringLiteral(LETTERWELL_MAKER_BASE_URL);
         QTest::newRow("unset") << QString() << built;
         QTest::newRow("mirror") << "http://127.0.0.1:8123/" << "http://127.0.0.1:8123";
         QTest::newRow("https with a folder") << "https://mirror.example/maker" << "https://mirror.example/maker";
-        QTest::newRow("not http") << "ftp://mirror.example" << built;
-        QTest::newRow("query") << "https://mirror.example/?k=1" << built;
-        QTest::newRow("user") << "https://me@mirror.example" << built;
-        QTest::newRow("no scheme") << "mirror.example" << built;
+        QTest::newRow("not http") << "ftp://mirror.example" << QString();
+        QTest::newRow("query") << "https://mirror.example/?k=1" << QString();
+        QTest::newRow("user") << "https://me@mirror.example" << QString();
+        QTest::newRow("no scheme") << "mirror.example" << QString();
     }
     void makerSiteComesFromTheEnvironmentWhenUsable()
     {
@@ -490,7 +526,7 @@ private slots:
             qunsetenv("LETTERWELL_MAKER_BASE_URL");
         else
             qputenv("LETTERWELL_MAKER_BASE_URL", environment.toUtf8());
-        const bool refused = !environment.isNull() && base == QStringLiteral(LETTERWELL_MAKER_BASE_URL);
+        const bool refused = !environment.isNull() && base.isEmpty();
         if (refused)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^letterwell: ignoring LETTERWELL_MAKER_BASE_URL=\"")
                                                                   + QRegularExpression::escape(environment) + u'"'));
