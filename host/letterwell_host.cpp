@@ -8,6 +8,7 @@
 #include "platform/platform_services.h"
 #include "platform/preferences_store.h"
 
+#include <QDir>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -15,6 +16,7 @@
 
 void startLetterwell(MainWindow &window, PlatformServices &services)
 {
+    window.usePlacementFile(QDir(services.paths().configDirectory()).filePath(QStringLiteral("window.json")));
     app::main(window, services);
     window.show();
 }

@@ -41,6 +41,10 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             from: 10
             to: 50
+            // The arrow keys move the size by a whole unit; Tab reaches the slider, the mouse
+            // leaves the keyboard with the list.
+            stepSize: 1
+            focusPolicy: Qt.TabFocus
             value: FontProperties.fontSize
             onMoved: SizeSlider.moved(value)
         }

@@ -25,6 +25,18 @@ Item {
     readonly property color headerColor: AppTheme.alpha(AppTheme.bodyTextColor, 0.6)
 
     implicitHeight: content.implicitHeight + content.y + 14
+    // Tab reaches the card (before its heart and copy button); Enter or Space opens its sheet and
+    // the menu key its menu.
+    activeFocusOnTab: true
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space)
+            Navigation.showFontBottomSheet(cell.info)
+        else if (event.key === Qt.Key_Menu)
+            menu.open()
+        else
+            return
+        event.accepted = true
+    }
 
     Rectangle {
         visible: cell.showSeparator
@@ -55,6 +67,8 @@ Item {
         color: AppTheme.pressedOverlayColor
         visible: touch.pressed
     }
+
+    FocusRing {}
 
     Column {
         id: content

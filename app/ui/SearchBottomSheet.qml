@@ -19,9 +19,10 @@ Item {
     property AppPage page
     // Re-read whenever the favourites change.
     readonly property bool isFavorite: Favorites.methodNames.length >= 0 && Favorites.isFavorite(info.method)
-    // Read once: the sheet shows the size and text of the moment it opened.
-    readonly property real previewSize: FontProperties.fontSize
-    readonly property string exampleText: FontProperties.exampleText
+    // The size and text of the moment the sheet opened: read once, when it is made (see
+    // Component.onCompleted), and kept while the sheet is open.
+    property real previewSize: FontProperties.fontSize
+    property string exampleText: FontProperties.exampleText
     property bool closing: false
 
     // Slides the sheet away, then gives the keyboard back to the screen beneath.
@@ -37,8 +38,21 @@ Item {
     anchors.fill: parent
     z: 100
     // Keeps the keyboard from the screen beneath while open; Escape reaches the frame's handler.
+    // Enter or Space opens the family's detail screen (a focused button of the sheet takes its own
+    // keys first).
     focus: true
-    Component.onCompleted: forceActiveFocus()
+    Keys.onPressed: event => {
+        if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+            return
+        Navigation.showDetail(sheet.info)
+        event.accepted = true
+    }
+    Component.onCompleted: {
+        // Plain values from now on: these assignments end the bindings above.
+        previewSize = FontProperties.fontSize
+        exampleText = FontProperties.exampleText
+        forceActiveFocus()
+    }
 
     Timer {
         id: destroyTimer
@@ -179,7 +193,8 @@ Item {
                                     model: sheet.info.bestVariants
                                     delegate: StylePreview {
                                         required property string modelData
-                                        width: upperTapArea.width
+                                        x: AppTheme.sheetInset
+                                        width: upperTapArea.width - 2 * AppTheme.sheetInset
                                         family: sheet.info.name
                                         styleKey: modelData
                                         size: sheet.previewSize

@@ -202,6 +202,31 @@ private slots:
         QVERIFY2(shown.elapsed() > 2500, qPrintable(QString::number(shown.elapsed())));
     }
 
+    // The confirmation lies over the bottom bar: a drag of the size slider beneath it still moves
+    // the size, and a second copy replaces the message at once.
+    void copyConfirmationLetsInputThroughAndGivesWayToTheNextCopy()
+    {
+        m_app->click(in(cell(QStringLiteral("aBeeZee")), "copyButton"));
+        QQuickItem *message = m_app->find(QStringLiteral("messageText"));
+        QTRY_VERIFY(message && message->isVisible());
+        QQuickItem *slider = m_app->find(QStringLiteral("sizeSlider"));
+        const QPointF sliderCentre = slider->mapToScene({slider->width() / 2, slider->height() / 2});
+        QVERIFY(message->parentItem()->parentItem()->mapRectToScene(message->parentItem()->parentItem()->boundingRect())
+                    .contains(sliderCentre));
+        const QPoint from = slider->mapToScene({slider->width() * 0.5, slider->height() / 2}).toPoint();
+        const QPoint to = slider->mapToScene({slider->width() * 0.9, slider->height() / 2}).toPoint();
+        QTest::mousePress(&m_app->window(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 8; ++step)
+            QTest::mouseMove(&m_app->window(), from + (to - from) * step / 8);
+        QTest::mouseRelease(&m_app->window(), Qt::LeftButton, {}, to);
+        QVERIFY2(m_app->application().fontProperties().fontSize() > 40,
+                 qPrintable(QString::number(m_app->application().fontProperties().fontSize())));
+        QVERIFY(message->isVisible());
+
+        m_app->click(in(cell(QStringLiteral("aDLaMDisplay")), "copyButton"));
+        QVERIFY(message->property("text").toString().startsWith(QStringLiteral("GoogleFonts.aDLaMDisplay(")));
+    }
+
     void cardHeaderNamesInMediumAndCategoryInLight()
     {
         QQuickItem *card = cell(QStringLiteral("aBeeZee"));

@@ -81,10 +81,17 @@ QList<QQuickItem *> AppScreen::findAll(const QString &objectName, QQuickItem *un
     QList<QQuickItem *> found;
     collect(under ? under : currentPage(), objectName, found);
     if (!under) {
-        // Popups (menus, messages) live in the window's overlay, outside any screen.
+        // Popups (menus) live in the window's overlay, and the copy confirmation over the frame,
+        // outside any screen.
         for (QQuickItem *layer : m_window->contentItem()->childItems()) {
             if (qstrcmp(layer->metaObject()->className(), "QQuickOverlay") == 0)
                 collect(layer, objectName, found);
+        }
+        if (QQuickItem *app = root()) {
+            for (QQuickItem *layer : app->childItems()) {
+                if (!layer->findChild<QQuickItem *>(QStringLiteral("navigator")))
+                    collect(layer, objectName, found);
+            }
         }
     }
     return found;
