@@ -74,6 +74,7 @@ QtObject {
     readonly property color fieldTextColor: "black"
     readonly property color fieldIconColor: "grey"
     readonly property color editorFieldColor: "#F5F5F5"
+    readonly property int editorFieldPadding: 12
     readonly property color focusedOutlineColor: "#64B5F6"
     // The keyboard's mark on controls the style draws none for: the light theme's accent blue, and
     // a lighter blue that stands out on the dark theme's greys.

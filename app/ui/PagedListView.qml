@@ -43,6 +43,26 @@ ListView {
             Qt.callLater(holdEnd)
     }
 
+    // The row (or the control of a row) that has the keyboard is brought into view.
+    readonly property Item focusedItem: Window.activeFocusItem
+    onFocusedItemChanged: {
+        const item = focusedItem
+        if (!item || item === list)
+            return
+        let inside = item.parent
+        while (inside && inside !== list.contentItem)
+            inside = inside.parent
+        if (!inside)
+            return
+        const top = item.mapToItem(list.contentItem, 0, 0).y
+        const bottom = top + item.height
+        heldEnd = 0
+        if (top < contentY)
+            contentY = top
+        else if (bottom > contentY + height)
+            contentY = Math.min(top, bottom - height)
+    }
+
     clip: true
     focus: true
     boundsBehavior: Flickable.StopAtBounds

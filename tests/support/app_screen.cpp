@@ -8,6 +8,7 @@
 #include "catalogue/font_info.h"
 #include "main_window.h"
 #include "ui/font_info_view.h"
+#include "ui/qml_warnings.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -34,7 +35,7 @@ AppScreen::~AppScreen()
     // Bindings that run while the screens are torn down (never in the program, which ends without
     // teardown) would only add noise to the test's output.
     if (m_window && m_window->engine())
-        m_window->engine()->setOutputWarningsToStandardError(false);
+        silenceQmlWarnings(*m_window->engine());
 }
 
 bool AppScreen::start()
