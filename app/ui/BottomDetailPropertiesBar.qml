@@ -232,7 +232,7 @@ Rectangle {
                 onChosen: position => barState.moveSize(position)
             }
             Item { Layout.preferredWidth: AppTheme.barGap }
-            ToolButton {
+            IconButton {
                 objectName: "expandArrow"
                 Layout.preferredWidth: AppTheme.iconButtonSize
                 Layout.preferredHeight: AppTheme.iconButtonSize

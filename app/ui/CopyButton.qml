@@ -6,7 +6,7 @@ import QtQuick.Controls
 import Letterwell
 
 // The copy button of cards and rows: a faint copy icon.
-ToolButton {
+IconButton {
     width: AppTheme.iconButtonSize
     height: AppTheme.iconButtonSize
     contentItem: Icon {

@@ -32,8 +32,10 @@ AppPage {
         titleFamily: page.info.name
         leading: BackButton {}
 
-        ToolButton {
+        IconButton {
             objectName: "detailFavoriteButton"
+            discColour: AppTheme.appBarForegroundColor
+            ringColour: AppTheme.appBarForegroundColor
             width: AppTheme.appBarButtonSize
             height: AppTheme.appBarButtonSize
             contentItem: FavoriteIcon {

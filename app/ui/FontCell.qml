@@ -175,7 +175,7 @@ Item {
     Row {
         anchors { right: parent.right; rightMargin: 5; top: parent.top; topMargin: 4 }
 
-        ToolButton {
+        IconButton {
             objectName: "favoriteButton"
             width: AppTheme.iconButtonSize
             height: AppTheme.iconButtonSize

@@ -49,7 +49,7 @@ Item {
             Row {
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
 
-                ToolButton {
+                IconButton {
                     objectName: "swapButton"
                     width: AppTheme.pairingButtonsWidth / 2
                     height: AppTheme.pairingButtonsWidth / 2

@@ -144,7 +144,7 @@ Item {
 
                                     // The buttons' icons sit 10 units from the edges; the
                                     // buttons reach 8 units beyond their icons.
-                                    ToolButton {
+                                    IconButton {
                                         objectName: "sheetFavoriteButton"
                                         x: 10 - 8
                                         y: 10 - 8
@@ -169,7 +169,7 @@ Item {
                                         color: AppTheme.bodyTextColor
                                     }
 
-                                    ToolButton {
+                                    IconButton {
                                         objectName: "sheetOpenButton"
                                         x: parent.width - width - 10 + 8
                                         y: 10 - 8

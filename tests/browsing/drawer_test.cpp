@@ -200,6 +200,11 @@ private slots:
         QQuickItem *scrim = m_app->find(QStringLiteral("drawerScrim"), drawer());
         m_app->click(scrim, Qt::LeftButton, {scrim->width() - 10, scrim->height() / 2});
         QTRY_VERIFY(!drawerOpen());
+        // Ctrl+D closes the drawer it opened.
+        QTest::keyClick(&m_app->window(), Qt::Key_D, Qt::ControlModifier);
+        QTRY_VERIFY(drawerOpen());
+        QTest::keyClick(&m_app->window(), Qt::Key_D, Qt::ControlModifier);
+        QTRY_VERIFY(!drawerOpen());
     }
 };
 

@@ -409,6 +409,8 @@ private slots:
 
     void iconsLoadWithASpinnerAndFailWithATapToRetry()
     {
+        // An image that cannot be had is a state of its view, not a warning.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QQuickImage|Error transferring|Error decoding")));
         const QByteArray image = png(120, 120);
         m_server->serve(QStringLiteral("/slow.png"), LoopbackHttpServer::delayed(LoopbackHttpServer::ok(image, "image/png"), 1500));
         m_server->serve(QStringLiteral("/flaky.png"), LoopbackHttpServer::status(500));
