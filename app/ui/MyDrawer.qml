@@ -91,6 +91,7 @@ Item {
                             delegate: SheetChip {
                                 required property string modelData
                                 objectName: "drawerCategoryChip"
+                                ringColour: AppTheme.onColourColor
                                 text: modelData
                                 onClicked: Navigation.showCategory(modelData)
                             }
@@ -112,6 +113,7 @@ Item {
                             delegate: SheetChip {
                                 required property string modelData
                                 objectName: "drawerScriptChip"
+                                ringColour: AppTheme.onColourColor
                                 text: Navigation.scriptTitle(modelData)
                                 textSize: AppTheme.scriptChipTextSize
                                 color: AppTheme.scriptChipColor

@@ -12,6 +12,8 @@ AbstractButton {
     property color color: AppTheme.chipBlue
     property color textColor: AppTheme.onColourColor
     property real textSize: AppTheme.bodyTextSize
+    // The keyboard's ring around the chip.
+    property color ringColour: AppTheme.focusRingColor
 
     implicitHeight: AppTheme.chipHeight
     implicitWidth: implicitContentWidth + 24
@@ -28,7 +30,7 @@ AbstractButton {
             radius: height / 2
             color: "transparent"
             border.width: AppTheme.focusRingWidth
-            border.color: AppTheme.focusRingColor
+            border.color: chip.ringColour
             visible: chip.visualFocus
         }
     }

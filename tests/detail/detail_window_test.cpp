@@ -13,6 +13,7 @@
 #include "loopback_http_server.h"
 #include "main_window.h"
 #include "platform/platform_services.h"
+#include "platform/renderer_choice.h"
 #include "program_probe.h"
 #include "state/font_properties.h"
 #include "state/theme_switcher.h"
@@ -20,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -32,8 +34,9 @@ namespace {
 const char *caseFlag = "--case";
 // From the key to the last row standing at the foot of the list.
 constexpr int reachBoundMs = 5000;
-// The program with its catalogue and a detail screen takes about 100 MiB; a layout that makes
-// rows without end passes 1 GiB within seconds.
+// The program with its catalogue and a detail screen takes about 100 MiB with the software
+// renderer and 200 MiB with OpenGL in software; a layout that makes rows without end grows by
+// 25 MiB a second and more, without bound.
 constexpr qint64 memoryBoundKib = 400 * 1024;
 
 QQuickItem *findItem(QQuickItem *item, const QString &objectName)
@@ -99,9 +102,11 @@ void runCase(MainWindow &window, PlatformServices &services, const Case &c)
             QQuickItem *card = findItem(root, QStringLiteral("fontCell_") + c.method);
             if (!card)
                 return;
-            QObject *navigation = window.engine()->singletonInstance<QObject *>(
-                qmlTypeId("Letterwell", 1, 0, "Navigation"));
-            QMetaObject::invokeMethod(navigation, "showDetail", Q_ARG(QVariant, card->property("info")));
+            QQmlComponent open(window.engine());
+            open.setData("import QtQml\nimport Letterwell\n"
+                         "QtObject { required property var info; Component.onCompleted: Navigation.showDetail(info) }",
+                         QUrl());
+            delete open.createWithInitialProperties({{QStringLiteral("info"), card->property("info")}});
             stage = 1;
             return;
         }
@@ -121,8 +126,10 @@ void runCase(MainWindow &window, PlatformServices &services, const Case &c)
             return;
         }
         if (stage == 2) {
-            // Give the first screenful's fonts time to come (the server answers after 150 ms).
-            if (clock->elapsed() < 1200)
+            // Give the first screenful's fonts time to come (the server answers after 150 ms); the
+            // keys go to the window that has the keyboard.
+            window.requestActivate();
+            if (clock->elapsed() < 1200 || !window.isActive())
                 return;
             if (c.keys == u"End") {
                 QTest::keyClick(&window, Qt::Key_Home);
@@ -138,7 +145,7 @@ void runCase(MainWindow &window, PlatformServices &services, const Case &c)
         QQuickItem *last = findItem(list, lastName);
         const qreal contentY = list->property("contentY").toDouble();
         const bool shown = last && last->isVisible()
-            && qAbs(last->y() + last->height() - (contentY + list->height())) < 1;
+            && qAbs(last->mapToScene({0, last->height()}).y() - list->mapToScene({0, list->height()}).y()) < 1;
         const qreal y = contentY;
         still = y == lastY ? still + 1 : 0;
         lastY = y;
@@ -244,6 +251,8 @@ int main(int argc, char **argv)
         const Case c{family.value(0), family.value(1), QString::fromLatin1(argv[3]).toDouble(),
                      QString::fromLatin1(argv[4]).toDouble(), qstrcmp(argv[5], "dark") == 0,
                      QSize(window.value(0).toInt(), window.value(1).toInt()), QString::fromLatin1(argv[7])};
+        // Drawn as the program draws on this machine.
+        chooseRenderer();
         runProgramProbe(1, argv, [c](MainWindow &mainWindow, PlatformServices &services) {
             runCase(mainWindow, services, c);
         });
