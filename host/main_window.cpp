@@ -42,7 +42,10 @@ void MainWindow::usePlacementFile(const QString &placementFile)
     if (!desktopPlacesWindows() || !QGuiApplication::screenAt(frame.center()))
         frame.moveTopLeft(declaredFrame.topLeft());
     if (const QScreen *screen = screenFor(frame)) {
-        const QRect area = screen->availableGeometry();
+        // The frame the desktop draws around the window stays on the screen too (where the
+        // desktop tells its size before the window is shown).
+        create();
+        const QRect area = screen->availableGeometry() - frameMargins();
         frame = fitIntoArea(frame, area);
         setMinimumSize(declaredMinimumSize.boundedTo(area.size()));
     }

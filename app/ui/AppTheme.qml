@@ -153,4 +153,6 @@ QtObject {
     // of its rows).
     readonly property int everyRowMargin: 1000000
     readonly property int focusRingRadius: 4
+    // The space between a slider's handle and its ring.
+    readonly property int sliderRingGap: 5
 }

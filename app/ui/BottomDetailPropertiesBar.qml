@@ -233,12 +233,14 @@ Rectangle {
             }
             Item { Layout.preferredWidth: AppTheme.barGap }
             IconButton {
+                id: expandArrow
                 objectName: "expandArrow"
+                readonly property string name: barState.expanded ? "triangleDown" : "triangleUp"
                 Layout.preferredWidth: AppTheme.iconButtonSize
                 Layout.preferredHeight: AppTheme.iconButtonSize
                 focusPolicy: Qt.TabFocus
                 contentItem: Icon {
-                    name: barState.expanded ? "triangleDown" : "triangleUp"
+                    name: expandArrow.name
                     color: AppTheme.bodyTextColor
                 }
                 onClicked: barState.toggleExpanded()

@@ -8,8 +8,11 @@
 
 namespace {
 
-// The objectName of NetworkImage's image.
-const QString networkImageName = QStringLiteral("networkImage");
+// A load failure of NetworkImage's image: the Image element names itself in the warning.
+bool isNetworkImageFailure(const QQmlError &warning)
+{
+    return warning.url().fileName() == u"NetworkImage.qml" && warning.description().contains(u"QQuickImage");
+}
 
 void log(const QQmlError &error)
 {
@@ -39,7 +42,7 @@ void quietNetworkImageFailures(QQmlEngine &engine)
     engine.setOutputWarningsToStandardError(false);
     QObject::connect(&engine, &QQmlEngine::warnings, &engine, [](const QList<QQmlError> &warnings) {
         for (const QQmlError &warning : warnings) {
-            if (!warning.object() || warning.object()->objectName() != networkImageName)
+            if (!isNetworkImageFailure(warning))
                 log(warning);
         }
     });

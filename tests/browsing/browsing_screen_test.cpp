@@ -256,7 +256,9 @@ private slots:
                 QQuickItem *focused = window.activeFocusItem();
                 QVERIFY(focused && focused != list);
                 const QImage marked = settled();
-                list->forceActiveFocus();
+                // The same screen without the focus on the control.
+                focused->setFocus(false);
+                QVERIFY(!focused->hasActiveFocus());
                 const QImage plain = settled();
                 focused->forceActiveFocus(Qt::TabFocusReason);
                 // The pixels of the control (and just around it) that the focus changed.

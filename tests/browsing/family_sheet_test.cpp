@@ -123,6 +123,7 @@ private slots:
     void verticalWheelScrollsTheChipStrip()
     {
         m_app->find(QStringLiteral("fontList"))->property("model").value<QObject *>()->setProperty("filterText", "Roboto");
+        QTRY_VERIFY(m_app->find(QStringLiteral("fontCell_roboto")));
         QQuickItem *sheet = openSheet(QStringLiteral("roboto"));
         QQuickItem *strip = in(sheet, QStringLiteral("chipStrip"));
         QVERIFY(strip->property("contentWidth").toDouble() > strip->width());

@@ -559,6 +559,8 @@ private slots:
         QCOMPARE(properties().letterSpacing2(), -0.1);
         QVERIFY(tabTo(QStringLiteral("ratioSlider")));
         press(Qt::Key_Right, 9);
+        QVERIFY(qAbs(properties().ratio() - 2.5) < 1e-9);
+        press(Qt::Key_Right, 1); // 2.6 lies within the snap of the second step
         QCOMPARE(properties().ratio(), 2.6179240000000004);
         QCOMPARE(value("ratioValue"), QStringLiteral("2.618"));
         QVERIFY(tabTo(QStringLiteral("lineSpacingSlider")));

@@ -67,7 +67,8 @@ TestEnvironment::TestEnvironment()
         const QString screens = m_root.filePath(QStringLiteral("offscreen.json"));
         QFile file(screens);
         if (file.open(QIODevice::WriteOnly))
-            file.write(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": 1280, "height": 1024}]})");
+            file.write(R"({"windowFrameMargins": false,
+                           "screens": [{"name": "test", "x": 0, "y": 0, "width": 1280, "height": 1024}]})");
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.toUtf8());
     }
     qputenv("QT_QUICK_CONTROLS_STYLE", "Material");
