@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import QtQuick.Controls
 import Letterwell
 
 // An icon button of the app bar, in the app bar's foreground colour (also its highlight's).

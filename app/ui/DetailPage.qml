@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import QtQuick.Controls
 import Letterwell
 
 // One family in depth: every style of the family with the example text, and its suggested

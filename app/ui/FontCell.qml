@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import QtQuick.Controls
 import Letterwell
 
 // One family of a list: its name and category, the example text drawn in the family at the

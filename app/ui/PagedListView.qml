@@ -40,7 +40,14 @@ ListView {
 
     function followHeldEnd() {
         if (heldEnd !== 0)
-            Qt.callLater(holdEnd)
+            holdTimer.restart()
+    }
+
+    // Once per turn of the event loop, however many changes come in it.
+    Timer {
+        id: holdTimer
+        interval: 0
+        onTriggered: list.holdEnd()
     }
 
     // The row (or the control of a row) that has the keyboard is brought into view.
@@ -91,12 +98,16 @@ ListView {
         }
         onPositionChanged: {
             if (pressed)
-                Qt.callLater(followBar)
+                dragTimer.restart()
         }
 
-        function followBar() {
-            if (pressed)
-                list.contentY = list.originY + position * list.contentHeight
+        Timer {
+            id: dragTimer
+            interval: 0
+            onTriggered: {
+                if (scrollBar.pressed)
+                    list.contentY = list.originY + scrollBar.position * list.contentHeight
+            }
         }
     }
 

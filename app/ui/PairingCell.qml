@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import QtQuick.Controls
 import Letterwell
 
 // A pairing row of the detail screen: the label naming the title and body families with their
