@@ -25,4 +25,6 @@ ItemDelegate {
             font.pixelSize: AppTheme.drawerTextSize
         }
     }
+
+    FocusRing { shown: button.visualFocus; colour: AppTheme.onColourColor }
 }

@@ -46,6 +46,11 @@ Item {
         }
     }
 
+    FocusRing {
+        control: checkBox
+        shown: checkBox.visualFocus
+    }
+
     // The box shows the flag, also after the user ticked it.
     Binding {
         target: checkBox

@@ -69,6 +69,8 @@ Popup {
 
     component MenuRow: ItemDelegate {
         id: row
+
+        FocusRing { shown: row.visualFocus }
         width: parent ? parent.width : 0
         contentItem: PlainText {
             text: row.text

@@ -56,4 +56,6 @@ ItemDelegate {
             color: AppTheme.iconColor
         }
     }
+
+    FocusRing { shown: row.visualFocus }
 }

@@ -46,6 +46,8 @@ ItemDelegate {
 
         AppSwitch {
             objectName: "rowSwitch"
+            // The row takes the keyboard (Space flips it), the switch only the mouse.
+            focusPolicy: Qt.NoFocus
             checkedColour: AppTheme.lightBlue
             checked: row.on
             onToggled: {
@@ -54,4 +56,6 @@ ItemDelegate {
             }
         }
     }
+
+    FocusRing { shown: row.visualFocus }
 }
