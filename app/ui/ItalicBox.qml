@@ -35,6 +35,8 @@ Item {
             focusPolicy: Qt.TabFocus
             Material.accent: AppTheme.lightBlue
             onToggled: box.toggled(checked)
+
+            FocusRing { shown: checkBox.visualFocus }
         }
         PlainText {
             objectName: "italicWord"
@@ -44,11 +46,6 @@ Item {
             font.pixelSize: AppTheme.smallValueTextSize
             font.italic: true
         }
-    }
-
-    FocusRing {
-        control: checkBox
-        shown: checkBox.visualFocus
     }
 
     // The box shows the flag, also after the user ticked it.
