@@ -26,5 +26,6 @@ ItemDelegate {
         }
     }
 
+    focusPolicy: Qt.TabFocus
     FocusRing { shown: button.visualFocus; colour: AppTheme.onColourColor }
 }

@@ -70,6 +70,7 @@ Popup {
     component MenuRow: ItemDelegate {
         id: row
 
+        focusPolicy: Qt.TabFocus
         FocusRing { shown: row.visualFocus }
         width: parent ? parent.width : 0
         contentItem: PlainText {

@@ -25,7 +25,9 @@ Item {
     function open() {
         shown = true
         page.overlay = drawer
-        panel.forceActiveFocus()
+        // The keyboard starts at the first chip (marked once Tab moves it).
+        const first = categoryChips.children.length > 0 ? categoryChips.children[0] : panel
+        first.forceActiveFocus()
     }
 
     function close() {
@@ -84,6 +86,7 @@ Item {
                     spacing: 12
 
                     ChipWrap {
+                        id: categoryChips
                         objectName: "categoryChips"
                         width: parent.width
                         Repeater {

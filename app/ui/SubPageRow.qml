@@ -57,5 +57,7 @@ ItemDelegate {
         }
     }
 
+    // Tab reaches the row (Space or Enter presses it); the mouse leaves the keyboard where it is.
+    focusPolicy: Qt.TabFocus
     FocusRing { shown: row.visualFocus }
 }
