@@ -14,6 +14,8 @@ Item {
 
     property fontInfo info
     property string pairingFamily
+    // Whether the texts follow the display properties at once (see ExampleText).
+    property bool live: true
     readonly property bool swapped: cellState.swapped
     signal menuRequested()
 
@@ -73,6 +75,7 @@ Item {
         ExampleText {
             objectName: "pairingTitleText"
             width: parent.width
+            live: cell.live
             text: FontProperties.pairingTitleText
             family: cellState.titleFamily
             weight: cellState.titleWeight
@@ -90,6 +93,7 @@ Item {
         ExampleText {
             objectName: "pairingBodyText"
             width: parent.width
+            live: cell.live
             text: FontProperties.pairingSubText
             family: cellState.bodyFamily
             weight: cellState.bodyWeight
