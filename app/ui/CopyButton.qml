@@ -21,7 +21,9 @@ IconButton {
         color: AppTheme.faintIconColor
     }
 
-    ToolTip.visible: button.note !== "" && (button.hovered || button.visualFocus)
+    // A HoverHandler sees the pointer even where the platform turns the buttons' hover off.
+    HoverHandler { id: hover }
+    ToolTip.visible: button.note !== "" && (hover.hovered || button.visualFocus)
     ToolTip.text: button.note
     ToolTip.delay: 300
 }

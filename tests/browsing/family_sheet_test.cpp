@@ -44,7 +44,10 @@ class FamilySheetTest : public QObject {
     QObject *shownToolTip(QQuickItem *control)
     {
         QTest::mouseMove(&m_app->window(), control->mapToScene(control->boundingRect().center()).toPoint());
-        const QQmlProperty attached(control, QStringLiteral("ToolTip.toolTip"), qmlContext(control));
+        // The attached ToolTip is named in the control's own file, which imports the controls; the
+        // file that places the control need not.
+        auto *ownFileItem = control->property("contentItem").value<QQuickItem *>();
+        const QQmlProperty attached(control, QStringLiteral("ToolTip.toolTip"), qmlContext(ownFileItem));
         auto *toolTip = attached.read().value<QObject *>();
         if (!toolTip || !QTest::qWaitFor([&] { return toolTip->property("visible").toBool(); }, 1000))
             return nullptr;
