@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (list && list->items) {
         qsizetype characters = 0;
         for (const FontInfo &info : *list->items) {
-            characters += info.name.size() + info.method.size() + info.url.size();
+            characters += info.name.size() + info.method.size() + info.url.size()
+                + info.flutterPackageRemovedIn.size();
             for (const auto *texts : {&info.coverage, &info.designers, &info.pairings, &info.variants}) {
                 if (*texts)
                     characters += (*texts)->join(QString()).size();

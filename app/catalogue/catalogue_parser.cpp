@@ -74,6 +74,13 @@ bool readInteger(element value, std::optional<qint64> &field)
     return true;
 }
 
+bool readBoolean(element value, bool &field)
+{
+    if (value.is_null())
+        return true;
+    return !value.get_bool().get(field);
+}
+
 bool readTextList(element value, std::optional<QStringList> &field, SharedTexts &shared)
 {
     if (value.is_null())
@@ -115,6 +122,10 @@ bool readMember(std::string_view key, element value, FontInfo &info, SharedTexts
         return readTextList(value, info.pairings, shared);
     if (key == "variants")
         return readTextList(value, info.variants, shared);
+    if (key == "inFlutterPackage")
+        return readBoolean(value, info.inFlutterPackage);
+    if (key == "flutterPackageRemovedIn")
+        return readSharedText(value, info.flutterPackageRemovedIn, shared);
     return true; // members the catalogue does not name are ignored
 }
 

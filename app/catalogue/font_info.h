@@ -27,6 +27,10 @@ struct FontInfo {
     std::optional<QStringList> designers; // first one first
     std::optional<QStringList> pairings;  // names of partner families
     std::optional<QStringList> variants;  // style keys, e.g. "regular", "700italic"
+    // Whether the Flutter google_fonts package that code lines call offers the family: false only
+    // when the catalogue says so ("inFlutterPackage": false), so older catalogues load as offered.
+    bool inFlutterPackage = true;
+    QString flutterPackageRemovedIn; // the package release that removed the family, when known
 };
 
 // The root of the catalogue file: the records in file order.

@@ -18,6 +18,30 @@
 #include <sys/stat.h>
 #include <vector>
 
+namespace {
+
+// The record before the font: a tag with the format's version, a flags byte, three reserved bytes,
+// the address's hash and the font's.
+constexpr char recordTag[4] = {'L', 'W', 'F', '1'};
+constexpr qsizetype hashSize = 32;
+constexpr qsizetype flagsOffset = 4;
+constexpr qsizetype addressHashOffset = 8;
+constexpr qsizetype fontHashOffset = addressHashOffset + hashSize;
+constexpr qsizetype recordSize = fontHashOffset + hashSize;
+constexpr char sanitizedFlag = 1;
+
+QByteArray addressHash(const QString &address)
+{
+    return QCryptographicHash::hash(address.toUtf8(), QCryptographicHash::Sha256);
+}
+
+} // namespace
+
+QByteArray FontDiskCache::hashOf(const QByteArray &font)
+{
+    return QCryptographicHash::hash(font, QCryptographicHash::Sha256);
+}
+
 FontDiskCache::FontDiskCache(QString directory, qint64 maximumFileSize)
     : m_directory(std::move(directory)), m_maximumFileSize(maximumFileSize)
 {
@@ -25,28 +49,41 @@ FontDiskCache::FontDiskCache(QString directory, qint64 maximumFileSize)
 
 QString FontDiskCache::pathFor(const QString &address) const
 {
-    const QByteArray hash = QCryptographicHash::hash(address.toUtf8(), QCryptographicHash::Sha256);
-    return QDir(m_directory).filePath(QString::fromLatin1(hash.toHex()) + QStringLiteral(".font"));
+    return QDir(m_directory).filePath(QString::fromLatin1(addressHash(address).toHex()) + QStringLiteral(".font"));
 }
 
-std::optional<QByteArray> FontDiskCache::read(const QString &address) const
+std::optional<FontDiskCache::Entry> FontDiskCache::read(const QString &address) const
 {
     const QString path = pathFor(address);
-    auto data = readRegularFile(path, m_maximumFileSize);
+    auto data = readRegularFile(path, m_maximumFileSize + recordSize);
+    if (!data || data->size() <= recordSize || !data->startsWith(QByteArrayView(recordTag, sizeof recordTag))
+        || data->mid(addressHashOffset, hashSize) != addressHash(address))
+        return std::nullopt;
+    Entry entry;
+    entry.sanitized = (data->at(flagsOffset) & sanitizedFlag) != 0;
+    const QByteArray recordedHash = data->mid(fontHashOffset, hashSize);
+    entry.font = std::move(data->remove(0, recordSize));
+    entry.fontHash = hashOf(entry.font);
+    if (entry.fontHash != recordedHash)
+        return std::nullopt;
     // The file's time records its last use, for trim(); a link is never touched through.
-    if (data)
-        ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), nullptr, AT_SYMLINK_NOFOLLOW);
-    return data;
+    ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), nullptr, AT_SYMLINK_NOFOLLOW);
+    return entry;
 }
 
-bool FontDiskCache::write(const QString &address, const QByteArray &data) const
+bool FontDiskCache::write(const QString &address, const Entry &entry) const
 {
-    if (data.size() > m_maximumFileSize || !QDir().mkpath(m_directory))
+    if (entry.font.size() > m_maximumFileSize || !QDir().mkpath(m_directory))
         return false;
+    QByteArray record(recordTag, sizeof recordTag);
+    record += QByteArray(addressHashOffset - record.size(), '\0');
+    record[flagsOffset] = entry.sanitized ? sanitizedFlag : '\0';
+    record += addressHash(address) + (entry.fontHash.isEmpty() ? hashOf(entry.font) : entry.fontHash);
     // QSaveFile would write through a link in the file's place; a new file (created exclusively,
     // so never through a link either) renamed over the name replaces the link instead.
     QTemporaryFile file(QDir(m_directory).filePath(QStringLiteral("write-XXXXXX.part")));
-    return file.open() && file.write(data) == data.size() && file.flush() && adopt(address, file.fileName());
+    return file.open() && file.write(record) == record.size() && file.write(entry.font) == entry.font.size()
+        && file.flush() && adopt(address, file.fileName());
 }
 
 bool FontDiskCache::adopt(const QString &address, const QString &filePath) const

@@ -12,6 +12,12 @@
 // Downloaded font files on disk, one file per address. A file's name is a hash of its address, so
 // no outside text ever becomes part of a path.
 //
+// Each file starts with a record of what was written: the hash of its address, the hash of the
+// font that follows and whether the sanitizer made that font (font_sanitizer.h). A file is read
+// only when its record holds for its place and its contents, so that a file this program did not
+// write there (left by an older version, copied in, moved from another address's place, or
+// damaged on disk) is never taken for a checked font.
+//
 // Only regular files are read, at most `maximumFileSize` bytes, never blocking: a link, FIFO,
 // device or folder in a file's place reads as missing (see regular_file.h). Files are written
 // atomically, as a new file in the folder renamed over the old name: a reader sees either no file
@@ -32,11 +38,17 @@ public:
     QString directory() const { return m_directory; }
     QString pathFor(const QString &address) const;
 
-    std::optional<QByteArray> read(const QString &address) const;
-    bool write(const QString &address, const QByteArray &data) const;
-    // Moves a complete file from this cache's folder (a finished download) into the place of an
-    // address.
-    bool adopt(const QString &address, const QString &filePath) const;
+    // A font as the cache keeps it.
+    struct Entry {
+        QByteArray font;
+        QByteArray fontHash; // SHA-256 of the font
+        bool sanitized = false;
+    };
+
+    // The font in the place of an address, when its record holds; nothing otherwise.
+    std::optional<Entry> read(const QString &address) const;
+    bool write(const QString &address, const Entry &entry) const;
+    static QByteArray hashOf(const QByteArray &font);
     // Removes whatever is in the place of an address (a link itself, not its target).
     void discard(const QString &address) const;
     // Removes unfinished files ("*.part": downloads and writes cut short when the process was
@@ -55,6 +67,9 @@ public:
     TrimResult trim(qint64 limitBytes, const QSet<QString> &inUse) const;
 
 private:
+    // Moves a complete file from this cache's folder into the place of an address.
+    bool adopt(const QString &address, const QString &filePath) const;
+
     QString m_directory;
     qint64 m_maximumFileSize;
 };

@@ -4,6 +4,7 @@
 #include "font_downloader.h"
 
 #include "font_server.h"
+#include "network/reply_guard.h"
 
 #include <QDir>
 #include <QNetworkReply>
@@ -94,6 +95,8 @@ void FontDownloader::refuse(const QString &address)
 
 QString FontDownloader::failureReason(const QString &address) const
 {
+    if (m_serverBase.isEmpty())
+        return QStringLiteral("No font server is set for this run.");
     if (m_refused.contains(address))
         return QStringLiteral("The font server sent a file that is not a sound font.");
     return m_failureReasons.value(address);
@@ -101,7 +104,8 @@ QString FontDownloader::failureReason(const QString &address) const
 
 bool FontDownloader::failedRecently(const QString &address) const
 {
-    if (m_refused.contains(address))
+    // Without a server (the one named in the environment was refused) nothing is ever sent.
+    if (m_refused.contains(address) || m_serverBase.isEmpty())
         return true;
     const auto it = m_failures.constFind(address);
     return it != m_failures.constEnd() && !it->hasExpired();
@@ -182,6 +186,7 @@ void FontDownloader::start(const QString &address, bool screenSlot)
 
     QNetworkRequest request(fontFileUrl(m_serverBase, address));
     request.setTransferTimeout(m_settings.transferTimeoutMs);
+    request.setMaximumRedirectsAllowed(maximumRedirects);
     // Setting the header also stops Qt from unpacking compressed replies by itself.
     request.setRawHeader("Accept-Encoding", "identity");
     QNetworkReply *reply = m_network.get(request);

@@ -66,7 +66,8 @@ public:
                    std::function<bool(const QString &address)> wanted = {}, QObject *parent = nullptr);
     ~FontDownloader() override;
 
-    // Returns false, and starts nothing, when the address failed recently or was refused.
+    // Returns false, and starts nothing, when the address failed recently or was refused, or when
+    // there is no server (an empty server base).
     bool request(const QString &address);
     // Drops a request that has not started yet; returns whether there was one.
     bool withdraw(const QString &address);
@@ -76,8 +77,9 @@ public:
     bool failedRecently(const QString &address) const;
     // Why the last download of an address failed, in words for the user; empty when it did not.
     QString failureReason(const QString &address) const;
-    // Whether the address is refused for the rest of the run (its file was not a sound font).
-    bool isRefused(const QString &address) const { return m_refused.contains(address); }
+    // Whether the address is refused for the rest of the run (its file was not a sound font, or
+    // there is no server).
+    bool isRefused(const QString &address) const { return m_refused.contains(address) || m_serverBase.isEmpty(); }
 
     QString serverBase() const { return m_serverBase; }
     const Settings &settings() const { return m_settings; }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QtEndian>
 
 // The parts of the TrueType / OpenType ("sfnt") file format that the checker and the renamer both
@@ -48,5 +49,26 @@ inline quint32 checksum(const char *data, qsizetype size)
 }
 
 inline quint32 checksum(const QByteArray &data) { return checksum(data.constData(), data.size()); }
+
+// One entry of a file's table directory.
+struct TableRecord {
+    quint32 tag;
+    quint32 checksum;
+    qsizetype offset;
+    qsizetype length;
+};
+
+enum class DirectoryProblem {
+    None,
+    NotSfnt,           // no single-font TrueType/OpenType header, or the directory is cut off
+    TableOutsideFile,  // a table reaches past the end of the file
+    OverlappingTables, // two entries share a tag, or two tables share bytes
+};
+
+// Reads a file's table directory into `tables`, in the file's order. Every table lies within the
+// file, no tag is listed twice and no two tables share a byte (empty tables aside), as the
+// format requires: so the tables together are never larger than the file, and whatever reads or
+// copies them table by table does no more work than the file's size.
+DirectoryProblem readTableDirectory(const QByteArray &font, QList<TableRecord> &tables);
 
 } // namespace sfnt

@@ -31,8 +31,9 @@ struct SummedTable {
 };
 
 // The sum of the whole file from the tables' sums and the bytes outside the tables, so that the
-// tables are not read twice: possible when every table starts on a four-byte boundary and no two
-// overlap, as in every file a font tool writes. Otherwise the whole file is read again.
+// tables are not read twice: possible when every table starts on a four-byte boundary, as in every
+// file a font tool writes (tables never overlap, see readTableDirectory). Otherwise the whole file
+// is read again.
 quint32 fileChecksum(const char *data, qsizetype size, QList<SummedTable> tables)
 {
     std::sort(tables.begin(), tables.end(),
@@ -52,43 +53,38 @@ quint32 fileChecksum(const char *data, qsizetype size, QList<SummedTable> tables
 
 SfntProblem checkSfntIntegrity(const QByteArray &font)
 {
-    const char *data = font.constData();
-    const qsizetype size = font.size();
-    if (size < headerSize)
+    QList<TableRecord> directory;
+    switch (readTableDirectory(font, directory)) {
+    case DirectoryProblem::None:
+        break;
+    case DirectoryProblem::NotSfnt:
         return SfntProblem::NotSfnt;
-    const quint32 version = readU32(data);
-    if (!isSfntVersion(version))
-        return SfntProblem::NotSfnt;
-    const int count = readU16(data + 4);
-    if (count == 0 || count > maximumTables || size < headerSize + count * tableRecordSize)
-        return SfntProblem::NotSfnt;
+    case DirectoryProblem::TableOutsideFile:
+        return SfntProblem::TableOutsideFile;
+    case DirectoryProblem::OverlappingTables:
+        return SfntProblem::OverlappingTables;
+    }
 
+    const char *data = font.constData();
     const char *head = nullptr;
     QList<SummedTable> tables;
-    tables.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const char *record = data + headerSize + i * tableRecordSize;
-        const quint32 tableTag = readU32(record);
-        const quint32 recorded = readU32(record + 4);
-        const quint64 offset = readU32(record + 8);
-        const quint64 length = readU32(record + 12);
-        if (offset + length > quint64(size))
-            return SfntProblem::TableOutsideFile;
-        const char *table = data + offset;
+    tables.reserve(directory.size());
+    for (const TableRecord &record : std::as_const(directory)) {
+        const char *table = data + record.offset;
         // The last word of a table whose length is not a multiple of four is padded with zero
         // bytes for its own sum; the file's sum takes the bytes that follow it in the file.
-        const qsizetype whole = qsizetype(length) / 4 * 4;
+        const qsizetype whole = record.length / 4 * 4;
         const quint32 wholeWordsSum = checksum(table, whole);
-        quint32 sum = wholeWordsSum + checksum(table + whole, qsizetype(length) - whole);
-        tables.append({qsizetype(offset), qsizetype(length), wholeWordsSum});
-        if (tableTag == tag("head")) {
-            if (length < headMinimumSize)
+        quint32 sum = wholeWordsSum + checksum(table + whole, record.length - whole);
+        tables.append({record.offset, record.length, wholeWordsSum});
+        if (record.tag == tag("head")) {
+            if (record.length < headMinimumSize)
                 return SfntProblem::NoHeadTable;
             // The adjustment is left out of the table's own checksum.
             sum -= readU32(table + headAdjustmentOffset);
             head = table;
         }
-        if (sum != recorded)
+        if (sum != record.checksum)
             return SfntProblem::TableChecksum;
     }
     if (!head)
@@ -99,7 +95,7 @@ SfntProblem checkSfntIntegrity(const QByteArray &font)
         return SfntProblem::ImplausibleHead;
     }
     // With the adjustment in place, the whole file sums to a fixed value.
-    if (fileChecksum(data, size, std::move(tables)) != fileChecksumTarget)
+    if (fileChecksum(data, font.size(), std::move(tables)) != fileChecksumTarget)
         return SfntProblem::FileChecksum;
     return SfntProblem::None;
 }

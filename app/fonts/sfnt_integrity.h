@@ -15,11 +15,14 @@
 // before Qt ever sees it.
 //
 // The check also refuses a "head" table whose units per em lie outside the range the format
-// allows (16 to 16384), since every outline is scaled by it.
+// allows (16 to 16384), since every outline is scaled by it, and a table directory whose entries
+// share a tag or whose tables overlap: many entries pointing at one large table would make every
+// reader and copier of the file's tables do that table's work many times over.
 enum class SfntProblem {
     None,
     NotSfnt,          // no single-font TrueType/OpenType header, or the table directory is cut off
     TableOutsideFile, // a table reaches past the end of the file
+    OverlappingTables, // two directory entries share a tag, or two tables share bytes
     TableChecksum,    // a table's contents do not match its recorded checksum
     NoHeadTable,      // the "head" table is missing or too short
     FileChecksum,     // the whole file does not add up to the value "head" promises

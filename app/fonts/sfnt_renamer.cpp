@@ -14,10 +14,14 @@ namespace {
 
 using namespace sfnt;
 
+// A table of the renamed file: one of the original's (where it lies in the original) or a new one
+// (its data).
 struct Table {
     quint32 tag;
-    QByteArray data;
     quint32 checksum;
+    qsizetype offset = 0;
+    qsizetype length = 0;
+    QByteArray data;
 };
 
 void appendU16(QByteArray &out, quint16 value)
@@ -74,29 +78,9 @@ QByteArray nameTable(const QString &family, const QString &subfamily)
     return table + records + strings;
 }
 
-std::optional<std::vector<Table>> readTables(const QByteArray &font)
-{
-    if (font.size() < headerSize)
-        return std::nullopt;
-    const quint32 version = readU32(font.constData());
-    if (!isSfntVersion(version))
-        return std::nullopt;
-    const int count = readU16(font.constData() + 4);
-    if (count == 0 || count > maximumTables || font.size() < headerSize + count * tableRecordSize)
-        return std::nullopt;
-    std::vector<Table> tables;
-    for (int i = 0; i < count; ++i) {
-        const char *record = font.constData() + headerSize + i * tableRecordSize;
-        const quint64 offset = readU32(record + 8);
-        const quint64 length = readU32(record + 12);
-        if (offset + length > quint64(font.size()))
-            return std::nullopt;
-        tables.push_back({readU32(record), font.mid(qsizetype(offset), qsizetype(length)), readU32(record + 4)});
-    }
-    return tables;
-}
-
-QByteArray writeFont(quint32 version, const std::vector<Table> &tables)
+// Writes a font of the given tables, each taken from `font` unless it has data of its own, in the
+// order given, each on a four-byte boundary.
+QByteArray writeFont(const QByteArray &font, const std::vector<Table> &tables)
 {
     const quint16 count = quint16(tables.size());
     quint16 entrySelector = 0;
@@ -105,22 +89,26 @@ QByteArray writeFont(quint32 version, const std::vector<Table> &tables)
     const quint16 searchRange = quint16((1u << entrySelector) * tableRecordSize);
 
     QByteArray out;
-    appendU32(out, version);
+    appendU32(out, readU32(font.constData()));
     appendU16(out, count);
     appendU16(out, searchRange);
     appendU16(out, entrySelector);
     appendU16(out, quint16(count * tableRecordSize - searchRange));
-    quint32 offset = quint32(headerSize + count * tableRecordSize);
+    qsizetype offset = headerSize + count * tableRecordSize;
     for (const Table &table : tables) {
         appendU32(out, table.tag);
         appendU32(out, table.checksum);
-        appendU32(out, offset);
-        appendU32(out, quint32(table.data.size()));
-        offset += quint32((table.data.size() + 3) / 4 * 4);
+        appendU32(out, quint32(offset));
+        appendU32(out, quint32(table.length));
+        offset += (table.length + 3) / 4 * 4;
     }
+    out.reserve(offset);
     for (const Table &table : tables) {
-        out += table.data;
-        out.append((4 - table.data.size() % 4) % 4, '\0');
+        if (table.data.isNull())
+            out.append(font.constData() + table.offset, table.length);
+        else
+            out += table.data;
+        out.append((4 - table.length % 4) % 4, '\0');
     }
     return out;
 }
@@ -130,14 +118,22 @@ QByteArray writeFont(quint32 version, const std::vector<Table> &tables)
 std::optional<QByteArray> renameSfntFamily(const QByteArray &font, const QString &family,
                                            const QString &subfamily)
 {
-    auto tables = readTables(font);
-    if (!tables)
+    // Tables never overlap, so the renamed file is at most the original's size, plus the new names
+    // and the padding of each table.
+    QList<TableRecord> directory;
+    if (readTableDirectory(font, directory) != DirectoryProblem::None)
         return std::nullopt;
+    std::vector<Table> tables;
+    tables.reserve(directory.size() + 1);
+    for (const TableRecord &record : std::as_const(directory)) {
+        if (record.tag != tag("name"))
+            tables.push_back({record.tag, record.checksum, record.offset, record.length, {}});
+    }
     const QByteArray names = nameTable(family, subfamily);
-    std::erase_if(*tables, [](const Table &t) { return t.tag == tag("name"); });
     // The directory is sorted by tag.
-    const auto position = std::find_if(tables->begin(), tables->end(),
+    std::sort(tables.begin(), tables.end(), [](const Table &a, const Table &b) { return a.tag < b.tag; });
+    const auto position = std::find_if(tables.begin(), tables.end(),
                                        [](const Table &t) { return t.tag > tag("name"); });
-    tables->insert(position, Table{tag("name"), names, checksum(names)});
-    return writeFont(readU32(font.constData()), *tables);
+    tables.insert(position, Table{tag("name"), checksum(names), 0, names.size(), names});
+    return writeFont(font, tables);
 }

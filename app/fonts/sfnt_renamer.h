@@ -17,7 +17,8 @@
 //
 // The file's "name" table is replaced by one holding only the new family, the given subfamily and
 // names derived from them; all other tables are copied unchanged. Returns nothing when the data is
-// not a single-font sfnt file whose table directory lies within it (collections and WOFF are not
-// accepted).
+// not a single-font sfnt file whose tables lie within it without overlapping (see
+// readTableDirectory; collections and WOFF are not accepted). So the result is never larger than
+// the file plus the new names and four bytes of padding per table.
 std::optional<QByteArray> renameSfntFamily(const QByteArray &font, const QString &family,
                                            const QString &subfamily);

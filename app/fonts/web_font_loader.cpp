@@ -9,16 +9,34 @@
 #include "sfnt_integrity.h"
 #include "shipped_fonts.h"
 
+#include "util/diagnostics.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
+#include <QFutureWatcher>
 #include <QThreadPool>
 #include <QTimer>
+#include <QtConcurrent>
 
 #include <algorithm>
 
 namespace {
 
 const QString fallbackName = QStringLiteral("Roboto");
+
+// The workers that check downloaded files, apart from the global pool (trimming the cache waits
+// there): two, so that the sanitizers of a screenful of arrivals run side by side without taking
+// every core. It lives as long as the process, so that no loader waits for a check it let go of.
+QThreadPool &checkPool()
+{
+    static QThreadPool *pool = [] {
+        auto *created = new QThreadPool;
+        created->setMaxThreadCount(2);
+        return created;
+    }();
+    return *pool;
+}
 
 FontStyle validStyle(int weight, bool italic)
 {
@@ -44,6 +62,8 @@ WebFontLoader::WebFontLoader(WebFontSources sources, FontDownloader::Settings do
     : QObject(parent),
       m_manifest(std::move(sources.manifest)),
       m_cache(std::move(sources.cacheDirectory), downloads.maximumFileBytes),
+      m_sanitizer(std::move(sources.sanitizer)),
+      m_journal(QDir(m_cache.directory()).filePath(QStringLiteral("checks"))),
       // Replies are spooled in the cache folder, so that a kept one is only renamed. A file
       // somebody holds is one on screen now.
       m_downloader(std::move(sources.serverBase), m_cache.directory(), downloads,
@@ -51,6 +71,9 @@ WebFontLoader::WebFontLoader(WebFontSources sources, FontDownloader::Settings do
       m_registry(memory),
       m_cacheLimitBytes(sources.cacheLimitBytes)
 {
+    // Before any read: what was drawn just before an unclean end is fetched and checked anew.
+    for (const QString &address : m_journal.takeSuspectAddresses())
+        m_cache.discard(address);
     registerShippedFonts();
     m_registry.setReleaser([this](const QStringList &families) { return m_sceneGlyphCaches.release(families); });
     connect(&m_sceneGlyphCaches, &SceneGlyphCaches::released, this,
@@ -171,7 +194,8 @@ ResolvedFont WebFontLoader::request(const QString &family, int weight, bool ital
         if (m_waitingForDisk.isEmpty())
             QTimer::singleShot(0, this, &WebFontLoader::readWaitingFromDisk);
         m_waitingForDisk.append(font.address);
-    } else if (!m_waitingForDisk.contains(font.address) && !m_arrived.contains(font.address)) {
+    } else if (!m_waitingForDisk.contains(font.address) && !m_checking.contains(font.address)
+               && !m_arrived.contains(font.address)) {
         // Asked again while downloading or waiting to: it is wanted now, so it goes first.
         m_downloader.request(font.address);
     }
@@ -214,9 +238,11 @@ void WebFontLoader::readWaitingFromDisk()
     // Oldest first, so that the newest request ends up first in the download queue.
     const QList<QString> waiting = std::exchange(m_waitingForDisk, {});
     for (const QString &address : waiting) {
-        // A damaged file is found out when it is registered (see registerBatch()).
-        if (const auto data = m_cache.read(address)) {
-            m_arrived.insert(address, {*data, QStringLiteral("disk")});
+        // A file that Qt does not take is found out when it is registered (see registerBatch()).
+        // One the sanitizer did not make, while there is one, is made anew.
+        if (auto entry = m_cache.read(address);
+            entry && (entry->sanitized || !m_sanitizer.isAvailable()) && !m_journal.isRefused(entry->fontHash)) {
+            m_arrived.insert(address, {std::move(entry->font), std::move(entry->fontHash), QStringLiteral("disk")});
             scheduleBatch();
             continue;
         }
@@ -230,22 +256,51 @@ void WebFontLoader::readWaitingFromDisk()
 
 void WebFontLoader::accept(const QString &address, const QString &filePath)
 {
-    // Whoever asked for it: a reply that is not an intact font is never cached, and not fetched
+    // The downloader removes its file once this returns: the check takes it over under a name of
+    // its own (still an unfinished file, "*.part", should the process be killed meanwhile).
+    const QString taken = filePath + QStringLiteral(".checking.part");
+    if (!QFile::rename(filePath, taken)) {
+        m_downloader.refuse(address);
+        reject(address);
+        return;
+    }
+    m_checking.insert(address);
+    auto *watcher = new QFutureWatcher<DownloadedFontCheck>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, address] {
+        watcher->deleteLater();
+        m_checking.remove(address);
+        admit(address, watcher->result());
+    });
+    // The rows on screen go first. The task holds copies only: it may outlive the loader.
+    const int priority = m_registry.users(address) > 0 ? 1 : 0;
+    watcher->setFuture(QtConcurrent::task([address, taken, cache = m_cache, sanitizer = m_sanitizer,
+                                           maximum = m_downloader.settings().maximumFileBytes] {
+                           return checkDownloadedFont(address, taken, cache, sanitizer, maximum);
+                       })
+                           .onThreadPool(checkPool())
+                           .withPriority(priority)
+                           .spawn());
+}
+
+void WebFontLoader::admit(const QString &address, const DownloadedFontCheck &check)
+{
+    // Whoever asked for it: a reply that is not a sound font is never cached, and not fetched
     // again in this run.
-    const auto data = readRegularFile(filePath, m_downloader.settings().maximumFileBytes);
-    if (!data || !isIntactSfnt(*data)) {
+    if (!check.accepted || m_journal.isRefused(check.entry.fontHash)) {
+        qCInfo(lcFonts).noquote() << address << "refused:"
+                                  << (check.accepted ? QStringLiteral("it was in use at two unexpected ends") : check.problem);
+        if (check.accepted)
+            m_cache.discard(address);
         m_downloader.refuse(address);
         reject(address);
         return;
     }
     // Cached even when nobody wants it any more, for a later request.
-    if (!m_cache.adopt(address, filePath))
-        m_cache.write(address, *data);
     if (!m_trimTimer.isActive())
         m_trimTimer.start();
     if (!m_loadingFamilies.contains(address))
         return;
-    m_arrived.insert(address, {*data, QStringLiteral("network")});
+    m_arrived.insert(address, {check.entry.font, check.entry.fontHash, QStringLiteral("network")});
     scheduleBatch();
 }
 
@@ -271,9 +326,11 @@ void WebFontLoader::registerBatch()
     const QHash<QString, RegisteredFace> registered = m_registry.add(files);
     QStringList ready;
     QStringList failed;
+    QList<std::pair<QString, QByteArray>> journalled;
     for (auto it = arrived.cbegin(); it != arrived.cend(); ++it) {
         const QString &address = it.key();
         if (registered.contains(address)) {
+            journalled.append({address, it->hash});
             m_readySources.insert(address, it->source);
             ready.append(m_loadingFamilies.take(address));
             continue;
@@ -286,6 +343,7 @@ void WebFontLoader::registerBatch()
         if (!m_downloader.request(address))
             failed.append(m_loadingFamilies.take(address));
     }
+    m_journal.record(journalled);
     m_registry.trim();
     // Told once the registry is settled, so that the receivers' new requests find their files.
     for (const QString &family : std::as_const(ready))

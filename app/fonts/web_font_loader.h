@@ -7,14 +7,18 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 
 #include "build_config.h"
+#include "downloaded_font_check.h"
 #include "font_disk_cache.h"
 #include "font_downloader.h"
 #include "font_manifest.h"
 #include "font_registry.h"
+#include "font_run_journal.h"
+#include "font_sanitizer.h"
 #include "resolved_font.h"
 #include "scene_glyph_caches.h"
 
@@ -27,6 +31,8 @@ struct WebFontSources {
     QString serverBase;
     // The disk cache is kept within this size, least recently used files first.
     qint64 cacheLimitBytes = defaultCacheLimitBytes;
+    // The sanitizer every downloaded file goes through; empty: none (only the basic checks).
+    QString sanitizer = FontSanitizer::installedProgram();
 
     static constexpr qint64 defaultCacheLimitBytes = qint64(LETTERWELL_FONT_CACHE_MIB) * 1024 * 1024;
 
@@ -49,9 +55,13 @@ struct WebFontSources {
 // after its first change. A file whose last user let go before its batch (or during its download)
 // is not registered; it stays in the disk cache for a later request.
 //
-// Every file is checked before it is cached or registered: a reply or cache file that is not an
-// intact font (sfnt_integrity.h) is refused, and its address not fetched again in this run (a
-// refused cache file is fetched once more).
+// Every file is checked before it is cached or registered. A reply goes through the checksums and
+// then the sanitizer on a worker thread (downloaded_font_check.h), and the cache keeps the
+// sanitised file with a record of it; a reply that fails is refused, and its address not fetched
+// again in this run. A cache file is used only when its record holds and, with a sanitizer
+// installed, the sanitizer made it; otherwise it is fetched once more. Files that were registered
+// shortly before the program ended uncleanly are dropped from the cache at the next start, and a
+// file found there twice is refused for good (font_run_journal.h).
 //
 // A style a family lacks resolves to its nearest offered style (CSS font matching). Registered
 // files are held while they have users (see retain/release; the QML element WebFont is one) and
@@ -101,6 +111,7 @@ private:
     void registerShippedFonts();
     void readWaitingFromDisk();
     void accept(const QString &address, const QString &filePath);
+    void admit(const QString &address, const DownloadedFontCheck &check);
     void reject(const QString &address);
     void scheduleBatch();
     void registerBatch();
@@ -109,6 +120,8 @@ private:
 
     FontManifest m_manifest;
     FontDiskCache m_cache;
+    FontSanitizer m_sanitizer;
+    FontRunJournal m_journal;
     FontDownloader m_downloader;
     SceneGlyphCaches m_sceneGlyphCaches;
     FontRegistry m_registry;
@@ -116,12 +129,14 @@ private:
     QList<int> m_shippedFontIds;
     struct Arrival {
         QByteArray data;
+        QByteArray hash;
         QString source; // "disk" or "network"
     };
 
     // address -> catalogue family, from the request until ready or failed, while somebody wants it
     QHash<QString, QString> m_loadingFamilies;
     QList<QString> m_waitingForDisk;             // oldest first
+    QSet<QString> m_checking;                    // downloaded, in the hands of a check
     QHash<QString, Arrival> m_arrived;           // address -> file waiting for the batch
     QTimer m_batchTimer;
     qint64 m_cacheLimitBytes;

@@ -4,6 +4,7 @@
 #include "update_check.h"
 
 #include "maker_server.h"
+#include "server_text.h"
 #include "platform/platform_services.h"
 #include "util/diagnostics.h"
 
@@ -42,7 +43,7 @@ std::optional<UpdateOffer> readUpdateReply(const HttpDocument &reply)
         qCInfo(lcMaker) << "update check: the reply's url is not text";
         return std::nullopt;
     }
-    return UpdateOffer{version.toString(), url.isString() ? url.toString() : QString()};
+    return UpdateOffer{displayableServerText(version.toString()), url.isString() ? url.toString() : QString()};
 }
 
 UpdateCheck::UpdateCheck(MakerServer &server, const ApplicationVersionQuery &versionQuery, QObject *parent)

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int maximumRedirects = 5;
-
 bool isWebScheme(const QString &scheme) { return scheme == u"http" || scheme == u"https"; }
 
 } // namespace

@@ -18,6 +18,9 @@ struct ReplyLimits {
     int deadlineMs = 0;
 };
 
+// Redirects a request follows at most: a server's loop ends after these.
+constexpr int maximumRedirects = 5;
+
 // Redirects lead only to http and https addresses, and never from https to http.
 bool isAcceptableRedirect(const QUrl &from, const QUrl &to);
 

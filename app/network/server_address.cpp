@@ -5,7 +5,6 @@
 
 #include "util/diagnostics.h"
 
-
 namespace {
 
 QString withoutTrailingSlash(QString address)
@@ -48,7 +47,7 @@ ServerChoice chooseServerBase(const char *variable, const QString &built)
         return {built, {}};
     if (const auto usable = usableServerBase(configured))
         return {*usable, {}};
-    return {built, configured};
+    return {QString(), configured};
 }
 
 void warnRefusedServer(const char *variable, const ServerChoice &choice)
@@ -57,15 +56,15 @@ void warnRefusedServer(const char *variable, const ServerChoice &choice)
         return;
     qCWarning(lcNetwork).noquote()
         << QStringLiteral("letterwell: ignoring %1=\"%2\": not an http or https address with a host and "
-                          "without user name, query or fragment; using %3")
-               .arg(QString::fromLatin1(variable), printable(choice.refused),
-                    choice.base.isEmpty() ? QStringLiteral("none") : choice.base);
+                          "without user name, query or fragment; no server is used in this run")
+               .arg(QString::fromLatin1(variable), printable(choice.refused));
 }
 
 std::optional<QUrl> webAddress(const QString &text)
 {
     const QUrl url(text, QUrl::TolerantMode);
-    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != u"http" && url.scheme() != u"https"))
+    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != u"http" && url.scheme() != u"https")
+        || !url.userInfo().isEmpty())
         return std::nullopt;
     return url;
 }

@@ -84,6 +84,44 @@ FileContents readFile(const QString &path)
     return contents;
 }
 
+// Why a write failed, as the end of the sentence the user reads.
+QString failureReason(int error, const QString &fallback)
+{
+    switch (error) {
+    case ENOSPC:
+        return QStringLiteral("no space left on the device");
+    case EDQUOT:
+        return QStringLiteral("the disk quota is used up");
+    case EROFS:
+        return QStringLiteral("the device is read-only");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("no permission to write the preferences folder");
+    case EFBIG:
+        return QStringLiteral("the file would be larger than allowed");
+    case EIO:
+        return QStringLiteral("the device reported an error");
+    default:
+        return fallback.isEmpty() ? QStringLiteral("the file cannot be written") : fallback.toLower();
+    }
+}
+
+// Writes the text as the whole file, or leaves the old file as it is; returns why it failed, or
+// nothing. Each step is checked where it happens, errno included: QSaveFile buffers writes and
+// does not notice a failed flush when it commits, so the flush is done and checked first.
+std::optional<QString> writeWhole(const QString &path, const QByteArray &text)
+{
+    QSaveFile file(path);
+    errno = 0;
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush();
+    const int error = errno;
+    if (written && file.commit())
+        return std::nullopt;
+    const QString reason = failureReason(written ? errno : error, file.errorString());
+    file.cancelWriting();
+    return reason;
+}
+
 } // namespace
 
 PreferencesStore::PreferencesStore(QString filePath, QObject *parent)
@@ -185,10 +223,14 @@ void PreferencesStore::flush()
 {
     if (!m_dirty || m_readOnly || !m_open)
         return;
-    m_dirty = false;
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(QJsonDocument(m_snapshot).toJson(QJsonDocument::Indented)) < 0 || !file.commit()) {
-        warn(QStringLiteral("cannot write %1: %2").arg(m_filePath, file.errorString()));
-    }
+    const std::optional<QString> failure = writeWhole(m_filePath, QJsonDocument(m_snapshot).toJson(QJsonDocument::Indented));
+    // A failed write stays pending: the next change writes every value again.
+    m_dirty = failure.has_value();
+    const QString problem = failure ? QStringLiteral("Preferences could not be saved: ") + *failure : QString();
+    if (problem == m_saveProblem)
+        return;
+    if (failure && m_saveProblem.isEmpty())
+        warn(QStringLiteral("cannot write %1: %2").arg(m_filePath, *failure));
+    m_saveProblem = problem;
+    emit saveProblemChanged();
 }

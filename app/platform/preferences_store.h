@@ -14,6 +14,11 @@
 // snapshot. Reads answer from the snapshot at once; a write changes the snapshot at once and
 // reaches the disk on the next turn of the event loop, replacing the file atomically.
 //
+// A write that fails (a full disk, a quota, a read-only folder) never replaces the file: every
+// write and the final flush are checked before the new file takes the old one's place. The values
+// stay in the snapshot, the next change tries again with all of them, and `saveProblem` tells the
+// user why, once per spell of failures.
+//
 // A file that is not a JSON object, or is larger than any preferences file (1 MiB), is moved aside
 // (to "<file>.corrupt-<timestamp>") and the store opens empty. A file that exists but cannot be
 // read, or is no regular file (a FIFO or a device, or a link to one), opens the store empty and
@@ -22,6 +27,8 @@
 // file cannot be created.
 class PreferencesStore : public QObject {
     Q_OBJECT
+    // "Preferences could not be saved: <reason>" while the last write failed; empty otherwise.
+    Q_PROPERTY(QString saveProblem READ saveProblem NOTIFY saveProblemChanged)
 public:
     explicit PreferencesStore(QString filePath, QObject *parent = nullptr);
     ~PreferencesStore() override;
@@ -41,6 +48,10 @@ public:
 
     QString filePath() const { return m_filePath; }
     bool isReadOnly() const { return m_readOnly; }
+    QString saveProblem() const { return m_saveProblem; }
+
+signals:
+    void saveProblemChanged();
 
 private:
     QString openFile();
@@ -52,4 +63,5 @@ private:
     bool m_readOnly = false;
     bool m_flushScheduled = false;
     bool m_dirty = false;
+    QString m_saveProblem;
 };

@@ -3,6 +3,7 @@
 
 #include "snippets.h"
 
+#include "flutter_package_note.h"
 #include "snippet_composer.h"
 #include "state/font_properties.h"
 
@@ -21,6 +22,16 @@ void Snippets::copyToClipboard(const QString &method, double letterSpacing, doub
 void Snippets::copyPairingToClipboard(const QString &method, const QString &pairingMethod, bool swapped)
 {
     write(pairingSnippet(method, pairingMethod, swapped, SnippetSettings::from(m_properties)));
+}
+
+QString Snippets::copyNote(const FontInfoView &info) const
+{
+    return info.valid() ? flutterPackageNote(*info.info()) : QString();
+}
+
+QString Snippets::pairingCopyNote(const FontInfo *family, const FontInfo *partner) const
+{
+    return flutterPairingNote(family, partner);
 }
 
 void Snippets::write(const QString &snippet)

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "example_text_length.h"
+
 #include <QObject>
 #include <QString>
 
@@ -27,6 +29,10 @@ class FontProperties : public QObject {
     Q_PROPERTY(int fontWeight2 READ fontWeight2 WRITE setFontWeight2 NOTIFY changed)
     Q_PROPERTY(bool italic2 READ italic2 WRITE setItalic2 NOTIFY changed)
     Q_PROPERTY(bool showComparison READ showComparison WRITE setShowComparison NOTIFY changed)
+    // The texts as previews draw them: bounded in length (see example_text_length.h).
+    Q_PROPERTY(QString exampleTextPreview READ exampleTextPreview NOTIFY changed)
+    Q_PROPERTY(QString pairingTitleTextPreview READ pairingTitleTextPreview NOTIFY changed)
+    Q_PROPERTY(QString pairingSubTextPreview READ pairingSubTextPreview NOTIFY changed)
     // The line-height factors that body and title texts are drawn with: the line spacing, or 0
     // (the text engine's own line height) while it is unset.
     Q_PROPERTY(double lineHeightFactor READ lineHeightFactor NOTIFY changed)
@@ -44,6 +50,9 @@ public:
     QString exampleText() const { return m_exampleText; }
     QString pairingTitleText() const { return m_pairingTitleText; }
     QString pairingSubText() const { return m_pairingSubText; }
+    QString exampleTextPreview() const { return previewText(m_exampleText); }
+    QString pairingTitleTextPreview() const { return previewText(m_pairingTitleText); }
+    QString pairingSubTextPreview() const { return previewText(m_pairingSubText); }
     double fontSize() const { return m_fontSize; }
     double ratio() const { return m_ratio; }
     double letterSpacing() const { return m_letterSpacing; }

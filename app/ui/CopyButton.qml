@@ -5,8 +5,14 @@ import QtQuick
 import QtQuick.Controls
 import Letterwell
 
-// The copy button of cards and rows: a faint copy icon.
-ToolButton {
+// The copy button of cards and rows: a faint copy icon. A note on the code it copies, when there
+// is one, shows as its tooltip.
+IconButton {
+    id: button
+
+    // What to know before using the copied code; empty when nothing.
+    property string note
+
     width: AppTheme.iconButtonSize
     height: AppTheme.iconButtonSize
     // A screen reader's press acts as a click (buttons of this Qt version leave it unanswered).
@@ -16,4 +22,10 @@ ToolButton {
         size: AppTheme.smallIconSize
         color: AppTheme.faintIconColor
     }
+
+    // A HoverHandler sees the pointer even where the platform turns the buttons' hover off.
+    HoverHandler { id: hover }
+    ToolTip.visible: button.note !== "" && (hover.hovered || button.visualFocus)
+    ToolTip.text: button.note
+    ToolTip.delay: 300
 }

@@ -3,6 +3,7 @@
 
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Letterwell
 
 // The editor of the three example texts: the one of the cards and style rows, and the title and
@@ -29,9 +30,9 @@ AppPage {
 
     // Read once: later changes elsewhere do not reach the fields.
     Component.onCompleted: {
-        exampleField.text = FontProperties.exampleText
-        pairingTitleField.text = FontProperties.pairingTitleText
-        pairingSubField.text = FontProperties.pairingSubText
+        exampleField.text = ExampleTextEditor.limited(FontProperties.exampleText)
+        pairingTitleField.text = ExampleTextEditor.limited(FontProperties.pairingTitleText)
+        pairingSubField.text = ExampleTextEditor.limited(FontProperties.pairingSubText)
     }
 
     Shortcut {
@@ -88,6 +89,7 @@ AppPage {
                 width: parent.width
                 Accessible.name: AccessibleNames.editorField(exampleHeader.text)
             }
+            LengthNote { objectName: "exampleTextFieldLengthNote"; length: exampleField.length }
             EditorDivider {}
 
             EditorHeader {
@@ -107,37 +109,58 @@ AppPage {
                 width: parent.width
                 Accessible.name: AccessibleNames.editorField(pairingHeader.text, "title")
             }
+            LengthNote { objectName: "pairingTitleFieldLengthNote"; length: pairingTitleField.length }
             Item { width: 1; height: 8 }
 
-            // The body grows with its text up to 10 lines, then scrolls; Return starts a new line.
+            // The body grows with its text up to 10 lines, then scrolls inside the field's inner
+            // space (the text never runs into the outline); Return starts a new line.
             ScrollView {
                 id: pairingSubScroll
                 width: parent.width
-                height: Math.min(pairingSubField.implicitHeight,
-                                 10 * metrics.lineSpacing + pairingSubField.topPadding + pairingSubField.bottomPadding)
+                padding: AppTheme.editorFieldPadding
+                height: Math.min(pairingSubField.implicitHeight, 10 * metrics.lineSpacing) + topPadding + bottomPadding
                 background: EditorFieldBackground { focused: pairingSubField.activeFocus }
                 ScrollBar.vertical.Accessible.name: pairingSubField.Accessible.name
                 ScrollBar.horizontal.Accessible.name: pairingSubField.Accessible.name
+                Component.onCompleted: contentItem.clip = true
 
                 TextArea {
                     id: pairingSubField
                     objectName: "pairingSubField"
                     Accessible.name: AccessibleNames.editorField(pairingHeader.text, "body")
                     color: AppTheme.fieldTextColor
-                    padding: 12
+                    Material.accent: AppTheme.focusedOutlineColor
+                    padding: 0
                     wrapMode: TextEdit.Wrap
                     textFormat: TextEdit.PlainText
                     selectByMouse: true
                     inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                     background: null
+                    // A text area has no length limit of its own: what goes beyond is cut.
+                    onTextChanged: {
+                        if (length > ExampleTextEditor.maximumTextLength)
+                            remove(ExampleTextEditor.maximumTextLength, length)
+                    }
                 }
             }
+            LengthNote { objectName: "pairingSubFieldLengthNote"; length: pairingSubField.length }
             FontMetrics {
                 id: metrics
                 font: pairingSubField.font
             }
             EditorDivider {}
         }
+    }
+
+    // Shown under a field that holds as much text as it takes.
+    component LengthNote: PlainText {
+        required property int length
+        visible: length >= ExampleTextEditor.maximumTextLength
+        width: parent ? parent.width : 0
+        topPadding: 4
+        text: "A text holds at most " + ExampleTextEditor.maximumTextLength.toLocaleString(Qt.locale(), "f", 0) + " characters."
+        color: AppTheme.alpha(AppTheme.bodyTextColor, 0.6)
+        font.pixelSize: AppTheme.captionTextSize
     }
 
     component EditorDivider: Item {

@@ -29,11 +29,15 @@ Column {
         Accessible.name: text
         Accessible.description: facts.info.designerIsLink ? AccessibleNames.designerFamilies(facts.info.designers[0]) : ""
         Accessible.onPressAction: if (facts.info.designerIsLink) Navigation.showDesigner(facts.info.designers[0])
+        activeFocusOnTab: facts.info.designerIsLink
+        Keys.onReturnPressed: Navigation.showDesigner(facts.info.designers[0])
+        Keys.onEnterPressed: Navigation.showDesigner(facts.info.designers[0])
         MouseArea {
             anchors.fill: parent
             enabled: facts.info.designerIsLink
             onClicked: Navigation.showDesigner(facts.info.designers[0])
         }
+        FocusRing {}
     }
 
     PlainText {
@@ -77,10 +81,15 @@ Column {
             }
         }
 
+        activeFocusOnTab: true
+        Keys.onReturnPressed: Links.launchUrlStr(facts.info.url)
+        Keys.onEnterPressed: Links.launchUrlStr(facts.info.url)
+
         MouseArea {
             objectName: "linkArea"
             anchors.fill: parent
             onClicked: Links.launchUrlStr(facts.info.url)
         }
+        FocusRing {}
     }
 }

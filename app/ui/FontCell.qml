@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import QtQuick.Controls
 import Letterwell
 
 // One family of a list: its name and category, the example text drawn in the family at the
@@ -25,6 +24,18 @@ Item {
     readonly property color headerColor: AppTheme.alpha(AppTheme.bodyTextColor, 0.6)
 
     implicitHeight: content.implicitHeight + content.y + 14
+    // Tab reaches the card (before its heart and copy button); Enter or Space opens its sheet and
+    // the menu key its menu.
+    activeFocusOnTab: true
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space)
+            Navigation.showFontBottomSheet(cell.info)
+        else if (event.key === Qt.Key_Menu)
+            menu.open()
+        else
+            return
+        event.accepted = true
+    }
 
     // A list entry named by the family it shows; pressing it opens the information sheet, as a tap
     // does. Why its font is not drawn yet, when that is so, is its description.
@@ -62,6 +73,8 @@ Item {
         color: AppTheme.pressedOverlayColor
         visible: touch.pressed
     }
+
+    FocusRing {}
 
     Column {
         id: content
@@ -135,7 +148,7 @@ Item {
                 objectName: "comparisonText"
                 visible: FontProperties.showComparison
                 width: parent.width
-                text: FontProperties.exampleText
+                text: FontProperties.exampleTextPreview
                 font: baseFace.font
                 color: AppTheme.lightBlue
                 opacity: 0.5
@@ -158,7 +171,7 @@ Item {
                 id: preview
                 objectName: "previewText"
                 width: parent.width
-                text: FontProperties.exampleText
+                text: FontProperties.exampleTextPreview
                 font: familyFace.font
                 color: AppTheme.bodyTextColor
                 wrapMode: Text.Wrap
@@ -169,7 +182,7 @@ Item {
     Row {
         anchors { right: parent.right; rightMargin: 5; top: parent.top; topMargin: 4 }
 
-        ToolButton {
+        IconButton {
             objectName: "favoriteButton"
             width: AppTheme.iconButtonSize
             height: AppTheme.iconButtonSize
@@ -185,6 +198,7 @@ Item {
         CopyButton {
             objectName: "copyButton"
             Accessible.name: AccessibleNames.copyFamily(cell.info.name)
+            note: Snippets.copyNote(cell.info)
             onClicked: Snippets.copyToClipboard(cell.info.method)
         }
     }

@@ -33,7 +33,8 @@ Item {
             id: checkBox
             objectName: "italicCheckBox"
             anchors.verticalCenter: parent.verticalCenter
-            focusPolicy: Qt.NoFocus
+            // Tab reaches the box (Space flips it); the mouse leaves the keyboard with the list.
+            focusPolicy: Qt.TabFocus
             Accessible.name: box.spokenName
             Accessible.onToggleAction: {
                 toggle()
@@ -41,6 +42,8 @@ Item {
             }
             Material.accent: AppTheme.lightBlue
             onToggled: box.toggled(checked)
+
+            FocusRing { shown: checkBox.visualFocus }
         }
         PlainText {
             objectName: "italicWord"

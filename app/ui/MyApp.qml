@@ -55,6 +55,7 @@ Item {
     }
 
     MessageBar {}
+    PreferencesNotice {}
 
     Announcer {}
 

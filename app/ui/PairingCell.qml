@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import QtQuick.Controls
 import Letterwell
 
 // A pairing row of the detail screen: the label naming the title and body families with their
@@ -15,6 +14,8 @@ Item {
 
     property fontInfo info
     property string pairingFamily
+    // Whether the texts follow the display properties at once (see ExampleText).
+    property bool live: true
     readonly property bool swapped: cellState.swapped
     signal menuRequested()
 
@@ -52,7 +53,7 @@ Item {
             Row {
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
 
-                ToolButton {
+                IconButton {
                     objectName: "swapButton"
                     width: AppTheme.pairingButtonsWidth / 2
                     height: AppTheme.pairingButtonsWidth / 2
@@ -76,6 +77,7 @@ Item {
                     width: AppTheme.pairingButtonsWidth / 2
                     height: AppTheme.pairingButtonsWidth / 2
                     Accessible.name: AccessibleNames.copyPairing(cellState.titleFamily, cellState.bodyFamily)
+                    note: cellState.copyNote
                     onClicked: cellState.copy()
                 }
             }
@@ -84,7 +86,8 @@ Item {
         ExampleText {
             objectName: "pairingTitleText"
             width: parent.width
-            text: FontProperties.pairingTitleText
+            live: cell.live
+            text: FontProperties.pairingTitleTextPreview
             family: cellState.titleFamily
             weight: cellState.titleWeight
             italic: FontProperties.italic2
@@ -101,7 +104,8 @@ Item {
         ExampleText {
             objectName: "pairingBodyText"
             width: parent.width
-            text: FontProperties.pairingSubText
+            live: cell.live
+            text: FontProperties.pairingSubTextPreview
             family: cellState.bodyFamily
             weight: cellState.bodyWeight
             italic: FontProperties.italic

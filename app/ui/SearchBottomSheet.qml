@@ -8,6 +8,7 @@ import QtQuick.Controls
 // A family's information sheet, rising from the bottom of its screen: the name in the family
 // itself, previews of its most telling styles, chips for its category and scripts, its
 // designers, licence and web page, and buttons to mark it as a favourite or open its details.
+// Below them, for a family whose copied code would not work as it stands, a note saying so.
 // The sheet is as tall as its content (up to nearly the whole screen). A tap outside it, or
 // Escape, closes it.
 Item {
@@ -19,9 +20,10 @@ Item {
     property AppPage page
     // Re-read whenever the favourites change.
     readonly property bool isFavorite: Favorites.methodNames.length >= 0 && Favorites.isFavorite(info.method)
-    // Read once: the sheet shows the size and text of the moment it opened.
-    readonly property real previewSize: FontProperties.fontSize
-    readonly property string exampleText: FontProperties.exampleText
+    // The size and text of the moment the sheet opened: read once, when it is made (see
+    // Component.onCompleted), and kept while the sheet is open.
+    property real previewSize: FontProperties.fontSize
+    property string exampleText: FontProperties.exampleTextPreview
     property bool closing: false
 
     // Slides the sheet away, then gives the keyboard back to the screen beneath.
@@ -37,11 +39,24 @@ Item {
     anchors.fill: parent
     z: 100
     // Keeps the keyboard from the screen beneath while open; Escape reaches the frame's handler.
+    // Enter or Space opens the family's detail screen (a focused button of the sheet takes its own
+    // keys first).
     focus: true
-    Component.onCompleted: forceActiveFocus()
     // Named, the sheet is announced when it opens and takes the keyboard.
     Accessible.role: Accessible.Dialog
     Accessible.name: AccessibleNames.familySheet(info.name)
+    Keys.onPressed: event => {
+        if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+            return
+        Navigation.showDetail(sheet.info)
+        event.accepted = true
+    }
+    Component.onCompleted: {
+        // Plain values from now on: these assignments end the bindings above.
+        previewSize = FontProperties.fontSize
+        exampleText = FontProperties.exampleTextPreview
+        forceActiveFocus()
+    }
 
     Timer {
         id: destroyTimer
@@ -65,7 +80,8 @@ Item {
     Item {
         id: box
         width: parent.width
-        height: Math.min(upper.height + 85 + 45, sheet.height * 0.95)
+        height: Math.min(upper.height + 85 + 45 + (packageNote.text !== "" ? packageNote.height : 0),
+                         sheet.height * 0.95)
         y: sheet.height
         Component.onCompleted: y = Qt.binding(() => sheet.closing ? sheet.height
                                                                    : sheet.height - height + dragDown.offset)
@@ -133,7 +149,7 @@ Item {
 
                                     // The buttons' icons sit 10 units from the edges; the
                                     // buttons reach 8 units beyond their icons.
-                                    ToolButton {
+                                    IconButton {
                                         objectName: "sheetFavoriteButton"
                                         x: 10 - 8
                                         y: 10 - 8
@@ -165,7 +181,7 @@ Item {
                                         Accessible.name: text
                                     }
 
-                                    ToolButton {
+                                    IconButton {
                                         objectName: "sheetOpenButton"
                                         x: parent.width - width - 10 + 8
                                         y: 10 - 8
@@ -191,7 +207,8 @@ Item {
                                     model: sheet.info.bestVariants
                                     delegate: StylePreview {
                                         required property string modelData
-                                        width: upperTapArea.width
+                                        x: AppTheme.sheetInset
+                                        width: upperTapArea.width - 2 * AppTheme.sheetInset
                                         family: sheet.info.name
                                         styleKey: modelData
                                         size: sheet.previewSize
@@ -218,6 +235,20 @@ Item {
                     FamilyFacts {
                         width: parent.width
                         info: sheet.info
+                    }
+
+                    // A quiet word on a family whose copied code would not work as it stands.
+                    PlainText {
+                        id: packageNote
+                        objectName: "packageNote"
+                        visible: text !== ""
+                        x: 10
+                        width: parent.width - 20
+                        text: Snippets.copyNote(sheet.info)
+                        color: AppTheme.styleCaptionColor
+                        font.pixelSize: AppTheme.captionTextSize
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
                     }
                 }
             }

@@ -6,7 +6,7 @@ import QtQuick.Controls
 import Letterwell
 
 // The strip that announces a newer version of the program; a tap opens its download page when
-// the update check gave one.
+// the update check gave one that the program opens. Without such a link, the strip offers none.
 ItemDelegate {
     id: banner
     objectName: "updateBanner"
@@ -25,12 +25,13 @@ ItemDelegate {
             PlainText {
                 objectName: "updateBannerText"
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Update " + banner.newVersion + " available. Download"
+                text: "Update " + banner.newVersion + (banner.downloadUrl.length ? " available. Download" : " available.")
                 color: AppTheme.onColourColor
                 font.pixelSize: AppTheme.bodyTextSize
             }
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
+                visible: banner.downloadUrl.length > 0
                 name: "download"
                 size: 18
                 color: AppTheme.onColourColor

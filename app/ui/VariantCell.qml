@@ -14,6 +14,8 @@ Item {
 
     property fontInfo info
     property string variant
+    // Whether the example text follows the display properties at once (see ExampleText).
+    property bool live: true
     signal menuRequested()
 
     implicitHeight: column.implicitHeight
@@ -45,6 +47,7 @@ Item {
                 anchors.right: parent.right
                 Accessible.name: AccessibleNames.copyStyle(cell.variant)
                 Accessible.description: AccessibleNames.copyStyleDescription(cell.info.name, cell.variant)
+                note: Snippets.copyNote(cell.info)
                 onClicked: Snippets.copyToClipboard(cell.info.method, FontProperties.letterSpacing,
                                                     FontProperties.lineSpacing, cell.variant)
             }
@@ -53,7 +56,8 @@ Item {
         ExampleText {
             objectName: "variantText"
             width: parent.width
-            text: FontProperties.exampleText
+            live: cell.live
+            text: FontProperties.exampleTextPreview
             family: cell.info.name
             weight: StyleKeys.weight(cell.variant)
             italic: StyleKeys.isItalic(cell.variant)

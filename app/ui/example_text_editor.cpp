@@ -18,9 +18,9 @@ QString ExampleTextEditor::defaultPairingSubText() const { return Settings::defa
 void ExampleTextEditor::save(const QString &exampleText, const QString &pairingTitleText,
                              const QString &pairingSubText)
 {
-    const QString example = exampleText.left(maximumTextLength);
-    const QString title = pairingTitleText.left(maximumTextLength);
-    const QString body = pairingSubText.left(maximumTextLength);
+    const QString example = withinExampleTextLength(exampleText);
+    const QString title = withinExampleTextLength(pairingTitleText);
+    const QString body = withinExampleTextLength(pairingSubText);
     m_settings.setExampleText(example);
     m_settings.setPairingExampleTitleText(title);
     m_settings.setPairingExampleSubText(body);

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "state/example_text_length.h"
+
 #include <QObject>
 #include <QString>
 
@@ -11,8 +13,8 @@ class Settings;
 
 // What the example-text editor does with its texts: the defaults its Reset buttons bring back, and
 // saving, which stores the three texts exactly as typed and then shows them everywhere. A text is
-// at most `maximumTextLength` characters long (a text pasted beyond it is cut there), which keeps
-// the preferences file within the size its store reads.
+// at most `maximumTextLength` characters long, a page of text that every preview draws in full (a
+// text pasted beyond it is cut there; see example_text_length.h).
 class ExampleTextEditor : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString defaultExampleText READ defaultExampleText CONSTANT)
@@ -21,13 +23,16 @@ class ExampleTextEditor : public QObject {
     Q_PROPERTY(int maximumTextLength MEMBER maximumTextLength CONSTANT)
 
 public:
-    static constexpr int maximumTextLength = 200000;
+    static constexpr int maximumTextLength = int(maximumExampleTextLength);
 
     ExampleTextEditor(Settings &settings, FontProperties &properties, QObject *parent = nullptr);
 
     QString defaultExampleText() const;
     QString defaultPairingTitleText() const;
     QString defaultPairingSubText() const;
+
+    // The text cut to the length a field takes.
+    Q_INVOKABLE QString limited(const QString &text) const { return withinExampleTextLength(text); }
 
     // Writes the texts to the preferences (example, pairing title, pairing body), then sets them
     // on the shared display properties in the same order.

@@ -36,35 +36,34 @@ std::optional<QUrl> withMessageFieldsOnly(const QUrl &url)
     return safe;
 }
 
-bool isOpenableAddress(const QUrl &url)
-{
-    if (!url.isValid())
-        return false;
-    const QString scheme = url.scheme();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        return !url.host().isEmpty();
-    if (scheme == QLatin1String("mailto"))
-        return !url.path().isEmpty();
-    return false;
-}
-
 } // namespace
+
+std::optional<QUrl> openableAddress(const QString &text)
+{
+    // Tolerant, as a browser's address bar: an address from a server may carry an unencoded space.
+    const QUrl url(text, QUrl::TolerantMode);
+    if (!url.isValid())
+        return std::nullopt;
+    const QString scheme = url.scheme();
+    // A user name or password in a link is a way to disguise its host ("https://bank.example@...").
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+        if (url.host().isEmpty() || !url.userInfo().isEmpty())
+            return std::nullopt;
+        return url;
+    }
+    if (scheme == QLatin1String("mailto") && !url.path().isEmpty())
+        return withMessageFieldsOnly(url);
+    return std::nullopt;
+}
 
 Links::Links(LinkOpener &opener, QObject *parent) : QObject(parent), m_opener(opener) {}
 
 void Links::launchUrlStr(const QString &text)
 {
-    // Tolerant, as a browser's address bar: an address from a server may carry an unencoded space.
-    QUrl url(text, QUrl::TolerantMode);
-    if (!isOpenableAddress(url))
+    const auto address = openableAddress(text);
+    if (!address)
         return;
-    if (url.scheme() == QLatin1String("mailto")) {
-        const auto safe = withMessageFieldsOnly(url);
-        if (!safe)
-            return;
-        url = *safe;
-    }
-    QTimer::singleShot(0, this, [this, url] {
+    QTimer::singleShot(0, this, [this, url = *address] {
         if (m_opener.canOpen(url))
             m_opener.open(url);
     });

@@ -5,12 +5,20 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
+
+#include <optional>
 
 class LinkOpener;
 
-// Opens outside addresses in the desktop's browser or mail program, silently. Only complete http
-// and https addresses (with a host) and mailto addresses are handed on; anything else, an empty
-// text or a malformed address does nothing and shows nothing.
+// The address a text names when the program would open it: a complete http or https address with
+// a host and without user name or password, or a mailto address (kept to the fields of a message,
+// see links.cpp). Nothing otherwise.
+std::optional<QUrl> openableAddress(const QString &text);
+
+// Opens outside addresses in the desktop's browser or mail program, silently. Only openable
+// addresses (see openableAddress) are handed on; anything else, an empty text or a malformed
+// address does nothing and shows nothing.
 class Links : public QObject {
     Q_OBJECT
 

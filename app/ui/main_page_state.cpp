@@ -6,6 +6,7 @@
 #include "catalogue/font_info.h"
 #include "letterwell_application.h"
 #include "maker/update_check.h"
+#include "links.h"
 
 #include <QQmlEngine>
 
@@ -42,6 +43,7 @@ void MainPageState::setUpdate(const QString &version, const QString &downloadUrl
 {
     m_hasUpdate = true;
     m_newVersion = version;
-    m_downloadUrl = downloadUrl;
+    // Only a link the program would open is offered.
+    m_downloadUrl = openableAddress(downloadUrl) ? downloadUrl : QString();
     emit updateChanged();
 }

@@ -40,7 +40,8 @@ public:
     // check runs once per run, whichever screen asks (see UpdateCheck).
     void checkUpgradeVersion();
 
-    // Records a newer version of the program; the screen shows the update banner from then on.
+    // Records a newer version of the program; the screen shows the update banner from then on. A
+    // download link that the program would not open (see openableAddress) is left out.
     void setUpdate(const QString &version, const QString &downloadUrl);
 
     void classBegin() override {}

@@ -4,6 +4,7 @@
 #include "pairing_cell_state.h"
 
 #include "catalogue/catalogue_style_rules.h"
+#include "catalogue/font_info.h"
 #include "catalogue/method_name.h"
 #include "letterwell_application.h"
 #include "snippets/snippets.h"
@@ -48,6 +49,7 @@ void PairingCellState::componentComplete()
     m_complete = true;
     readSwapState();
     updateLook();
+    lookUpPartner();
 }
 
 void PairingCellState::setInfo(const FontInfoView &info)
@@ -57,6 +59,7 @@ void PairingCellState::setInfo(const FontInfoView &info)
     m_info = info;
     readSwapState();
     updateLook();
+    emit copyNoteChanged();
 }
 
 void PairingCellState::setPairingFamily(const QString &family)
@@ -66,6 +69,27 @@ void PairingCellState::setPairingFamily(const QString &family)
     m_pairingFamily = family;
     readSwapState();
     updateLook();
+    lookUpPartner();
+}
+
+void PairingCellState::lookUpPartner()
+{
+    if (!m_complete)
+        return;
+    m_partner = nullptr;
+    emit copyNoteChanged();
+    getFontInfoFromMethod(familyToMethodName(m_pairingFamily), this,
+                          [this, family = m_pairingFamily](bool, const FontInfo *partner) {
+                              if (family != m_pairingFamily)
+                                  return;
+                              m_partner = partner;
+                              emit copyNoteChanged();
+                          });
+}
+
+QString PairingCellState::copyNote() const
+{
+    return m_application ? m_application->snippets().pairingCopyNote(m_info.info(), m_partner) : QString();
 }
 
 QString PairingCellState::swapKey() const { return SwapTable::key(m_info.name(), m_pairingFamily); }

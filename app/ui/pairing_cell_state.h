@@ -55,6 +55,9 @@ class PairingCellState : public QObject, public QQmlParserStatus {
     // The two sizes as the label writes them.
     Q_PROPERTY(QString titleSizeText READ titleSizeText NOTIFY lookChanged)
     Q_PROPERTY(QString bodySizeText READ bodySizeText NOTIFY lookChanged)
+    // What to know before using the copied lines (see Snippets::pairingCopyNote); empty when
+    // nothing, and until the pairing family's record has been looked up.
+    Q_PROPERTY(QString copyNote READ copyNote NOTIFY copyNoteChanged)
 
 public:
     explicit PairingCellState(QObject *parent = nullptr);
@@ -73,6 +76,7 @@ public:
     QString label() const;
     QString titleSizeText() const { return m_sizes.titleText; }
     QString bodySizeText() const { return m_sizes.bodyText; }
+    QString copyNote() const;
 
     // Exchanges the two families' roles and stores the new state in the swap table.
     Q_INVOKABLE void swap();
@@ -85,15 +89,18 @@ public:
 signals:
     void familiesChanged();
     void lookChanged();
+    void copyNoteChanged();
 
 private:
     QString swapKey() const;
     void readSwapState();
+    void lookUpPartner();
     void updateLook();
 
     LetterwellApplication *m_application = nullptr;
     FontInfoView m_info;
     QString m_pairingFamily;
+    const FontInfo *m_partner = nullptr; // the pairing family's record, once looked up
     bool m_swapped = false;
     PairingSizes m_sizes;
     bool m_complete = true;

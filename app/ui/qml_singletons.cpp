@@ -35,6 +35,11 @@ BaseFont *BaseFontSingleton::create(QQmlEngine *engine, QJSEngine *)
     return handOut(LetterwellApplication::of(engine).baseFont());
 }
 
+PreferencesStore *PreferencesSingleton::create(QQmlEngine *engine, QJSEngine *)
+{
+    return handOut(LetterwellApplication::of(engine).services().preferences());
+}
+
 ThemeSwitcher *ThemeSwitcherSingleton::create(QQmlEngine *engine, QJSEngine *)
 {
     return handOut(LetterwellApplication::of(engine).themeSwitcher());

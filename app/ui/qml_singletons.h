@@ -8,6 +8,7 @@
 // screens of a window share the same objects; stateless helpers are made from those members.
 
 #include "fonts/web_font_loader.h"
+#include "platform/preferences_store.h"
 #include "snippets/snippets.h"
 #include "state/base_font.h"
 #include "state/favorites.h"
@@ -113,6 +114,15 @@ struct VocabulariesSingleton {
     QML_SINGLETON
 public:
     static Vocabularies *create(QQmlEngine *, QJSEngine *);
+};
+
+struct PreferencesSingleton {
+    Q_GADGET
+    QML_FOREIGN(PreferencesStore)
+    QML_NAMED_ELEMENT(Preferences)
+    QML_SINGLETON
+public:
+    static PreferencesStore *create(QQmlEngine *engine, QJSEngine *);
 };
 
 struct ExampleTextEditorSingleton {

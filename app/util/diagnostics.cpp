@@ -11,6 +11,8 @@ Q_LOGGING_CATEGORY(lcNetwork, "letterwell.network")
 // Failures of the maker's server are ordinary (no network, no server) and reported at info
 // level, which is off unless asked for: QT_LOGGING_RULES="letterwell.maker.info=true".
 Q_LOGGING_CATEGORY(lcMaker, "letterwell.maker", QtWarningMsg)
+// Why a font file was refused: info lines, off by default like the maker's.
+Q_LOGGING_CATEGORY(lcFonts, "letterwell.fonts", QtWarningMsg)
 
 void writeDiagnosticLine(const QString &line)
 {

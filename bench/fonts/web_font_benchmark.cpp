@@ -9,6 +9,8 @@
 // with --pool (fetch_font_pool.sh fills one with Google Fonts files from npm). Figures:
 // - time from request to ready from the network, from the disk cache and from memory (medians);
 // - downloads per second with the loader's concurrency;
+// each of these with the OpenType Sanitizer that every download goes through, and without it (the
+// difference is the sanitizer's cost per file);
 // - resident memory after scrolling through every served family's regular style, drawing each,
 //   with the loader's release of unused fonts and without it (each in a process of its own).
 #include "benchmark_support.h"
@@ -18,6 +20,7 @@
 #include "loopback_http_server.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -50,10 +53,12 @@ std::unique_ptr<Mirror> startMirror(const QStringList &poolFolders)
 }
 
 std::unique_ptr<WebFontLoader> loaderFor(const Mirror &mirror, const QString &cache,
-                                         FontRegistry::Limits memory = {})
+                                         FontRegistry::Limits memory = {},
+                                         const QString &sanitizer = FontSanitizer::installedProgram())
 {
-    return std::make_unique<WebFontLoader>(WebFontSources{mirror.manifest, cache, mirror.server.baseUrl()},
-                                           FontDownloader::Settings{}, memory);
+    WebFontSources sources{mirror.manifest, cache, mirror.server.baseUrl()};
+    sources.sanitizer = sanitizer;
+    return std::make_unique<WebFontLoader>(sources, FontDownloader::Settings{}, memory);
 }
 
 // Time from request to ready for each family, one at a time, in milliseconds.
@@ -124,6 +129,36 @@ int scrollThroughCatalogue(const QStringList &poolFolders, bool release)
     return 0;
 }
 
+// The sanitizer alone, on every file of the pool, one at a time as a worker runs it.
+void measureSanitizer(const QStringList &poolFolders)
+{
+    const FontSanitizer sanitizer(FontSanitizer::installedProgram());
+    if (!sanitizer.isAvailable())
+        return;
+    QTemporaryDir work;
+    QList<double> times;
+    double largestMs = 0;
+    qint64 largestBytes = 0;
+    for (const QString &folder : poolFolders) {
+        for (const QFileInfo &file : QDir(folder).entryInfoList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files)) {
+            QElapsedTimer clock;
+            clock.start();
+            const bool sanitized = sanitizer.sanitize(file.filePath(), work.path(), qint64(64) << 20).outcome
+                == FontSanitizer::Result::Sanitized;
+            const double ms = clock.nsecsElapsed() / 1e6;
+            if (!sanitized)
+                std::printf("sanitizer refused %s\n", qPrintable(file.fileName()));
+            times.append(ms);
+            if (file.size() > largestBytes) {
+                largestBytes = file.size();
+                largestMs = ms;
+            }
+        }
+    }
+    std::printf("sanitizer alone: median %.1f ms per file over %lld files; the largest (%.1f MiB) %.1f ms\n",
+                median(times), qlonglong(times.size()), largestBytes / 1048576.0, largestMs);
+}
+
 void measureMemoryInChildren(const QStringList &poolFolders)
 {
     for (const char *mode : {"release", "keep"}) {
@@ -165,21 +200,23 @@ int main(int argc, char **argv)
     if (mirror->families.isEmpty())
         return 1;
 
-    QTemporaryDir cache;
-    const QStringList families = sample(mirror->families, timingSamples, 0);
-    {
-        auto loader = loaderFor(*mirror, cache.path());
-        std::printf("request to ready, network: median %.2f ms over %lld families\n",
-                    median(timeToReady(*loader, families)), qlonglong(families.size()));
-        std::printf("request to ready, memory:  median %.4f ms\n", median(timeToReady(*loader, families)));
-    }
-    {
-        auto loader = loaderFor(*mirror, cache.path());
-        std::printf("request to ready, disk:    median %.2f ms\n", median(timeToReady(*loader, families)));
-    }
-    {
+    measureSanitizer(poolFolders);
+    for (const QString &sanitizer : {FontSanitizer::installedProgram(), QString()}) {
+        std::printf("-- %s\n", sanitizer.isEmpty() ? "without the sanitizer" : qPrintable(QStringLiteral("with ") + sanitizer));
+        QTemporaryDir cache;
+        const QStringList families = sample(mirror->families, timingSamples, 0);
+        {
+            auto loader = loaderFor(*mirror, cache.path(), {}, sanitizer);
+            std::printf("request to ready, network: median %.2f ms over %lld families\n",
+                        median(timeToReady(*loader, families)), qlonglong(families.size()));
+            std::printf("request to ready, memory:  median %.4f ms\n", median(timeToReady(*loader, families)));
+        }
+        {
+            auto loader = loaderFor(*mirror, cache.path(), {}, sanitizer);
+            std::printf("request to ready, disk:    median %.2f ms\n", median(timeToReady(*loader, families)));
+        }
         QTemporaryDir emptyCache;
-        auto loader = loaderFor(*mirror, emptyCache.path());
+        auto loader = loaderFor(*mirror, emptyCache.path(), {}, sanitizer);
         const QStringList many = sample(mirror->families, throughputFiles, 1);
         int finished = 0;
         QObject::connect(loader.get(), &WebFontLoader::styleReady, [&] { ++finished; });

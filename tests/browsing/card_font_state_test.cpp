@@ -6,6 +6,8 @@
 #include "loopback_http_server.h"
 #include "test_environment.h"
 
+#include <QRegularExpression>
+
 // What a card says while its family's file is on its way or cannot be had, against a font server
 // on 127.0.0.1: it shows the stand-in with a small sign and its reason, and fills in by itself.
 class CardFontStateTest : public QObject {
@@ -61,6 +63,23 @@ private slots:
         QTRY_COMPARE(state(), QStringLiteral("unavailable"));
         QVERIFY(stateIcon()->isVisible());
         QVERIFY(stateIcon()->property("explanation").toString().contains(QStringLiteral("HTTP 500")));
+    }
+
+    void aRefusedServerVariableMeansNoServerAtAll()
+    {
+        // The address of a working mirror, spoilt by a user name: the run has no font server, and
+        // neither the mirror nor the public server is asked.
+        LoopbackHttpServer mirror;
+        QVERIFY(mirror.listen());
+        mirror.serve(m_address, LoopbackHttpServer::ok(abeezeeRegular()));
+        qputenv("LETTERWELL_FONT_SERVER", mirror.baseUrl().replace(QStringLiteral("//"), QStringLiteral("//me@")).toUtf8());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^letterwell: ignoring LETTERWELL_FONT_SERVER=.*no server")));
+        m_app = std::make_unique<AppScreen>();
+        QVERIFY(m_app->start());
+        QTRY_COMPARE(state(), QStringLiteral("unavailable"));
+        QVERIFY(stateIcon()->property("explanation").toString().contains(QStringLiteral("No font server")));
+        QTest::qWait(300);
+        QCOMPARE(mirror.totalRequests(), 0);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "state/settings.h"
 #include "test_environment.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 
 // The example-text editor: opened from a card's menu, it changes nothing until "Save", which
@@ -132,6 +133,28 @@ private slots:
         QCOMPARE(preview->property("text").toString(), QStringLiteral("Sphinx of black quartz"));
     }
 
+    // Tab goes from field to field in order, and back with Shift+Tab, keeping what was typed.
+    void tabGoesFromFieldToFieldKeepingTheText()
+    {
+        openEditor();
+        QTRY_VERIFY(field("exampleTextField")->hasActiveFocus());
+        QTest::keyClick(&m_app->window(), Qt::Key_End);
+        m_app->typeText(QStringLiteral("x"));
+        QTest::keyClick(&m_app->window(), Qt::Key_Tab);
+        QVERIFY(fieldText("exampleTextField").endsWith(QStringLiteral("dog.x")));
+        QStringList reached;
+        for (int press = 0; press < 4 && !field("pairingSubField")->hasActiveFocus(); ++press) {
+            QQuickItem *focused = m_app->window().activeFocusItem();
+            reached.append(focused ? focused->objectName() : QString());
+            QTest::keyClick(&m_app->window(), Qt::Key_Tab);
+        }
+        QVERIFY2(field("pairingSubField")->hasActiveFocus(), qPrintable(reached.join(u',')));
+        QVERIFY2(reached.contains(QStringLiteral("pairingTitleField")), qPrintable(reached.join(u',')));
+        QTest::keyClick(&m_app->window(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(field("pairingTitleField")->hasActiveFocus());
+        QCOMPARE(fieldText("pairingSubField"), properties().pairingSubText());
+    }
+
     void pairingBodyTakesLineBreaksAndScrollsBeyondTenLines()
     {
         openEditor();
@@ -159,20 +182,61 @@ private slots:
         QTest::newRow("empty") << QString();
         QTest::newRow("markup") << QStringLiteral("<b>Bold?</b> <img src=\"http://127.0.0.1:9/beacon.png\"> &amp; %1");
         QTest::newRow("right to left and emoji") << QStringLiteral("שלום עולם 👋🏽 done");
-        QTest::newRow("100,000 characters") << QString(100000, u'x');
+        // With the body's second line, as long as a text may be.
+        QTest::newRow("a page of text") << QString(2000 - 12, u'x');
     }
 
     void textsAreStoredExactlyAsTypedAcrossARestart()
     {
         QFETCH(QString, text);
         openEditor();
-        // Long texts go in whole, as a paste would; the field keeps what it is given.
+        // Texts go in whole, as a paste would; the field keeps what it is given.
         field("exampleTextField")->setProperty("text", text);
         field("pairingTitleField")->setProperty("text", text);
         field("pairingSubField")->setProperty("text", text + QStringLiteral("\nsecond line"));
         leave("saveButton");
         QCOMPARE(properties().exampleText(), text);
         QCOMPARE(textsAfterRestart(), (QStringList{text, text, text + QStringLiteral("\nsecond line")}));
+    }
+
+    void aLongerTextIsCutToTheLengthAndTheFieldSaysSo()
+    {
+        // A pasted text, or one stored by an older version.
+        const QString word(200000, u'w');
+        properties().setPairingSubText(word);
+        openEditor();
+        for (const char *name : {"exampleTextField", "pairingTitleField"})
+            QVERIFY(!m_app->find(QString::fromLatin1(name) + QStringLiteral("LengthNote"))->isVisible());
+        QCOMPARE(fieldText("pairingSubField").size(), 2000);
+        field("exampleTextField")->setProperty("text", word);
+        QCOMPARE(fieldText("exampleTextField").size(), 2000);
+        for (const char *name : {"exampleTextFieldLengthNote", "pairingSubFieldLengthNote"})
+            QTRY_VERIFY(m_app->find(QString::fromLatin1(name))->isVisible());
+        leave("saveButton");
+        QCOMPARE(properties().exampleText(), word.left(2000));
+        QCOMPARE(stored("pairingExampleSubText"), word.left(2000));
+    }
+
+    void previewsOfAnyTextAreBounded()
+    {
+        // One word of 200,000 characters, as an older version let the user store: every card
+        // draws its first 2,000 and an ellipsis, and laying out the screen takes moments, not the
+        // seconds per card it took to lay out the whole word.
+        const QString word(200000, u'w');
+        QElapsedTimer clock;
+        clock.start();
+        properties().setExampleText(word);
+        m_app->window().grabWindow();
+        const qint64 elapsed = clock.elapsed();
+        const QList<QQuickItem *> previews = m_app->findAll(QStringLiteral("previewText"));
+        QVERIFY(!previews.isEmpty());
+        for (QQuickItem *preview : previews) {
+            const QString shown = preview->property("text").toString();
+            QCOMPARE(shown.size(), 2001);
+            QVERIFY(shown.endsWith(QChar(0x2026)));
+        }
+        qInfo("a screenful of previews laid out in %lld ms", elapsed);
+        QVERIFY2(elapsed < 2000, qPrintable(QString::number(elapsed)));
     }
 };
 

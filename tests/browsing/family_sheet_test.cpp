@@ -8,8 +8,16 @@
 #include "letterwell_application.h"
 #include "recording_link_opener.h"
 #include "state/favorites.h"
+#include "state/font_properties.h"
+#include "state/settings.h"
 #include "test_environment.h"
 #include "ui/main_page_state.h"
+
+#include <QClipboard>
+#include <QFont>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QWheelEvent>
 
 // A family's information sheet and the screens it leads to: filtered lists by category, script
 // and designer, the detail screen and the family's web page. Every test function starts the
@@ -31,6 +39,20 @@ class FamilySheetTest : public QObject {
     }
 
     QQuickItem *in(QQuickItem *item, const QString &objectName) const { return m_app->find(objectName, item); }
+
+    // The tooltip a control shows while the pointer rests on it, or null when it shows none.
+    QObject *shownToolTip(QQuickItem *control)
+    {
+        QTest::mouseMove(&m_app->window(), control->mapToScene(control->boundingRect().center()).toPoint());
+        // The attached ToolTip is named in the control's own file, which imports the controls; the
+        // file that places the control need not.
+        auto *ownFileItem = control->property("contentItem").value<QQuickItem *>();
+        const QQmlProperty attached(control, QStringLiteral("ToolTip.toolTip"), qmlContext(ownFileItem));
+        auto *toolTip = attached.read().value<QObject *>();
+        if (!toolTip || !QTest::qWaitFor([&] { return toolTip->property("visible").toBool(); }, 1000))
+            return nullptr;
+        return toolTip;
+    }
 
     QString title() const { return m_app->find(QStringLiteral("pageTitle"))->property("text").toString(); }
 
@@ -91,12 +113,56 @@ private slots:
         // Centred 22 units from the top of the header band.
         QCOMPARE(name->y() + name->height() / 2, 22.0);
         QVERIFY(qAbs(name->x() + name->width() / 2 - name->parentItem()->width() / 2) <= 1); // whole pixels
-        // The style previews span the sheet.
+        // The style previews span the sheet within the inset of its chips and facts.
         QQuickItem *upper = in(sheet, QStringLiteral("sheetUpperArea"));
+        const double left = in(sheet, QStringLiteral("designerLine"))->mapToScene({0, 0}).x();
+        QCOMPARE(left, upper->mapToScene({0, 0}).x() + 10);
         for (QQuickItem *preview : m_app->findAll(QStringLiteral("stylePreviewText"), sheet)) {
-            QCOMPARE(preview->mapToScene({0, 0}).x(), upper->mapToScene({0, 0}).x());
-            QCOMPARE(preview->width(), upper->width());
+            QCOMPARE(preview->mapToScene({0, 0}).x(), left);
+            QCOMPARE(preview->width(), upper->width() - 20);
         }
+    }
+
+    // The sheet shows the size and text of the moment it opened, whatever changes after.
+    void sheetReadsTheSizeAndTextOnce()
+    {
+        FontProperties &properties = m_app->application().fontProperties();
+        QQuickItem *sheet = openSheet(QStringLiteral("aBeeZee"));
+        properties.setFontSize(40);
+        properties.setExampleText(QStringLiteral("Changed"));
+        for (QQuickItem *preview : m_app->findAll(QStringLiteral("stylePreviewText"), sheet)) {
+            QCOMPARE(preview->property("font").value<QFont>().pixelSize(), 20);
+            QCOMPARE(preview->property("text").toString(), Settings::defaultExampleText);
+        }
+    }
+
+    // A vertical wheel over the chip strip scrolls it sideways while it holds more than it shows.
+    void verticalWheelScrollsTheChipStrip()
+    {
+        m_app->find(QStringLiteral("fontList"))->property("model").value<QObject *>()->setProperty("filterText", "Roboto");
+        QTRY_VERIFY(m_app->find(QStringLiteral("fontCell_roboto")));
+        QQuickItem *sheet = openSheet(QStringLiteral("roboto"));
+        QQuickItem *strip = in(sheet, QStringLiteral("chipStrip"));
+        QVERIFY(strip->property("contentWidth").toDouble() > strip->width());
+        const QPointF centre = strip->mapToScene({strip->width() / 2, strip->height() / 2});
+        for (int notch = 0; notch < 20; ++notch) {
+            QWheelEvent wheel(centre, m_app->window().mapToGlobal(centre), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QGuiApplication::sendEvent(&m_app->window(), &wheel);
+        }
+        QCOMPARE(strip->property("contentX").toDouble(), strip->property("contentWidth").toDouble() - strip->width());
+    }
+
+    // Enter on a focused card opens its sheet; Enter on the sheet opens the detail screen.
+    void enterOpensTheSheetAndThenTheDetailScreen()
+    {
+        QQuickItem *card = m_app->find(QStringLiteral("fontCell_aBeeZee"));
+        card->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&m_app->window(), Qt::Key_Return);
+        QTRY_VERIFY(m_app->find(QStringLiteral("fontBottomSheet")));
+        QTest::keyClick(&m_app->window(), Qt::Key_Return);
+        QVERIFY(m_app->waitForPageCount(2));
+        QCOMPARE(m_app->currentPage()->objectName(), QStringLiteral("detailPage"));
     }
 
     // As drawn by Qt Quick's software renderer (the offscreen platform's), which draws no shader
@@ -115,6 +181,49 @@ private slots:
         const int shadowed = grey(box.center().x(), box.bottom() + 2);
         QVERIFY2(dimmed < 200, qPrintable(QString::number(dimmed)));
         QVERIFY2(shadowed < dimmed - 15, qPrintable(QStringLiteral("%1 vs %2").arg(shadowed).arg(dimmed)));
+    }
+
+    // A family the Flutter package no longer has: its card copies the same line as ever, and both
+    // the copy button and the sheet tell that the family's files are the way to use it. A family
+    // the package offers shows neither note.
+    void familyTheFlutterPackageLacksSaysSo()
+    {
+        QQuickItem *card = m_app->find(QStringLiteral("fontCell_aBeeZee"));
+        QVERIFY(!shownToolTip(in(card, QStringLiteral("copyButton"))));
+        QQuickItem *sheet = openSheet(QStringLiteral("aBeeZee"));
+        QVERIFY(sheet);
+        QVERIFY(!in(sheet, QStringLiteral("packageNote"))->isVisible());
+        m_app->click(m_app->find(QStringLiteral("sheetScrim")), Qt::LeftButton, {20, 20});
+        QTRY_VERIFY(!m_app->find(QStringLiteral("fontBottomSheet")));
+
+        const QString note = QStringLiteral("Not in the Flutter google_fonts package since 7.0.0: use the family's files");
+        m_app->click(m_app->find(QStringLiteral("searchButton")));
+        QTRY_VERIFY(m_app->find(QStringLiteral("searchField"))->hasActiveFocus());
+        m_app->typeText(QStringLiteral("Roboto Condensed"));
+        QTRY_VERIFY((card = m_app->find(QStringLiteral("fontCell_robotoCondensed"))));
+        QQuickItem *copy = in(card, QStringLiteral("copyButton"));
+        QObject *toolTip = shownToolTip(copy);
+        QVERIFY(toolTip);
+        QCOMPARE(toolTip->property("text").toString(), note);
+
+        m_app->click(copy);
+        const QString line = QStringLiteral("GoogleFonts.robotoCondensed(fontSize: 20.0, fontWeight: null);");
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), line);
+        QQuickItem *message = m_app->find(QStringLiteral("messageText"));
+        QTRY_VERIFY(message && message->isVisible());
+        QCOMPARE(message->property("text").toString(), line + QStringLiteral("\ncopied to clipboard"));
+
+        sheet = openSheet(QStringLiteral("robotoCondensed"));
+        QVERIFY(sheet);
+        QQuickItem *sheetNote = in(sheet, QStringLiteral("packageNote"));
+        QVERIFY(sheetNote->isVisible());
+        QCOMPARE(sheetNote->property("text").toString(), note);
+        // Inside the panel, below the family's web page.
+        QQuickItem *panel = in(sheet, QStringLiteral("sheetPanel"));
+        const QRectF noteBox = sheetNote->mapRectToScene(sheetNote->boundingRect());
+        QVERIFY(panel->mapRectToScene(panel->boundingRect()).contains(noteBox));
+        QQuickItem *link = in(sheet, QStringLiteral("linkArea"));
+        QVERIFY(link->mapRectToScene(link->boundingRect()).bottom() <= noteBox.top());
     }
 
     void copyConfirmationKeepsIconAndTextOnOneLine()

@@ -26,6 +26,8 @@ private slots:
         QTest::newRow("unencoded space in the path") << "https://example.org/apps/a b.png" << true;
         QTest::newRow("space in the host") << "http://exa mple.org" << false;
         QTest::newRow("mail without address") << "mailto:" << false;
+        QTest::newRow("user and password") << "https://user:pw@example.org/page" << false;
+        QTest::newRow("user name disguising the host") << "https://fonts.google.com@example.org/" << false;
     }
 
     void onlyWebAndMailAddressesAreOpened()

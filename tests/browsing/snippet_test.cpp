@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "catalogue/font_info.h"
+#include "snippets/flutter_package_note.h"
 #include "snippets/snippet_composer.h"
 #include "test_environment.h"
 #include "util/number_format.h"
@@ -119,6 +121,35 @@ private slots:
         QFETCH(bool, swapped);
         QFETCH(QString, text);
         QCOMPARE(pairingSnippet(QStringLiteral("lato"), QStringLiteral("merriweather"), swapped, settings), text);
+    }
+
+    // The lines stay as they are for a family the Flutter package lacks; the note tells what to do.
+    void notesOnFamiliesTheFlutterPackageLacks()
+    {
+        FontInfo offered;
+        offered.name = QStringLiteral("Lato");
+        FontInfo removed;
+        removed.name = QStringLiteral("Roboto Condensed");
+        removed.inFlutterPackage = false;
+        removed.flutterPackageRemovedIn = QStringLiteral("7.0.0");
+        FontInfo missing;
+        missing.name = QStringLiteral("Newcomer Sans");
+        missing.inFlutterPackage = false;
+
+        QCOMPARE(flutterPackageNote(offered), QString());
+        QCOMPARE(flutterPackageNote(removed),
+                 QStringLiteral("Not in the Flutter google_fonts package since 7.0.0: use the family's files"));
+        QCOMPARE(flutterPackageNote(missing), QStringLiteral("Not in the Flutter google_fonts package: use the family's files"));
+
+        QCOMPARE(flutterPairingNote(&offered, &offered), QString());
+        QCOMPARE(flutterPairingNote(&offered, nullptr), QString());
+        QCOMPARE(flutterPairingNote(&offered, &removed),
+                 QStringLiteral("Roboto Condensed is not in the Flutter google_fonts package since 7.0.0: "
+                                "use the family's files"));
+        QCOMPARE(flutterPairingNote(&removed, &missing),
+                 QStringLiteral("Roboto Condensed is not in the Flutter google_fonts package since 7.0.0: "
+                                "use the family's files\n"
+                                "Newcomer Sans is not in the Flutter google_fonts package: use the family's files"));
     }
 };
 

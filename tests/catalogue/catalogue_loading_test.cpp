@@ -67,7 +67,7 @@ private slots:
             "Abel", "abel",
             {{"popularity", "12"}, {"license", "\"ofl\""},
              {"pairings", "[\"Lora\",\"Caf\\u00e9 \\ud83d\\ude00\"]"},
-             {"coverage", "[]"}})}));
+             {"coverage", "[]"}, {"inFlutterPackage", "false"}, {"flutterPackageRemovedIn", "\"7.0.0\""}})}));
         QVERIFY(list && list->items && list->items->size() == 1);
         const FontInfo &info = list->items->front();
         QCOMPARE(info.name, u"Abel"_qs);
@@ -80,19 +80,23 @@ private slots:
         QCOMPARE(info.designers, std::optional<QStringList>(QStringList{u"Jane Doe"_qs}));
         QCOMPARE(info.pairings, std::optional<QStringList>(QStringList{u"Lora"_qs, u"Café 😀"_qs}));
         QCOMPARE(info.variants, std::optional<QStringList>(QStringList{u"regular"_qs, u"700"_qs}));
+        QVERIFY(!info.inFlutterPackage);
+        QCOMPARE(info.flutterPackageRemovedIn, u"7.0.0"_qs);
     }
 
     void absentAndNullMembersStayAbsent()
     {
         const auto list = FontList::fromRawJson(
             catalogue({"{}", "{\"name\":null,\"popularity\":null,\"license\":null,"
-                             "\"pairings\":null,\"variants\":null}"}));
+                             "\"pairings\":null,\"variants\":null,\"inFlutterPackage\":null}"}));
         QVERIFY(list && list->items && list->items->size() == 2);
         for (const FontInfo &info : *list->items) {
             QVERIFY(info.name.isNull() && info.method.isNull() && info.url.isNull());
             QVERIFY(info.license.isNull() && info.category.isNull());
             QVERIFY(!info.popularity && !info.coverage && !info.designers);
             QVERIFY(!info.pairings && !info.variants);
+            // Catalogues from before the Flutter package flag: every family is offered.
+            QVERIFY(info.inFlutterPackage && info.flutterPackageRemovedIn.isNull());
         }
         // Without "items" the list itself is absent.
         const auto empty = FontList::fromRawJson("{\"other\":1}");
@@ -140,6 +144,8 @@ private slots:
                                                << false;
         QTest::newRow("null among coverage") << oneFamily({{"coverage", "[\"latin\",null]"}})
                                              << false;
+        QTest::newRow("package flag as text") << oneFamily({{"inFlutterPackage", "\"false\""}}) << false;
+        QTest::newRow("removing release as a number") << oneFamily({{"flutterPackageRemovedIn", "7"}}) << false;
         QTest::newRow("designers as text") << oneFamily({{"designers", "\"Jane Doe\""}}) << false;
         QTest::newRow("invalid UTF-8") << oneFamily({{"name", "\"Ab\xff\xfe\""}}) << false;
         QTest::newRow("deep nesting")

@@ -104,6 +104,39 @@ private slots:
         QVERIFY(!m_byName.contains(u"Satoshi"_qs));
     }
 
+    // The families the Flutter google_fonts package no longer has, each with the release that
+    // removed it; the package offers every other family.
+    void flutterPackageLacksFourteenFamilies()
+    {
+        const QString first = QStringLiteral("7.0.0");
+        const QString second = QStringLiteral("8.0.0");
+        const QHash<QString, QString> removed{
+            {QStringLiteral("Asap Condensed"), first},
+            {QStringLiteral("BioRhyme Expanded"), first},
+            {QStringLiteral("Cabin Condensed"), first},
+            {QStringLiteral("Encode Sans Condensed"), first},
+            {QStringLiteral("Encode Sans Expanded"), first},
+            {QStringLiteral("Encode Sans Semi Condensed"), first},
+            {QStringLiteral("Encode Sans Semi Expanded"), first},
+            {QStringLiteral("IBM Plex Sans Condensed"), first},
+            {QStringLiteral("Roboto Condensed"), first},
+            {QStringLiteral("Saira Condensed"), first},
+            {QStringLiteral("Saira Extra Condensed"), first},
+            {QStringLiteral("Saira Semi Condensed"), first},
+            {QStringLiteral("Chiron GoRound TC"), second},
+            {QStringLiteral("Chiron Sung HK"), second},
+        };
+        QHash<QString, QString> lacking;
+        for (const FontInfo &info : *m_items) {
+            if (!info.inFlutterPackage)
+                lacking.insert(info.name, info.flutterPackageRemovedIn);
+        }
+        QCOMPARE(lacking.size(), qsizetype(14));
+        QCOMPARE(lacking, removed);
+        const FontInfo *roboto = m_byName.value(QStringLiteral("Roboto"));
+        QVERIFY(roboto && roboto->inFlutterPackage && roboto->flutterPackageRemovedIn.isNull());
+    }
+
     // Most families first, ties by name; "Multiple Designers" carries no family in this catalogue
     // and is in the list all the same, last.
     void designerListRanksTheCatalogue()

@@ -16,10 +16,12 @@
 #include "test_environment.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QFont>
 #include <QFontInfo>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -303,6 +305,43 @@ private slots:
                                 "final textStyle = GoogleFonts.merriweather(fontSize: 20.0, height: 20.0/20.0);"));
     }
 
+    // A code line that calls a family the Flutter package lacks carries a note on its copy button:
+    // on every row of that family's screen, and on its pairing row on another family's screen.
+    void copyButtonsTellOfFamiliesTheFlutterPackageLacks()
+    {
+        // This screen's catalogue, with Merriweather as if the package had dropped it.
+        QFile fixture(sourcePath(QStringLiteral("tests/fixtures/catalogue/detail_families.json")));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        QByteArray catalogue = fixture.readAll();
+        const QByteArray merriweather = "\"method\":\"merriweather\",";
+        QVERIFY(catalogue.contains(merriweather));
+        catalogue.replace(merriweather, merriweather + "\"inFlutterPackage\":false,\"flutterPackageRemovedIn\":\"7.0.0\",");
+        QTemporaryDir folder;
+        QFile changed(folder.filePath(QStringLiteral("catalogue.json")));
+        QVERIFY(changed.open(QIODevice::WriteOnly) && changed.write(catalogue) == catalogue.size());
+        changed.close();
+        m_app.reset();
+        setCatalogueResourceForTesting(changed.fileName());
+        m_app = std::make_unique<AppScreen>();
+        QVERIFY(m_app->start());
+
+        const auto note = [&](const char *rowName, const char *button) {
+            QQuickItem *cell = row(QString::fromLatin1(rowName));
+            return cell ? find(QString::fromLatin1(button), cell)->property("note").toString() : QStringLiteral("<no row>");
+        };
+        openDetail(QStringLiteral("lato"));
+        QCOMPARE(note("variantCell_700", "variantCopyButton"), QString());
+        QTRY_COMPARE(note("pairingCell_Merriweather", "pairingCopyButton"),
+                     QStringLiteral("Merriweather is not in the Flutter google_fonts package since 7.0.0: "
+                                    "use the family's files"));
+        QCOMPARE(note("pairingCell_Roboto", "pairingCopyButton"), QString());
+        goBack();
+
+        openDetail(QStringLiteral("merriweather"));
+        QCOMPARE(note("variantCell_regular", "variantCopyButton"),
+                 QStringLiteral("Not in the Flutter google_fonts package since 7.0.0: use the family's files"));
+    }
+
     void integerSizesRoundTheLabelAndTheDrawingButNotTheCode()
     {
         openDetail(QStringLiteral("lato"));
@@ -519,6 +558,62 @@ private slots:
         QTest::keyClick(&m_app->window(), Qt::Key_Escape);
         QVERIFY(m_app->waitForPageCount(1));
         QVERIFY(find(QStringLiteral("fontBottomSheet")));
+    }
+
+    // Tab reaches every control of the expanded bar, in order; the arrow keys move a slider a step
+    // and store what the slider's rule gives, and Space ticks an italic box.
+    void keyboardReachesAndMovesTheBarsControls()
+    {
+        openDetail(QStringLiteral("lato"));
+        expandBar();
+        QQuickWindow &window = m_app->window();
+        const auto tabTo = [&](const QString &name) {
+            for (int press = 0; press < 80; ++press) {
+                QTest::keyClick(&window, Qt::Key_Tab);
+                for (QQuickItem *item = window.activeFocusItem(); item; item = item->parentItem()) {
+                    if (item->objectName() == name)
+                        return true;
+                    if (item->objectName() == u"bottomDetailPropertiesBar")
+                        break;
+                }
+            }
+            return false;
+        };
+        const auto press = [&](Qt::Key key, int times) {
+            for (int i = 0; i < times; ++i)
+                QTest::keyClick(&window, key);
+        };
+        QVERIFY(tabTo(QStringLiteral("weight2Slider")));
+        press(Qt::Key_Right, 3);
+        QCOMPARE(properties().fontWeight2(), 700);
+        press(Qt::Key_Left, 1);
+        QCOMPARE(properties().fontWeight2(), 600);
+        QVERIFY(tabTo(QStringLiteral("italic2Box")));
+        QTest::keyClick(&window, Qt::Key_Space);
+        QVERIFY(properties().italic2());
+        QVERIFY(tabTo(QStringLiteral("letterSpacing2Slider")));
+        press(Qt::Key_Right, 8);
+        QCOMPARE(properties().letterSpacing2(), 0.8);
+        press(Qt::Key_Left, 9);
+        QCOMPARE(properties().letterSpacing2(), -0.1);
+        QVERIFY(tabTo(QStringLiteral("ratioSlider")));
+        press(Qt::Key_Right, 9);
+        QVERIFY(qAbs(properties().ratio() - 2.5) < 1e-9);
+        press(Qt::Key_Right, 1); // 2.6 lies within the snap of the second step
+        QCOMPARE(properties().ratio(), 2.6179240000000004);
+        QCOMPARE(value("ratioValue"), QStringLiteral("2.618"));
+        QVERIFY(tabTo(QStringLiteral("lineSpacingSlider")));
+        press(Qt::Key_Left, 1);
+        QCOMPARE(properties().lineSpacing(), 0.5);
+        press(Qt::Key_Right, 5);
+        QVERIFY(qAbs(properties().lineSpacing() - 1.0) < 1e-9);
+        QCOMPARE(value("lineHeightValue"), QStringLiteral("20.0"));
+        QVERIFY(tabTo(QStringLiteral("detailSizeSlider")));
+        press(Qt::Key_Right, 2);
+        QCOMPARE(properties().fontSize(), 22.0);
+        QVERIFY(tabTo(QStringLiteral("expandArrow")));
+        QTest::keyClick(&window, Qt::Key_Space);
+        QVERIFY(!find(QStringLiteral("ratioRow"))->isVisible());
     }
 
     void rowMenuOpensTheExampleTextEditor()

@@ -7,6 +7,7 @@
 #include "font_fixtures.h"
 #include "fonts/font_registry.h"
 #include "fonts/sfnt_integrity.h"
+#include "fonts/sfnt_renamer.h"
 #include "fonts/web_font_loader.h"
 #include "fonts/web_font_style.h"
 #include "loopback_http_server.h"
@@ -119,6 +120,13 @@ private slots:
         qToBigEndian<quint16>(1, tinyEm.data() + headOffset + 18);
         QTest::newRow("units per em 1, sums repaired") << withSumsRepaired(tinyEm) << SfntProblem::ImplausibleHead;
         QTest::newRow("crashed the rasteriser") << crashingRoboto() << SfntProblem::TableChecksum;
+        // Sums repaired: only the directory tells.
+        QTest::newRow("230 entries sharing one table") << withEntriesSharingOneTable(abeezee, "glyf", 230)
+                                                       << SfntProblem::OverlappingTables;
+        QTest::newRow("a tag listed twice") << withEntriesSharingOneTable(abeezee, "glyf", 1, true)
+                                            << SfntProblem::OverlappingTables;
+        QTest::newRow("two tables sharing bytes") << withOverlappingTables(abeezee, "loca", "glyf")
+                                                  << SfntProblem::OverlappingTables;
         for (quint32 seed = 1; seed <= 6; ++seed) {
             QTest::addRow("ABeeZee, 1 %% of bits flipped, seed %u", seed)
                 << withFlippedBits(abeezee, 0.01, seed, sfntDirectoryEnd(abeezee)) << SfntProblem::TableChecksum;
@@ -133,6 +141,13 @@ private slots:
         QFETCH(QByteArray, data);
         QFETCH(SfntProblem, problem);
         QCOMPARE(checkSfntIntegrity(data), problem);
+        // The renamer takes only files whose tables do not overlap, so it never writes more than
+        // the file's size and a few bytes per table.
+        const auto renamed = renameSfntFamily(data, QStringLiteral("Renamed"), QStringLiteral("Regular"));
+        QCOMPARE(renamed.has_value(), problem != SfntProblem::OverlappingTables && problem != SfntProblem::NotSfnt
+                                          && problem != SfntProblem::TableOutsideFile);
+        if (renamed)
+            QVERIFY(renamed->size() <= data.size() + 512);
         const int familiesBefore = int(QFontDatabase::families().size());
         FontRegistry registry;
         const bool registered = registry.add(QStringLiteral("/s/file.ttf"), data).has_value();
@@ -173,13 +188,11 @@ private slots:
         const ResolvedFont font = load(*loader);
         QCOMPARE(font.ready(), ready);
         QCOMPARE(setup.server.requestCount(fontPath), 1);
-        QFile cached(setup.cacheFile());
         if (ready) {
             QCOMPARE(font.source, QStringLiteral("network"));
-            QVERIFY(cached.open(QIODevice::ReadOnly));
-            QCOMPARE(cached.readAll(), reply);
+            QVERIFY(FontDiskCache(setup.cache.path()).read(fontPath));
         } else {
-            QVERIFY(!cached.exists());
+            QVERIFY(!QFile::exists(setup.cacheFile()));
             QTest::qWait(200);
             QVERIFY(load(*loader).failed());
             QCOMPARE(setup.server.requestCount(fontPath), 1);

@@ -102,13 +102,14 @@ class DamagedFontWindowTest : public QObject {
     }
 
     // Runs one session against the server; returns what went wrong, or nothing.
-    QString runSession(const LoopbackHttpServer &server)
+    QString runSession(const LoopbackHttpServer &server) { return runSession(server.baseUrl()); }
+    QString runSession(const QString &serverBase)
     {
         QProcess session;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("QSG_RHI_BACKEND"), QStringLiteral("opengl"));
-        environment.insert(QStringLiteral("LETTERWELL_FONT_SERVER"), server.baseUrl());
+        environment.insert(QStringLiteral("LETTERWELL_FONT_SERVER"), serverBase);
         session.setProcessEnvironment(environment);
         session.start(m_self, {QLatin1String(sessionFlag)});
         const bool ended = QTest::qWaitFor([&] { return session.state() == QProcess::NotRunning; },
@@ -179,10 +180,34 @@ private slots:
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
     }
 
+    void craftedFilesNeverCrashNorStayForTheNextStart()
+    {
+        // Files a hostile server crafts so that every checksum holds: outlines that cannot be
+        // parsed, and directories whose entries share a table. The sanitizer refuses them before
+        // anything is cached or drawn; a start on the same folders without a server is clean.
+        QDir(cacheFolder()).removeRecursively();
+        QList<QByteArray> crafted;
+        for (const QByteArray &font : {fontFile(QStringLiteral(":/fonts/Roboto-Regular.ttf")),
+                                       fontFile(QStringLiteral(":/fonts/Roboto-Bold.ttf")), abeezeeRegular()}) {
+            crafted += {withGarbledOutlines(font), withEntriesSharingOneTable(font, "glyf", 230),
+                        withOverlappingTables(font, "loca", "glyf")};
+        }
+        LoopbackHttpServer server;
+        QVERIFY(server.listen());
+        for (qsizetype i = 0; i < m_addresses.size(); ++i)
+            server.serve(m_addresses[i], LoopbackHttpServer::ok(crafted[i % crafted.size()]));
+        QString failure = runSession(server);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY(server.totalRequests() >= 20);
+        QCOMPARE(QDir(cacheFolder()).entryList({QStringLiteral("*.font")}, QDir::Files), QStringList());
+        failure = runSession(QStringLiteral("http://127.0.0.1:9"));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
     void damagedFilesInTheCacheNeverCrash()
     {
-        // A cache filled by an earlier, careless version of the program; the server now sends
-        // damaged files too.
+        // A cache filled by an earlier, careless version of the program, or by a forger; the
+        // server now sends damaged files too.
         QStringList failures;
         for (quint32 session = 1; session <= 3; ++session) {
             QDir(cacheFolder()).removeRecursively();
@@ -190,6 +215,12 @@ private slots:
             const FontDiskCache cache(cacheFolder());
             const QList<QByteArray> files = damagedFiles(session + 50);
             for (qsizetype i = 0; i < 600; ++i) {
+                // Half of them with a record that claims they passed, as only a forger writes it:
+                // the checks at registration still hold.
+                if (i % 2) {
+                    QVERIFY(cache.write(m_addresses[i], {files[i % files.size()], {}, true}));
+                    continue;
+                }
                 QFile file(cache.pathFor(m_addresses[i]));
                 QVERIFY(file.open(QIODevice::WriteOnly));
                 file.write(files[i % files.size()]);

@@ -72,3 +72,55 @@ inline QByteArray withSumsRepaired(QByteArray font)
         qToBigEndian<quint32>(0xB1B0AFBA - sum(0, font.size()), font.data() + headOffset + 8);
     return font;
 }
+
+// Crafted files, as a hostile server would make them: damage that checksums cannot show, since
+// every sum is recomputed after it.
+
+// Every glyph description in the middle third of the "glyf" table overwritten with bytes that
+// claim impossible contours and point counts.
+inline QByteArray withGarbledOutlines(const QByteArray &font)
+{
+    QByteArray crafted = font;
+    const auto [offset, length] = sfntTable(crafted, "glyf");
+    for (qsizetype i = offset + length / 3; i < offset + 2 * length / 3; ++i)
+        crafted[i] = char(i % 7 == 0 ? 0x7f : 0xff);
+    return withSumsRepaired(crafted);
+}
+
+// `extra` more directory entries, each pointing at the whole of one table: under tags of their
+// own ("zz00", "zz01", …, sorted after every real tag) or, with `sameTag`, under that table's tag.
+inline QByteArray withEntriesSharingOneTable(const QByteArray &font, const char (&name)[5], int extra, bool sameTag = false)
+{
+    const qsizetype count = qFromBigEndian<quint16>(font.constData() + 4);
+    const qsizetype shift = 16 * extra;
+    const auto [offset, length] = sfntTable(font, name);
+    QByteArray crafted = font.left(sfntDirectoryEnd(font));
+    qToBigEndian<quint16>(quint16(count + extra), crafted.data() + 4);
+    for (qsizetype record = 12; record < crafted.size(); record += 16)
+        qToBigEndian<quint32>(qFromBigEndian<quint32>(crafted.constData() + record + 8) + quint32(shift), crafted.data() + record + 8);
+    for (int i = 0; i < extra; ++i) {
+        QByteArray record = sameTag ? QByteArray(name, 4) : QStringLiteral("zz%1").arg(i, 2, 36, QLatin1Char('0')).toLatin1();
+        record.append(4, '\0');
+        char place[8];
+        qToBigEndian<quint32>(quint32(offset + shift), place);
+        qToBigEndian<quint32>(quint32(length), place + 4);
+        record.append(place, 8);
+        crafted += record;
+    }
+    crafted += font.mid(sfntDirectoryEnd(font));
+    return withSumsRepaired(crafted);
+}
+
+// One table moved to start inside another (its length unchanged): two tables share bytes.
+inline QByteArray withOverlappingTables(const QByteArray &font, const char (&moved)[5], const char (&into)[5])
+{
+    QByteArray crafted = font;
+    const auto [intoOffset, intoLength] = sfntTable(crafted, into);
+    const auto [movedOffset, movedLength] = sfntTable(crafted, moved);
+    const qsizetype place = intoOffset + std::min(intoLength, crafted.size() - intoOffset - movedLength) / 8 * 4;
+    for (qsizetype record = 12; record < sfntDirectoryEnd(crafted); record += 16) {
+        if (crafted.mid(record, 4) == QByteArray(moved, 4))
+            qToBigEndian<quint32>(quint32(place), crafted.data() + record + 8);
+    }
+    return withSumsRepaired(crafted);
+}

@@ -103,9 +103,7 @@ private slots:
             return;
         }
         QVERIFY(S_ISREG(info.st_mode));
-        QFile cached(place);
-        QVERIFY(cached.open(QIODevice::ReadOnly));
-        QCOMPARE(cached.readAll(), abeezeeRegular());
+        QVERIFY(FontDiskCache(cacheDir.path()).read(fontPath));
     }
 
     void unfinishedFilesOfAKilledRunAreRemoved()
@@ -141,7 +139,7 @@ private slots:
         QStringList addresses;
         for (int i = 0; i < 6; ++i) {
             addresses.append(QStringLiteral("/s/family%1/v1/regular.ttf").arg(i));
-            QVERIFY(cache.write(addresses.last(), kilobyte.repeated(10)));
+            QVERIFY(cache.write(addresses.last(), {kilobyte.repeated(10), {}, true}));
             QFile file(cache.pathFor(addresses.last()));
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(i - 100), QFileDevice::FileModificationTime));
@@ -149,9 +147,10 @@ private slots:
         QVERIFY(cache.read(addresses[0]));
 
         // Room for three files; the second file is in use.
-        const FontDiskCache::TrimResult result = cache.trim(30 * 1024, {addresses[1]});
-        QCOMPARE(result.bytesBefore, 60 * 1024);
-        QCOMPARE(result.bytesAfter, 30 * 1024);
+        const qint64 fileSize = QFileInfo(cache.pathFor(addresses[0])).size();
+        const FontDiskCache::TrimResult result = cache.trim(3 * fileSize, {addresses[1]});
+        QCOMPARE(result.bytesBefore, 6 * fileSize);
+        QCOMPARE(result.bytesAfter, 3 * fileSize);
         QCOMPARE(result.removedFiles, 3);
         const auto cached = [&](int i) { return QFileInfo::exists(cache.pathFor(addresses[i])); };
         QVERIFY(cached(0)); // read last

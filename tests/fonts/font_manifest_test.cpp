@@ -7,6 +7,8 @@
 
 #include "build_config.h"
 
+#include <QRegularExpression>
+
 class FontManifestTest : public QObject {
     Q_OBJECT
 private slots:
@@ -51,8 +53,8 @@ private slots:
         QTest::newRow("unset") << QString() << built;
         QTest::newRow("mirror") << "http://127.0.0.1:8123" << "http://127.0.0.1:8123";
         QTest::newRow("mirror with a folder") << "https://mirror.example/fonts/" << "https://mirror.example/fonts";
-        QTest::newRow("not http") << "file:///etc" << built;
-        QTest::newRow("not an address") << "127.0.0.1:8123" << built;
+        QTest::newRow("not http") << "file:///etc" << QString();
+        QTest::newRow("not an address") << "127.0.0.1:8123" << QString();
     }
     void serverAddressComesFromTheEnvironmentWhenUsable()
     {
@@ -62,9 +64,12 @@ private slots:
             qunsetenv("LETTERWELL_FONT_SERVER");
         else
             qputenv("LETTERWELL_FONT_SERVER", environment.toUtf8());
+        if (expected.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^letterwell: ignoring LETTERWELL_FONT_SERVER")));
         QCOMPARE(fontServerBase(), expected);
-        QCOMPARE(fontFileUrl(fontServerBase(), QStringLiteral("/s/abeezee/v23/a.ttf")).toString(),
-                 expected + QStringLiteral("/s/abeezee/v23/a.ttf"));
+        if (!expected.isEmpty())
+            QCOMPARE(fontFileUrl(fontServerBase(), QStringLiteral("/s/abeezee/v23/a.ttf")).toString(),
+                     expected + QStringLiteral("/s/abeezee/v23/a.ttf"));
         qunsetenv("LETTERWELL_FONT_SERVER");
     }
 };

@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The font server's address from the environment: which values are taken, and the line that
-// names a refused one.
-#include "build_config.h"
+// names a refused one, which leaves the run without a font server.
 #include "fonts/font_server.h"
 #include "test_environment.h"
 
@@ -77,7 +76,8 @@ private slots:
         probe.setProcessEnvironment(environment);
         probe.start(m_self, {QLatin1String(printFlag)});
         QVERIFY(probe.waitForFinished(10000));
-        const QString used = refused ? QStringLiteral(LETTERWELL_FONT_SERVER) : value;
+        // A refused value leaves no server at all, never the public one.
+        const QString used = refused ? QString() : value;
         QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()), used + u'\n' + used + u'\n');
         const QStringList lines = QString::fromUtf8(probe.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
         if (!refused) {

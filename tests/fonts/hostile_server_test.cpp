@@ -21,10 +21,12 @@ QString drippingFamily(int i) { return QStringLiteral("Dripping %1").arg(i); }
 QString drippingPath(int i) { return QStringLiteral("/s/drip%1/v1/regular.ttf").arg(i); }
 const QString abeezeePath = QStringLiteral("/s/abeezee/v1/regular.ttf");
 const QString largePath = QStringLiteral("/s/large/v1/regular.ttf");
+const QString loopPath = QStringLiteral("/s/loop/v1/regular.ttf");
 
 const QByteArray manifestText = [] {
     QByteArray text = "ABeeZee\tregular=/s/abeezee/v1/regular.ttf\n"
-                      "Large Sans\tregular=/s/large/v1/regular.ttf\n";
+                      "Large Sans\tregular=/s/large/v1/regular.ttf\n"
+                      "Loop Sans\tregular=/s/loop/v1/regular.ttf\n";
     for (int i = 0; i < drippingFamilies; ++i)
         text += QStringLiteral("%1\tregular=%2\n").arg(drippingFamily(i), drippingPath(i)).toUtf8();
     return text;
@@ -192,6 +194,20 @@ private slots:
         QVERIFY(setup.server.requestHead(largePath).contains("Accept-Encoding: identity"));
         QTRY_VERIFY(setup.cacheEntries().isEmpty());
         QVERIFY(clock.elapsed() < 3000);
+    }
+
+    void redirectLoopEndsAfterFiveRedirects()
+    {
+        Setup setup;
+        LoopbackHttpServer::Response loop = LoopbackHttpServer::status(302);
+        loop.headers = "Location: " + loopPath.toUtf8() + "\r\n";
+        setup.server.serve(loopPath, loop);
+        auto loader = setup.loader();
+        QSignalSpy failed(loader.get(), &WebFontLoader::styleFailed);
+        loader->request(QStringLiteral("Loop Sans"));
+        QTRY_COMPARE(failed.size(), 1);
+        QTest::qWait(200);
+        QCOMPARE(setup.server.requestCount(loopPath), 1 + 5);
     }
 
     void hugeReplyIsNeverHeldInMemory()

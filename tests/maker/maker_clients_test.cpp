@@ -8,6 +8,7 @@
 #include "maker/maker_server.h"
 #include "maker/maker_site.h"
 #include "maker/other_apps_feed.h"
+#include "maker/server_text.h"
 #include "maker/update_check.h"
 #include "network/reply_guard.h"
 #include "platform/preferences_store.h"
@@ -31,6 +32,13 @@ const char *noServerProbeFlag = "--without-server";
 
 // JSON written with single quotes, which stand for double quotes (the texts hold none of their own).
 QByteArray json(const char *text) { return QByteArray(text).replace('\'', '"'); }
+
+// The titles of the other-apps list while nothing is stored: the build's entry, if it names one.
+QStringList builtInTitles()
+{
+    const QString title = QStringLiteral(LETTERWELL_OTHER_APP_TITLE);
+    return title.isEmpty() ? QStringList() : QStringList{title};
+}
 
 const QString updatePath = QStringLiteral("/letterwell/version.php?os=macos");
 const QString feedPath = QStringLiteral("/otherapps/info.php?app=lwl&o=m&v=1.2.9");
@@ -412,11 +420,46 @@ private slots:
         QCOMPARE(shownFlutter, flutter);
     }
 
+    // What the server sends is shown without the characters that reorder or hide the text around
+    // them (the update's version, the feed's titles and descriptions).
+    void serverTextsLoseInvisibleControls_data()
+    {
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << QStringLiteral("Update 2.0") << QStringLiteral("Update 2.0");
+        QTest::newRow("right-to-left override") << QStringLiteral("2.0\u202e daolnwoD") << QStringLiteral("2.0 daolnwoD");
+        QTest::newRow("isolates and embeddings") << QStringLiteral("\u2066a\u2069\u202ab\u202c\u200fc\u061c")
+                                                 << QStringLiteral("abc");
+        QTest::newRow("zero-width and byte order marks") << QStringLiteral("\ufeffa\u200bb\u2060c\u00ad")
+                                                         << QStringLiteral("abc");
+        QTest::newRow("controls and line breaks") << QStringLiteral("a\u0007b\nc\r\u2028d\u0085")
+                                                  << QStringLiteral("ab c  d");
+        QTest::newRow("joiners stay") << QStringLiteral("\U0001F469\u200d\U0001F4BB \u0645\u200c\u06cc")
+                                      << QStringLiteral("\U0001F469\u200d\U0001F4BB \u0645\u200c\u06cc");
+        QTest::newRow("right-to-left letters stay") << QStringLiteral("\u05e2\u05d1\u05e8\u05d9\u05ea 1.0")
+                                                    << QStringLiteral("\u05e2\u05d1\u05e8\u05d9\u05ea 1.0");
+        QTest::newRow("astral format character") << QStringLiteral("a\U000E0001b") << QStringLiteral("ab");
+    }
+    void serverTextsLoseInvisibleControls()
+    {
+        QFETCH(QString, sent);
+        QFETCH(QString, shown);
+        QCOMPARE(displayableServerText(sent), shown);
+        const QByteArray feed = QJsonDocument(QJsonArray{QJsonObject{{QStringLiteral("title"), sent},
+                                                                     {QStringLiteral("desc"), sent},
+                                                                     {QStringLiteral("image"), QStringLiteral("i")}}})
+                                    .toJson();
+        const auto apps = decodeOtherApps(QString::fromUtf8(feed));
+        QVERIFY(apps && apps->size() == 1);
+        QCOMPARE(apps->first().title, shown);
+        QCOMPARE(apps->first().desc, shown);
+    }
+
     void storedListFallsBackToTheBuiltInOne_data()
     {
         QTest::addColumn<QString>("stored"); // null: nothing stored
         QTest::addColumn<QStringList>("titles");
-        const QStringList builtIn{QStringLiteral(LETTERWELL_OTHER_APP_TITLE)};
+        const QStringList builtIn = builtInTitles();
         QTest::newRow("nothing stored") << QString() << builtIn;
         QTest::newRow("stored garbage") << "{\"title\":" << builtIn;
         QTest::newRow("stored over the bound") << "[" + QString(1024 * 1024, u' ') + "]" << builtIn;
@@ -438,19 +481,36 @@ private slots:
         QCOMPARE(shown, titles);
     }
 
+    // The entry a build names, in the feed's format: a store link left empty is null, never a
+    // made-up page; a build that names no entry (the default) starts from an empty list.
+    void builtInEntryNamesNoMadeUpPage_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("iosUrl");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("no entry") << QString() << QStringLiteral("https://example.org/ios") << QByteArray("[]");
+        QTest::newRow("both stores") << QStringLiteral("Palette \"Pro\"") << QStringLiteral("https://example.org/ios")
+                                     << json("[{'title':'Palette \\'Pro\\'','desc':'Colours','image':'https://example.org/p.png',"
+                                             "'ios_url':'https://example.org/ios','android_url':'https://example.org/a'}]");
+        QTest::newRow("no App Store page") << QStringLiteral("Palette") << QString()
+                                           << json("[{'title':'Palette','desc':'Colours','image':'https://example.org/p.png',"
+                                                   "'ios_url':null,'android_url':'https://example.org/a'}]");
+    }
     void builtInEntryNamesNoMadeUpPage()
     {
-        const QJsonDocument builtIn = QJsonDocument::fromJson(Settings::defaultOtherApps().toUtf8());
-        const QJsonObject app = builtIn.array().first().toObject();
-        QCOMPARE(builtIn.array().size(), 1);
-        QCOMPARE(app.keys(), (QStringList{"android_url", "desc", "image", "ios_url", "title"}));
-        // A store link the build leaves empty is null, never a made-up page.
-        for (const char *key : {"ios_url", "android_url"}) {
-            const QJsonValue link = app.value(QLatin1String(key));
-            QVERIFY2(link.isNull() || (link.isString() && !link.toString().isEmpty()), key);
-        }
-        QCOMPARE(app.value(QLatin1String("ios_url")).isNull(), QByteArray(LETTERWELL_OTHER_APP_IOS_URL).isEmpty());
-        QCOMPARE(app.value(QLatin1String("android_url")).isNull(), QByteArray(LETTERWELL_OTHER_APP_ANDROID_URL).isEmpty());
+        QFETCH(QString, title);
+        QFETCH(QString, iosUrl);
+        QFETCH(QByteArray, expected);
+        const QString list = Settings::builtInOtherApps({title, QStringLiteral("Colours"),
+                                                         QStringLiteral("https://example.org/p.png"), iosUrl,
+                                                         QStringLiteral("https://example.org/a")});
+        QCOMPARE(list.toUtf8(), expected);
+        QVERIFY(decodeOtherApps(list));
+        // The build's own entry, named or not, follows the same rules.
+        QCOMPARE(Settings::defaultOtherApps(),
+                 Settings::builtInOtherApps({QStringLiteral(LETTERWELL_OTHER_APP_TITLE), QStringLiteral(LETTERWELL_OTHER_APP_DESC),
+                                             QStringLiteral(LETTERWELL_OTHER_APP_IMAGE), QStringLiteral(LETTERWELL_OTHER_APP_IOS_URL),
+                                             QStringLiteral(LETTERWELL_OTHER_APP_ANDROID_URL)}));
     }
 
     void feedReplyIsStoredAfterTheScreenHasGone()
@@ -471,15 +531,15 @@ private slots:
     void makerSiteComesFromTheEnvironmentWhenUsable_data()
     {
         QTest::addColumn<QString>("environment");
-        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("base"); // empty: no server, also when the value is refused
         const QString built = QStringLiteral(LETTERWELL_MAKER_BASE_URL);
         QTest::newRow("unset") << QString() << built;
         QTest::newRow("mirror") << "http://127.0.0.1:8123/" << "http://127.0.0.1:8123";
         QTest::newRow("https with a folder") << "https://mirror.example/maker" << "https://mirror.example/maker";
-        QTest::newRow("not http") << "ftp://mirror.example" << built;
-        QTest::newRow("query") << "https://mirror.example/?k=1" << built;
-        QTest::newRow("user") << "https://me@mirror.example" << built;
-        QTest::newRow("no scheme") << "mirror.example" << built;
+        QTest::newRow("not http") << "ftp://mirror.example" << QString();
+        QTest::newRow("query") << "https://mirror.example/?k=1" << QString();
+        QTest::newRow("user") << "https://me@mirror.example" << QString();
+        QTest::newRow("no scheme") << "mirror.example" << QString();
     }
     void makerSiteComesFromTheEnvironmentWhenUsable()
     {
@@ -490,7 +550,7 @@ private slots:
             qunsetenv("LETTERWELL_MAKER_BASE_URL");
         else
             qputenv("LETTERWELL_MAKER_BASE_URL", environment.toUtf8());
-        const bool refused = !environment.isNull() && base == QStringLiteral(LETTERWELL_MAKER_BASE_URL);
+        const bool refused = !environment.isNull() && base.isEmpty();
         if (refused)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^letterwell: ignoring LETTERWELL_MAKER_BASE_URL=\"")
                                                                   + QRegularExpression::escape(environment) + u'"'));
@@ -509,15 +569,31 @@ private slots:
         QCOMPARE(MakerSite().siteUrl(), QString());
     }
 
-    void withoutServerNothingIsSentAndOneLineSaysSo()
+    // Without a server nothing is sent, and nothing is said on the program's output: one info
+    // line of letterwell.maker tells it when asked for.
+    void withoutServerNothingIsSentAndOneInfoLineSaysSo_data()
     {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QByteArray>("errors");
+        QTest::newRow("by default") << QString() << QByteArray();
+        QTest::newRow("asked for")
+            << QStringLiteral("letterwell.maker.info=true")
+            << QByteArray("letterwell.maker: no maker server configured: no update check, no other-apps feed");
+    }
+    void withoutServerNothingIsSentAndOneInfoLineSaysSo()
+    {
+        QFETCH(QString, rules);
+        QFETCH(QByteArray, errors);
         QProcess probe;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), rules);
+        environment.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{category}: %{message}"));
+        probe.setProcessEnvironment(environment);
         probe.start(QCoreApplication::applicationFilePath(), {QLatin1String(noServerProbeFlag)});
         QVERIFY(probe.waitForFinished(10000));
         QCOMPARE(probe.exitCode(), 0);
-        const QList<QByteArray> lines = probe.readAllStandardOutput().trimmed().split('\n');
-        QCOMPARE(lines, (QList<QByteArray>{"no maker server configured: no update check, no other-apps feed",
-                                           "done requests=0"}));
+        QCOMPARE(probe.readAllStandardOutput().trimmed(), QByteArray("done requests=0"));
+        QCOMPARE(probe.readAllStandardError().trimmed(), errors);
     }
 };
 

@@ -80,13 +80,26 @@ private slots:
         QTest::addColumn<QString>("link");  // opened by a tap; null: nothing
         const QString newer = nextVersion();
         const QString text = QStringLiteral("Update %1 available. Download").arg(newer);
+        const QString withoutLink = QStringLiteral("Update %1 available.").arg(newer);
         QTest::newRow("newer, JSON typed") << LoopbackHttpServer::ok(reply(newer, QStringLiteral("https://example.org/get")),
                                                                      "application/json")
                                            << text << "https://example.org/get";
         QTest::newRow("newer, as text") << LoopbackHttpServer::ok(reply(newer, QStringLiteral("https://example.org/get")),
                                                                   "text/plain")
                                         << text << "https://example.org/get";
-        QTest::newRow("newer without url") << LoopbackHttpServer::ok(reply(newer)) << text << QString();
+        // No link, or one the program would not open: the banner offers none.
+        QTest::newRow("newer without url") << LoopbackHttpServer::ok(reply(newer)) << withoutLink << QString();
+        QTest::newRow("javascript url") << LoopbackHttpServer::ok(reply(newer, QStringLiteral("javascript:alert(1)")))
+                                        << withoutLink << QString();
+        QTest::newRow("file url") << LoopbackHttpServer::ok(reply(newer, QStringLiteral("file:///etc/passwd")))
+                                  << withoutLink << QString();
+        QTest::newRow("url with a password") << LoopbackHttpServer::ok(reply(newer, QStringLiteral("https://u:p@example.org/get")))
+                                             << withoutLink << QString();
+        // An override character would draw the rest of the sentence backwards.
+        QTest::newRow("bidirectional controls in the version")
+            << LoopbackHttpServer::ok(reply(QStringLiteral("\u202e") + newer + QStringLiteral("\u2066\u200b\ufeff"),
+                                            QStringLiteral("https://example.org/get")))
+            << text << "https://example.org/get";
         QTest::newRow("equal") << LoopbackHttpServer::ok(reply(QStringLiteral(LETTERWELL_VERSION), QStringLiteral("https://example.org/get")))
                                << QString() << QString();
         QTest::newRow("older") << LoopbackHttpServer::ok(reply(QStringLiteral("0.9"))) << QString() << QString();

@@ -5,8 +5,11 @@
 //   assets/fontfiles.txt   the web-font loader's manifest
 //   app/catalogue/generated.cpp designerList()
 // Usage: catalogue_generator <source tree>. The output depends on the inputs alone.
+// Nothing is written when a family's method name differs from the one the Flutter google_fonts
+// package gives it: a copied code line would not compile.
 
 #include "designer_ranking.h"
+#include "flutter_package.h"
 #include "output_formats.h"
 #include "pairing_rule.h"
 #include "source_facts.h"
@@ -19,6 +22,8 @@
 #include <QDir>
 #include <QSaveFile>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 
@@ -73,7 +78,8 @@ int main(int argc, char **argv)
 
     const auto sources = readSourceFamilies(tree.filePath(u"data/catalogue/google-fonts-facts.json"_qs));
     const auto curatedPairs = readCuratedPairs(tree.filePath(u"data/catalogue/curated-pairs.json"_qs));
-    if (!sources || !curatedPairs)
+    const auto flutterPackage = readFlutterPackage(QDir(tree.filePath(u"data/catalogue"_qs)));
+    if (!sources || !curatedPairs || !flutterPackage)
         return 1;
 
     // A family without designers is an icon font, not a typeface to browse.
@@ -89,6 +95,19 @@ int main(int argc, char **argv)
     for (qsizetype i = 0; i < families.size(); ++i)
         records.push_back(catalogueRecord(families[i], pairings[i]));
 
+    const QStringList mismatches = methodMismatches(records, *flutterPackage);
+    if (!mismatches.isEmpty()) {
+        QTextStream error(stderr);
+        error << "method names differ from the Flutter google_fonts package "
+              << flutterPackage->version << ":\n";
+        for (const QString &mismatch : mismatches)
+            error << "  " << mismatch << '\n';
+        return 1;
+    }
+    markFlutterPackageFamilies(records, *flutterPackage);
+    const auto lacking = std::count_if(records.cbegin(), records.cend(),
+                                       [](const FontInfo &info) { return !info.inFlutterPackage; });
+
     const std::optional<QByteArray> manifest = fontManifest(families, fileServer);
     // The information sheet links these designer entries; they belong in the list whatever
     // their number of families.
@@ -100,6 +119,8 @@ int main(int argc, char **argv)
         && writeFile(tree.filePath(u"assets/fontlist.json"_qs), catalogueJson(records))
         && writeFile(tree.filePath(u"assets/fontfiles.txt"_qs), *manifest)
         && writeFile(tree.filePath(u"app/catalogue/generated.cpp"_qs), designerListSource(designers));
-    QTextStream(stdout) << records.size() << " families, " << designers.size() << " designers\n";
+    QTextStream(stdout) << records.size() << " families (" << lacking
+                        << " not in google_fonts " << flutterPackage->version << "), "
+                        << designers.size() << " designers\n";
     return written ? 0 : 1;
 }

@@ -55,6 +55,9 @@ QByteArray recordJson(const FontInfo &info)
     list("designers", info.designers);
     list("pairings", info.pairings);
     list("variants", info.variants);
+    if (!info.inFlutterPackage)
+        members.append("\"inFlutterPackage\":false");
+    text("flutterPackageRemovedIn", info.flutterPackageRemovedIn);
     return '{' + members.join(',') + '}';
 }
 

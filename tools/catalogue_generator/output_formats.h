@@ -13,7 +13,8 @@
 
 // assets/fontlist.json: {"items":[...]} with one record per line, members in the catalogue's
 // order (name, method, url, popularity, license, category, coverage, designers, pairings,
-// variants); absent members are left out.
+// variants, then inFlutterPackage and flutterPackageRemovedIn for a family the Flutter package
+// lacks); absent members are left out.
 QByteArray catalogueJson(const std::vector<FontInfo> &records);
 
 // assets/fontfiles.txt, the web-font loader's manifest: one line per family,

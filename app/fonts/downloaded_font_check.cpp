@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "downloaded_font_check.h"
+
+#include "font_sanitizer.h"
+#include "regular_file.h"
+#include "sfnt_integrity.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+DownloadedFontCheck check(const QString &address, const QString &path, const FontDiskCache &cache,
+                          const FontSanitizer &sanitizer, qint64 maximumBytes)
+{
+    auto font = readRegularFile(path, maximumBytes);
+    if (!font)
+        return {false, {}, QStringLiteral("unreadable or too large")};
+    if (checkSfntIntegrity(*font) != SfntProblem::None)
+        return {false, {}, QStringLiteral("not an intact font file")};
+    if (sanitizer.isAvailable()) {
+        FontSanitizer::Result sanitized = sanitizer.sanitize(path, QFileInfo(path).path(), maximumBytes);
+        if (sanitized.outcome != FontSanitizer::Result::Sanitized)
+            return {false, {}, QStringLiteral("the sanitizer refused it: ") + sanitized.problem};
+        if (checkSfntIntegrity(sanitized.data) != SfntProblem::None)
+            return {false, {}, QStringLiteral("the sanitizer's output is not an intact font file")};
+        font = std::move(sanitized.data);
+    }
+    DownloadedFontCheck accepted{true, {*font, FontDiskCache::hashOf(*font), sanitizer.isAvailable()}, {}};
+    // Kept for later runs when the cache can take it; used in this run either way.
+    cache.write(address, accepted.entry);
+    return accepted;
+}
+
+} // namespace
+
+DownloadedFontCheck checkDownloadedFont(const QString &address, const QString &path, const FontDiskCache &cache,
+                                        const FontSanitizer &sanitizer, qint64 maximumBytes)
+{
+    DownloadedFontCheck result = check(address, path, cache, sanitizer, maximumBytes);
+    QFile::remove(path);
+    return result;
+}

@@ -1,0 +1,126 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The catalogue generator run on a small source tree: it marks the families the Flutter
+// google_fonts package lacks, and it writes nothing when the package's list and the catalogue
+// disagree on a method name, so copied code lines keep compiling.
+
+#include "catalogue/font_info.h"
+#include "test_environment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString packageList = QStringLiteral("flutter-google-fonts-1.0.0.tsv");
+
+struct Run {
+    int exitCode = -1;
+    QString output;
+    QString errors;
+};
+
+} // namespace
+
+class CatalogueGeneratorTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_tree;
+
+    QString treePath(const QString &relative) const { return QDir(m_tree.path()).filePath(relative); }
+    QString factsPath(const QString &file) const { return treePath(QStringLiteral("data/catalogue/") + file); }
+
+    Run generate() const
+    {
+        QProcess process;
+        process.start(QStringLiteral(CATALOGUE_GENERATOR), {m_tree.path()});
+        Run run;
+        if (!process.waitForFinished(60000))
+            return run;
+        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        run.output = QString::fromUtf8(process.readAllStandardOutput());
+        run.errors = QString::fromUtf8(process.readAllStandardError());
+        return run;
+    }
+
+private slots:
+    // A source tree of four families, two of which the package lacks, in a fresh folder.
+    void init()
+    {
+        QVERIFY(m_tree.isValid());
+        QVERIFY(QDir(m_tree.path()).removeRecursively() && QDir().mkpath(m_tree.path()));
+        for (const char *folder : {"data/catalogue", "assets", "app/catalogue"})
+            QVERIFY(QDir().mkpath(treePath(QLatin1String(folder))));
+        const QDir fixture(sourcePath(QStringLiteral("tests/fixtures/catalogue_generator")));
+        for (const QString &file : fixture.entryList(QDir::Files))
+            QVERIFY(QFile::copy(fixture.filePath(file), factsPath(file)));
+    }
+
+    void marksTheFamiliesThePackageLacks()
+    {
+        const Run run = generate();
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        QVERIFY2(run.output.contains(QStringLiteral("4 families (2 not in google_fonts 1.0.0)")), qPrintable(run.output));
+        // A lacking family without a known release is worth a word to whoever refreshes the facts.
+        QVERIFY2(run.errors.contains(QStringLiteral("Saira Condensed")), qPrintable(run.errors));
+
+        QFile file(treePath(QStringLiteral("assets/fontlist.json")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto list = FontList::fromRawJson(file.readAll());
+        QVERIFY(list && list->items && list->items->size() == 4);
+        QHash<QString, std::pair<bool, QString>> flags;
+        for (const FontInfo &info : *list->items)
+            flags.insert(info.name, {info.inFlutterPackage, info.flutterPackageRemovedIn});
+        QCOMPARE(flags.value(QStringLiteral("Open Sans")), std::pair(true, QString()));
+        QCOMPARE(flags.value(QStringLiteral("PT Sans")), std::pair(true, QString()));
+        QCOMPARE(flags.value(QStringLiteral("Roboto Condensed")), std::pair(false, QStringLiteral("7.0.0")));
+        QCOMPARE(flags.value(QStringLiteral("Saira Condensed")), std::pair(false, QString()));
+    }
+
+    void stopsWithoutWriting_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content"); // null: the file is removed
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("method name differs")
+            << packageList << "Open Sans\topenSans\nPT Sans\tpTSans\n"_qba
+            << QStringLiteral("method names differ from the Flutter google_fonts package 1.0.0:\n"
+                              "  PT Sans: ptSans here, pTSans in the package\n");
+        QTest::newRow("line without a method") << packageList << "Open Sans\topenSans\nPT Sans\n"_qba
+                                               << QStringLiteral("expected a family and a value separated by a tab");
+        QTest::newRow("family listed twice") << packageList << "PT Sans\tptSans\nPT Sans\tptSans\n"_qba
+                                             << QStringLiteral("family listed twice");
+        QTest::newRow("no package list") << packageList << QByteArray() << QStringLiteral("found none");
+        QTest::newRow("two package lists") << QStringLiteral("flutter-google-fonts-1.1.0.tsv") << "Abel\tabel\n"_qba
+                                           << QStringLiteral("found flutter-google-fonts-1.0.0.tsv, "
+                                                             "flutter-google-fonts-1.1.0.tsv");
+        QTest::newRow("no removals list") << QStringLiteral("flutter-google-fonts-removals.tsv") << QByteArray()
+                                          << QStringLiteral("cannot read");
+    }
+
+    void stopsWithoutWriting()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        QFile source(factsPath(file));
+        if (content.isNull()) {
+            QVERIFY(source.remove());
+        } else {
+            QVERIFY(source.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(source.write(content), content.size());
+            source.close();
+        }
+
+        const Run run = generate();
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.contains(reason), qPrintable(run.errors));
+        for (const char *output : {"assets/fontlist.json", "assets/fontfiles.txt", "app/catalogue/generated.cpp"})
+            QVERIFY2(!QFile::exists(treePath(QLatin1String(output))), output);
+    }
+};
+
+LETTERWELL_TEST_MAIN(CatalogueGeneratorTest)
+#include "catalogue_generator_test.moc"
