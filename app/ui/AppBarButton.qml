@@ -15,7 +15,5 @@ IconButton {
 
     width: AppTheme.appBarButtonSize
     height: AppTheme.appBarButtonSize
-    // A screen reader's press acts as a click (buttons of this Qt version leave it unanswered).
-    Accessible.onPressAction: clicked()
     contentItem: Icon { name: button.iconName; color: AppTheme.appBarForegroundColor }
 }

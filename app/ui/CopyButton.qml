@@ -15,8 +15,6 @@ IconButton {
 
     width: AppTheme.iconButtonSize
     height: AppTheme.iconButtonSize
-    // A screen reader's press acts as a click (buttons of this Qt version leave it unanswered).
-    Accessible.onPressAction: clicked()
     contentItem: Icon {
         name: "copy"
         size: AppTheme.smallIconSize
@@ -28,4 +26,6 @@ IconButton {
     ToolTip.visible: button.note !== "" && (hover.hovered || button.visualFocus)
     ToolTip.text: button.note
     ToolTip.delay: 300
+    // A screen reader says the note with the button.
+    Accessible.description: note
 }

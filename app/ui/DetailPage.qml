@@ -43,7 +43,6 @@ AppPage {
                 activeHeartColor: AppTheme.onColourColor
             }
             Accessible.name: AccessibleNames.favoriteButton(page.info.name, page.isFavorite)
-            Accessible.onPressAction: clicked()
             onClicked: {
                 Announcements.announce(AccessibleNames.favoriteChanged(page.info.name, !page.isFavorite))
                 page.isFavorite ? Favorites.remove(page.info.method) : Favorites.add(page.info.method)

@@ -188,7 +188,6 @@ Item {
             height: AppTheme.iconButtonSize
             contentItem: FavoriteIcon { isFavorite: cell.isFavorite }
             Accessible.name: AccessibleNames.favoriteButton(cell.info.name, cell.isFavorite)
-            Accessible.onPressAction: clicked()
             onClicked: {
                 Announcements.announce(AccessibleNames.favoriteChanged(cell.info.name, !cell.isFavorite))
                 cell.isFavorite ? Favorites.remove(cell.info.method) : Favorites.add(cell.info.method)

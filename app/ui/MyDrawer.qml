@@ -63,7 +63,7 @@ Item {
         height: parent.height
         x: -width * (1 - drawer.progress)
         color: AppTheme.primaryColor
-        // Takes the keyboard when the drawer opens, so a screen reader says it has opened.
+        // A dialog by name: as the keyboard moves into it, a screen reader says the menu has opened.
         Accessible.role: Accessible.Dialog
         Accessible.name: AccessibleNames.menu
 

@@ -65,7 +65,6 @@ Item {
                     }
                     Accessible.name: AccessibleNames.swap
                     Accessible.description: AccessibleNames.swapDescription(cellState.titleFamily, cellState.bodyFamily)
-                    Accessible.onPressAction: clicked()
                     onClicked: {
                         cellState.swap()
                         Announcements.announce(AccessibleNames.swapDescription(cellState.titleFamily, cellState.bodyFamily))

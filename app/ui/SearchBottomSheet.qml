@@ -157,7 +157,6 @@ Item {
                                         height: AppTheme.iconButtonSize
                                         contentItem: FavoriteIcon { isFavorite: sheet.isFavorite }
                                         Accessible.name: AccessibleNames.favoriteButton(sheet.info.name, sheet.isFavorite)
-                                        Accessible.onPressAction: clicked()
                                         onClicked: {
                                             Announcements.announce(AccessibleNames.favoriteChanged(sheet.info.name, !sheet.isFavorite))
                                             sheet.isFavorite ? Favorites.remove(sheet.info.method)
@@ -193,7 +192,6 @@ Item {
                                             color: AppTheme.bodyTextColor
                                         }
                                         Accessible.name: AccessibleNames.openDetail(sheet.info.name)
-                                        Accessible.onPressAction: clicked()
                                         onClicked: Navigation.showDetail(sheet.info)
                                     }
                                 }

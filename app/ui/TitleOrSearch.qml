@@ -63,7 +63,6 @@ Item {
             anchors { right: parent.right; verticalCenter: parent.verticalCenter; verticalCenterOffset: -3 }
             contentItem: Icon { name: "close"; size: 18; color: AppTheme.fieldIconColor }
             Accessible.name: AccessibleNames.clearSearch
-            Accessible.onPressAction: clicked()
             onClicked: {
                 field.clear()
                 titleOrSearch.cleared()

@@ -46,7 +46,8 @@ Item {
                 objectName: "variantCopyButton"
                 anchors.right: parent.right
                 Accessible.name: AccessibleNames.copyStyle(cell.variant)
-                Accessible.description: AccessibleNames.copyStyleDescription(cell.info.name, cell.variant)
+                Accessible.description: AccessibleNames.withNote(
+                    AccessibleNames.copyStyleDescription(cell.info.name, cell.variant), copyButton.note)
                 note: Snippets.copyNote(cell.info)
                 onClicked: Snippets.copyToClipboard(cell.info.method, FontProperties.letterSpacing,
                                                     FontProperties.lineSpacing, cell.variant)

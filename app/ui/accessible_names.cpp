@@ -93,6 +93,11 @@ QString AccessibleNames::copyStyleDescription(const QString &family, const QStri
     return QStringLiteral("Copies the code line for ") + family + u' ' + styleName(styleKey);
 }
 
+QString AccessibleNames::withNote(const QString &description, const QString &note) const
+{
+    return note.isEmpty() ? description : description + QStringLiteral(". ") + note;
+}
+
 QString AccessibleNames::copyPairing(const QString &titleFamily, const QString &bodyFamily) const
 {
     return QStringLiteral("Copy code for ") + titleFamily + QStringLiteral(" with ") + bodyFamily;

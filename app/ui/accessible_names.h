@@ -74,6 +74,9 @@ public:
     // "Copy code for the regular style", described as "Copies the code line for ABeeZee regular".
     Q_INVOKABLE QString copyStyle(const QString &styleKey) const;
     Q_INVOKABLE QString copyStyleDescription(const QString &family, const QString &styleKey) const;
+    // A description and then a note on what it describes ("Copies the code line for Aclonica
+    // regular. Not in the Flutter google_fonts package…"); the description alone without a note.
+    Q_INVOKABLE QString withNote(const QString &description, const QString &note) const;
     // "Copy code for Lato with Roboto": the pairing's title family first.
     Q_INVOKABLE QString copyPairing(const QString &titleFamily, const QString &bodyFamily) const;
     // What the swap button of a pairing row now gives: "Title in Lato, body in Roboto".

@@ -75,15 +75,26 @@ struct SentEvent {
     QAccessible::Event type;
     QAccessible::Role role;
     QString name;
-    QObject *object;
+    // The name of the dialog the entry is in (or is), which a screen reader says as the keyboard
+    // moves into it.
+    QString dialog;
 };
 QList<SentEvent> sentEvents;
+
+QString dialogAround(QAccessibleInterface *interface)
+{
+    for (; interface; interface = interface->parent()) {
+        if (interface->role() == QAccessible::Dialog)
+            return interface->text(QAccessible::Name);
+    }
+    return {};
+}
 
 void recordEvent(QAccessibleEvent *event)
 {
     QAccessibleInterface *interface = event->accessibleInterface();
     sentEvents.append({event->type(), interface ? interface->role() : QAccessible::NoRole,
-                       interface ? interface->text(QAccessible::Name) : QString(), event->object()});
+                       interface ? interface->text(QAccessible::Name) : QString(), dialogAround(interface)});
 }
 
 // Whether an event of that type was sent for an entry of that role and name.
@@ -91,6 +102,14 @@ bool wasSent(QAccessible::Event type, QAccessible::Role role, const QString &nam
 {
     return std::any_of(sentEvents.cbegin(), sentEvents.cend(), [&](const SentEvent &event) {
         return event.type == type && event.role == role && event.name == name;
+    });
+}
+
+// Whether the keyboard moved into the dialog of that name.
+bool focusEntered(const QString &dialog)
+{
+    return std::any_of(sentEvents.cbegin(), sentEvents.cend(), [&](const SentEvent &event) {
+        return event.type == QAccessible::Focus && event.dialog == dialog;
     });
 }
 
@@ -293,13 +312,13 @@ private slots:
         accessible(copy)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(wasSent(QAccessible::ObjectShow, QAccessible::Notification, announced));
 
-        // The drawer and the sheet take the keyboard as they open, and are said by name.
+        // The keyboard moves into the drawer and the sheet as they open, and they are said by name.
         openDrawer();
-        QVERIFY(wasSent(QAccessible::Focus, QAccessible::Dialog, QStringLiteral("Menu")));
+        QVERIFY(focusEntered(QStringLiteral("Menu")));
         QTest::keyClick(&m_app->window(), Qt::Key_Escape);
         QTRY_VERIFY(!find(QStringLiteral("drawer"))->isVisible());
         openSheet(QStringLiteral("aBeeZee"));
-        QVERIFY(wasSent(QAccessible::Focus, QAccessible::Dialog, QStringLiteral("About ABeeZee")));
+        QVERIFY(focusEntered(QStringLiteral("About ABeeZee")));
         // A heart made for a favourite says so from the start.
         QCOMPARE(nameOf(find(QStringLiteral("sheetFavoriteButton"))), QStringLiteral("Remove ABeeZee from favorites"));
     }
