@@ -233,7 +233,7 @@ void WebFontLoader::accept(const QString &address, const QString &filePath)
     // Whoever asked for it: a reply that is not an intact font is never cached, and not fetched
     // again in this run.
     const auto data = readRegularFile(filePath, m_downloader.settings().maximumFileBytes);
-    if (!data || !isIntactSfnt(*data)) {
+    if (!data || !passesCheck(*data)) {
         m_downloader.refuse(address);
         reject(address);
         return;
@@ -243,6 +243,7 @@ void WebFontLoader::accept(const QString &address, const QString &filePath)
         m_cache.write(address, *data);
     if (!m_trimTimer.isActive())
         m_trimTimer.start();
+    answerFetches(address, *data, {});
     if (!m_loadingFamilies.contains(address))
         return;
     m_arrived.insert(address, {*data, QStringLiteral("network")});
@@ -251,6 +252,8 @@ void WebFontLoader::accept(const QString &address, const QString &filePath)
 
 void WebFontLoader::reject(const QString &address)
 {
+    if (m_fetches.contains(address))
+        answerFetches(address, {}, m_downloader.failureReason(address));
     if (m_loadingFamilies.contains(address))
         emit styleFailed(m_loadingFamilies.take(address));
 }
@@ -292,4 +295,56 @@ void WebFontLoader::registerBatch()
         emit styleReady(family);
     for (const QString &family : std::as_const(failed))
         emit styleFailed(family);
+}
+
+bool WebFontLoader::passesCheck(const QByteArray &font) { return isIntactSfnt(font); }
+
+void WebFontLoader::fetchFile(const QString &address, QObject *context, FileDone done)
+{
+    QList<Fetch> &fetches = m_fetches[address];
+    fetches.append({context, std::move(done)});
+    if (fetches.size() == 1)
+        QTimer::singleShot(0, this, [this, address] { fetchFromCacheOrServer(address); });
+}
+
+void WebFontLoader::fetchFromCacheOrServer(const QString &address)
+{
+    if (!m_fetches.contains(address))
+        return; // withdrawn meanwhile
+    if (const auto data = m_cache.read(address); data && passesCheck(*data)) {
+        answerFetches(address, *data, {});
+        return;
+    }
+    // A damaged copy (or a link, FIFO or device in its place) is cleared away and fetched again,
+    // unless the previews have it on its way already.
+    if (!m_loadingFamilies.contains(address))
+        m_cache.discard(address);
+    if (!m_downloader.request(address))
+        answerFetches(address, {}, m_downloader.failureReason(address));
+}
+
+void WebFontLoader::answerFetches(const QString &address, const QByteArray &font, const QString &problem)
+{
+    const QList<Fetch> fetches = m_fetches.take(address);
+    QString reason;
+    if (font.isEmpty())
+        reason = problem.isEmpty() ? QStringLiteral("The font could not be downloaded.") : problem;
+    for (const Fetch &fetch : fetches) {
+        if (fetch.context)
+            QTimer::singleShot(0, fetch.context, [done = fetch.done, font, reason] { done(font, reason); });
+    }
+}
+
+void WebFontLoader::withdrawFetches(QObject *context)
+{
+    for (auto it = m_fetches.begin(); it != m_fetches.end();) {
+        it->removeIf([context](const Fetch &fetch) { return !fetch.context || fetch.context == context; });
+        if (!it->isEmpty()) {
+            ++it;
+            continue;
+        }
+        if (!m_loadingFamilies.contains(it.key()))
+            m_downloader.withdraw(it.key());
+        it = m_fetches.erase(it);
+    }
 }
