@@ -8,7 +8,9 @@
 #include "family_file_names.h"
 #include "family_licence.h"
 #include "fonts/web_font_loader.h"
+#include "platform/platform_services.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -37,14 +39,27 @@ bool isRealFolder(const QString &path)
 
 } // namespace
 
-FamilyFiles::FamilyFiles(WebFontLoader &loader, QString userFontsFolder, QString downloadsFolder, Settings settings,
-                         QObject *parent)
+FamilyFiles::FamilyFiles(WebFontLoader &loader, LinkOpener &opener, QString userFontsFolder, QString downloadsFolder,
+                         Settings settings, QObject *parent)
     : QObject(parent),
       m_loader(loader),
+      m_opener(opener),
       m_installFolder(QDir(userFontsFolder).filePath(QStringLiteral("Letterwell"))),
       m_downloadsFolder(std::move(downloadsFolder)),
       m_settings(std::move(settings))
 {
+    removeLeftovers();
+}
+
+void FamilyFiles::removeLeftovers() const
+{
+    const QDateTime before = QDateTime::currentDateTime().addMSecs(-leftoverAgeMs);
+    const QFileInfoList folders = QDir(m_installFolder).entryInfoList({QStringLiteral(".*.part"), QStringLiteral(".removing-*")},
+                                                                      QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QFileInfo &folder : folders) {
+        if (folder.lastModified() < before)
+            QDir(folder.filePath()).removeRecursively();
+    }
 }
 
 // Jobs are children: a job still running removes its temporary folder as it goes.
@@ -101,6 +116,8 @@ bool FamilyFiles::startJob(const FontInfoView &family, const QString &parentFold
     connect(job, &FamilyFileJob::finished, this, [this, name, action, install, job](bool ok, const QString &folder, const QString &error) {
         m_jobs.remove(name);
         job->deleteLater();
+        if (ok)
+            m_writtenFolders.insert(folder);
         if (!ok || !install) {
             emit finished(name, action, ok, folder, error);
             return;
@@ -132,6 +149,13 @@ bool FamilyFiles::remove(const QString &family)
     emit installedChanged();
     refreshFontCache(m_installFolder, [this, family] { emit finished(family, QStringLiteral("remove"), true, {}, {}); });
     return true;
+}
+
+bool FamilyFiles::openFolder(const QString &folder)
+{
+    if (!m_writtenFolders.contains(folder) || !isRealFolder(folder))
+        return false;
+    return m_opener.open(QUrl::fromLocalFile(folder));
 }
 
 void FamilyFiles::cancel(const QString &family)

@@ -7,12 +7,14 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
 class FamilyFileJob;
+class LinkOpener;
 class WebFontLoader;
 
 // A family's files for the user: downloaded into a folder of the user's choice, or installed for
@@ -32,16 +34,21 @@ class FamilyFiles : public QObject {
     Q_PROPERTY(QStringList installedFamilies READ installedFamilies NOTIFY installedChanged)
 
 public:
+    // A temporary folder under installFolder older than this was left by a run that was killed
+    // (a job takes seconds): fontconfig would list its fonts, so the next run removes it.
+    static constexpr qint64 leftoverAgeMs = 60 * 60 * 1000;
+
     struct Settings {
         // Refreshes fontconfig's cache for the folders it is given.
         QString fontCacheProgram = QStringLiteral("fc-cache");
         int fontCacheTimeoutMs = 60 * 1000;
     };
 
-    FamilyFiles(WebFontLoader &loader, QString userFontsFolder, QString downloadsFolder, Settings settings,
-                QObject *parent = nullptr);
-    FamilyFiles(WebFontLoader &loader, QString userFontsFolder, QString downloadsFolder, QObject *parent = nullptr)
-        : FamilyFiles(loader, std::move(userFontsFolder), std::move(downloadsFolder), Settings(), parent)
+    // `opener` shows a family's folder in the desktop's file manager.
+    FamilyFiles(WebFontLoader &loader, LinkOpener &opener, QString userFontsFolder, QString downloadsFolder,
+                Settings settings, QObject *parent = nullptr);
+    FamilyFiles(WebFontLoader &loader, LinkOpener &opener, QString userFontsFolder, QString downloadsFolder)
+        : FamilyFiles(loader, opener, std::move(userFontsFolder), std::move(downloadsFolder), Settings())
     {
     }
     ~FamilyFiles() override;
@@ -65,6 +72,9 @@ public:
 
     Q_INVOKABLE bool isInstalled(const QString &family) const;
     Q_INVOKABLE bool isBusy(const QString &family) const { return m_jobs.contains(family); }
+    // Shows a folder that a download or install of this run wrote in the desktop's file manager;
+    // any other path is refused (false), so the screens cannot open arbitrary places.
+    Q_INVOKABLE bool openFolder(const QString &folder);
     // The licence file a family's folder gets ("OFL.txt"); empty when the catalogue names none.
     Q_INVOKABLE QString licenceFileName(const FontInfoView &family) const;
 
@@ -80,10 +90,13 @@ private:
     bool startJob(const FontInfoView &family, const QString &parentFolder, bool install);
     void refreshFontCache(const QString &folder, std::function<void()> done);
     QString installedPath(const QString &family) const;
+    void removeLeftovers() const;
 
     WebFontLoader &m_loader;
+    LinkOpener &m_opener;
     QString m_installFolder;
     QString m_downloadsFolder;
     Settings m_settings;
     QHash<QString, FamilyFileJob *> m_jobs;
+    QSet<QString> m_writtenFolders;
 };

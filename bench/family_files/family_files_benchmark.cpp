@@ -10,6 +10,7 @@
 #include "family_files/family_files.h"
 #include "fonts/web_font_loader.h"
 #include "loopback_http_server.h"
+#include "recording_link_opener.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -48,7 +49,8 @@ double timeDownload(WebFontLoader &loader, const QString &into)
     FontInfo info;
     info.name = family;
     info.license = QStringLiteral("ofl");
-    FamilyFiles files(loader, QDir(into).filePath(QStringLiteral("fonts")), into);
+    RecordingLinkOpener opener;
+    FamilyFiles files(loader, opener, QDir(into).filePath(QStringLiteral("fonts")), into);
     QSignalSpy finished(&files, &FamilyFiles::finished);
     QElapsedTimer clock;
     clock.start();

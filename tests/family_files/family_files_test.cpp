@@ -8,8 +8,10 @@
 #include "font_fixtures.h"
 #include "fonts/web_font_loader.h"
 #include "loopback_http_server.h"
+#include "recording_link_opener.h"
 #include "test_environment.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -18,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <sys/time.h>
 
 namespace {
 
@@ -61,15 +64,16 @@ class FamilyFilesTest : public QObject {
     std::unique_ptr<LoopbackHttpServer> m_server;
     std::unique_ptr<QTemporaryDir> m_root;
     std::unique_ptr<WebFontLoader> m_loader;
+    RecordingLinkOpener m_opener;
     std::unique_ptr<FamilyFiles> m_files;
     FontInfo m_testSans = record(QStringLiteral("Test Sans"), QStringLiteral("ofl"));
 
     QString userFonts() const { return QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(QStringLiteral("fonts")); }
     QString downloads() const { return m_root->filePath(QStringLiteral("Downloads")); }
 
-    std::unique_ptr<FamilyFiles> makeFamilyFiles() const
+    std::unique_ptr<FamilyFiles> makeFamilyFiles()
     {
-        return std::make_unique<FamilyFiles>(*m_loader, userFonts(), downloads());
+        return std::make_unique<FamilyFiles>(*m_loader, m_opener, userFonts(), downloads());
     }
 
     // Waits for the end of the family's job; its arguments (family, action, ok, folder, error).
@@ -84,6 +88,7 @@ class FamilyFilesTest : public QObject {
 private slots:
     void init()
     {
+        m_opener.opened.clear();
         m_server = std::make_unique<LoopbackHttpServer>();
         QVERIFY(m_server->listen());
         m_server->serve(QStringLiteral("/s/test/r.ttf"), LoopbackHttpServer::ok(abeezeeRegular()));
@@ -187,6 +192,10 @@ private slots:
         QCOMPARE(contents(QDir(folder).filePath(QStringLiteral("TestSans-BoldItalic.ttf"))), abeezeeItalic());
         QCOMPARE(contents(QDir(folder).filePath(QStringLiteral("OFL.txt"))), licenceText(QStringLiteral("ofl"))->text);
         QCOMPARE(progress.count(), 5);
+        // Only a folder written here opens in the file manager.
+        QVERIFY(m_files->openFolder(folder));
+        QVERIFY(!m_files->openFolder(downloads()));
+        QCOMPARE(m_opener.opened, QStringList({QUrl::fromLocalFile(folder).toString()}));
         QCOMPARE(progress.last().value(1).toInt(), 4);
         QCOMPARE(progress.last().value(2).toInt(), 4);
 
@@ -310,6 +319,21 @@ private slots:
         QVERIFY(!m_files->isInstalled(QStringLiteral("Test Sans")));
         QCOMPARE(m_files->installedFamilies(), QStringList());
         QVERIFY(!restarted->remove(QStringLiteral("Test Sans")));
+    }
+
+    // A run killed while installing leaves its hidden temporary folder, which fontconfig would
+    // list: the next run removes it once it is clearly nobody's.
+    void leftoversOfAKilledRunAreRemoved()
+    {
+        const QString stale = QDir(m_files->installFolder()).filePath(QStringLiteral(".Test Sans-AbCdEf.part"));
+        const QString recent = QDir(m_files->installFolder()).filePath(QStringLiteral(".Other-AbCdEf.part"));
+        QVERIFY(QDir().mkpath(stale) && QDir().mkpath(recent));
+        QFile(QDir(stale).filePath(QStringLiteral("TestSans-Regular.ttf"))).open(QIODevice::WriteOnly);
+        const qint64 old = QDateTime::currentSecsSinceEpoch() - FamilyFiles::leftoverAgeMs / 1000 - 60;
+        const struct timeval times[2] = {{old, 0}, {old, 0}};
+        QCOMPARE(::utimes(QFile::encodeName(stale).constData(), times), 0);
+        makeFamilyFiles();
+        QCOMPARE(entries(m_files->installFolder()), QStringList({".Other-AbCdEf.part"}));
     }
 
     void installStaysInsideItsFolder()
