@@ -74,5 +74,6 @@ Item {
             anchors.fill: parent
             onClicked: view.retry()
         }
+        KeyboardPress { onActivated: view.retry() }
     }
 }
