@@ -200,6 +200,14 @@ private slots:
         shown.start();
         QTRY_VERIFY_WITH_TIMEOUT(!message->isVisible(), 4500);
         QVERIFY2(shown.elapsed() > 2500, qPrintable(QString::number(shown.elapsed())));
+
+        // Return on the focused button copies too, and leaves the card's sheet closed.
+        QGuiApplication::clipboard()->clear();
+        in(cell(QStringLiteral("aBeeZee")), "copyButton")->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&m_app->window(), Qt::Key_Return);
+        QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+        QTest::qWait(300);
+        QVERIFY(!m_app->find(QStringLiteral("fontBottomSheet")));
     }
 
     // The confirmation lies over the bottom bar: a drag of the size slider beneath it still moves
