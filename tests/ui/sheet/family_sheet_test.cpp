@@ -11,7 +11,7 @@
 #include "state/font_properties.h"
 #include "state/settings.h"
 #include "test_environment.h"
-#include "ui/main_page_state.h"
+#include "ui/browse/main_page_state.h"
 
 #include <QClipboard>
 #include <QFont>

@@ -15,11 +15,11 @@
 #include "state/favorites.h"
 #include "state/font_properties.h"
 #include "state/theme_switcher.h"
-#include "ui/example_text_editor.h"
-#include "ui/links.h"
-#include "ui/size_slider.h"
-#include "ui/style_keys.h"
-#include "ui/vocabularies.h"
+#include "ui/controls/size_slider.h"
+#include "ui/editor/example_text_editor.h"
+#include "ui/shell/links.h"
+#include "ui/shell/style_keys.h"
+#include "ui/shell/vocabularies.h"
 
 #include <QtQml/qqml.h>
 

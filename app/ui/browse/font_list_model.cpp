@@ -3,7 +3,7 @@
 
 #include "font_list_model.h"
 
-#include "font_info_view.h"
+#include "ui/shell/font_info_view.h"
 #include "catalogue/font_info.h"
 
 void FontListModel::setRows(std::vector<const FontInfo *> rows)

@@ -6,7 +6,7 @@
 #include "catalogue/font_info.h"
 #include "letterwell_application.h"
 #include "maker/update_check.h"
-#include "links.h"
+#include "ui/shell/links.h"
 
 #include <QQmlEngine>
 

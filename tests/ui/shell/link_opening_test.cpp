@@ -3,7 +3,7 @@
 
 #include "recording_link_opener.h"
 #include "test_environment.h"
-#include "ui/links.h"
+#include "ui/shell/links.h"
 
 // Only web and mail addresses reach the desktop's handler; everything else is dropped quietly.
 class LinkOpeningTest : public QObject {

@@ -6,7 +6,7 @@
 #include "letterwell_application.h"
 #include "state/font_properties.h"
 #include "state/settings.h"
-#include "ui/size_slider.h"
+#include "ui/controls/size_slider.h"
 #include "util/number_format.h"
 
 #include <QQmlEngine>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "font_info_view.h"
+#include "ui/shell/font_info_view.h"
 
 #include <QObject>
 #include <QQmlParserStatus>

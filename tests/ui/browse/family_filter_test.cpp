@@ -3,7 +3,7 @@
 
 #include "catalogue/font_info.h"
 #include "test_environment.h"
-#include "ui/family_filter_model.h"
+#include "ui/browse/family_filter_model.h"
 
 #include <QAbstractItemModelTester>
 

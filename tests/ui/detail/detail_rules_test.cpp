@@ -8,9 +8,9 @@
 #include "snippets/snippet_composer.h"
 #include "standard_output_capture.h"
 #include "test_environment.h"
-#include "ui/bottom_detail_properties_bar_state.h"
-#include "ui/detail_page_state.h"
-#include "ui/pairing_cell_state.h"
+#include "ui/detail/bottom_detail_properties_bar_state.h"
+#include "ui/detail/detail_page_state.h"
+#include "ui/detail/pairing_cell_state.h"
 #include "util/number_format.h"
 
 #include <QTemporaryDir>
