@@ -17,7 +17,6 @@
 #include "state/settings.h"
 #include "state/swap_table.h"
 #include "state/theme_switcher.h"
-#include "ui/controls/size_slider.h"
 #include "ui/shell/qml_warnings.h"
 
 #include <QDir>

@@ -29,18 +29,7 @@ AppPage {
         model: pageState.favoriteFonts
     }
 
-    footer: Column {
+    footer: BottomPropertiesBar {
         width: page.width
-
-        BottomPropertiesBar {
-            width: parent.width
-        }
-
-        // The window's bottom safe area; desktop windows have none.
-        Rectangle {
-            width: parent.width
-            height: 0
-            color: AppTheme.backgroundColor
-        }
     }
 }

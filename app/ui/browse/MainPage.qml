@@ -123,12 +123,5 @@ AppPage {
         BottomPropertiesBar {
             width: parent.width
         }
-
-        // The window's bottom safe area; desktop windows have none.
-        Rectangle {
-            width: parent.width
-            height: 0
-            color: AppTheme.bottomBarColor
-        }
     }
 }

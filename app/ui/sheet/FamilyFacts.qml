@@ -4,7 +4,7 @@
 import QtQuick
 import Letterwell
 
-// The lower part of the information sheet, 85 units high: the designers (a link to their
+// The lower part of the information sheet, of a fixed height: the designers (a link to their
 // families when the first one can be browsed), the licence and the family's web page.
 Column {
     id: facts
@@ -14,7 +14,7 @@ Column {
     height: 85
     leftPadding: 10
     rightPadding: 10
-    spacing: (85 - designerLine.height - licenseLine.height - linkLine.height) / 4
+    spacing: (height - designerLine.height - licenseLine.height - linkLine.height) / 4
     topPadding: spacing
 
     PlainText {

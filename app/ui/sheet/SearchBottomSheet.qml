@@ -77,7 +77,7 @@ Item {
     Item {
         id: box
         width: parent.width
-        height: Math.min(upper.height + 85 + 45 + (packageNote.text !== "" ? packageNote.height : 0),
+        height: Math.min(upper.height + facts.height + 45 + (packageNote.text !== "" ? packageNote.height : 0),
                          sheet.height * 0.95)
         y: sheet.height
         Component.onCompleted: y = Qt.binding(() => sheet.closing ? sheet.height
@@ -221,6 +221,7 @@ Item {
                     Item { width: 1; height: 8 }
 
                     FamilyFacts {
+                        id: facts
                         width: parent.width
                         info: sheet.info
                     }

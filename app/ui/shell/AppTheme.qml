@@ -33,7 +33,6 @@ QtObject {
     readonly property color appBarForegroundColor: current.appBarForegroundColor
     readonly property color bottomBarColor: current.bottomBarColor
     readonly property color valueTextColor: current.valueTextColor
-    readonly property color titleTextColor: current.titleTextColor
     readonly property color bodyTextColor: current.bodyTextColor
     readonly property color largeBodyTextColor: current.largeBodyTextColor
     readonly property color sliderActiveColor: current.sliderActiveColor
