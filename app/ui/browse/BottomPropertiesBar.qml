@@ -39,8 +39,8 @@ Rectangle {
             objectName: "sizeSlider"
             width: row.width - 20 - AppTheme.valueCellWidth - 20 - compare.width - 15
             anchors.verticalCenter: parent.verticalCenter
-            from: 10
-            to: 50
+            from: SizeSlider.range.from
+            to: SizeSlider.range.to
             // Tab reaches the slider (the mouse leaves the keyboard with the list), and the arrow
             // keys move the size by a whole unit, stored as a drag there would store it.
             focusPolicy: Qt.TabFocus
@@ -51,7 +51,7 @@ Rectangle {
                                 : event.key === Qt.Key_Left || event.key === Qt.Key_Down ? -1 : 0
                 if (direction === 0)
                     return
-                SizeSlider.moved(Math.max(from, Math.min(to, value + direction)))
+                SizeSlider.moved(Math.max(from, Math.min(to, value + direction * SizeSlider.range.step)))
                 event.accepted = true
             }
         }

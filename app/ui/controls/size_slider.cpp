@@ -19,6 +19,10 @@ SizeSlider::SizeSlider(FontProperties &properties, const Settings &settings, QOb
 {
 }
 
-void SizeSlider::moved(double value) { m_properties.setFontSize(sliderFontSize(value, m_settings.intFontSize())); }
+double SizeSlider::sizeFor(double value) const { return sliderFontSize(value, integerSizes()); }
+
+bool SizeSlider::integerSizes() const { return m_settings.intFontSize(); }
+
+void SizeSlider::moved(double value) { m_properties.setFontSize(sizeFor(value)); }
 
 QString SizeSlider::oneDecimal(double value) const { return formatOneDecimal(value); }

@@ -19,13 +19,11 @@ Rectangle {
     color: AppTheme.bottomBarColor
     implicitHeight: column.implicitHeight
 
-    function captionColor(active) {
-        return active ? AppTheme.activeCaptionColor : AppTheme.captionColor
-    }
-
     BottomDetailPropertiesBarState {
         id: barState
         objectName: "detailBarState"
+        properties: FontProperties
+        sizeSlider: SizeSlider
     }
 
     Column {
@@ -38,73 +36,11 @@ Rectangle {
             color: AppTheme.barLineColor
         }
 
-        BarRow {
-            objectName: "titleWeightRow"
-            visible: barState.expanded
-
-            PropertyValueCell {
-                objectName: "weight2Cell"
-                captionContent: WeightGlyphPair {}
-                value: barState.weight2Text
-                valueObjectName: "weight2Value"
-                valueTextSize: AppTheme.smallValueTextSize
-                tappable: true
-                onTapped: barState.resetWeight2()
-            }
-            BarSlider {
-                objectName: "weight2Slider"
-                from: 100
-                to: 900
-                value: FontProperties.fontWeight2
-                keyStep: 100
-                onChosen: position => barState.moveWeight2(position)
-            }
-            ItalicBox {
-                objectName: "italic2Box"
-                checked: FontProperties.italic2
-                onToggled: value => FontProperties.italic2 = value
-            }
-        }
-
-        BarRow {
-            objectName: "titleSpacingRow"
-            visible: barState.expanded
-
-            PropertyValueCell {
-                objectName: "letterSpacing2Cell"
-                iconName: "expandHorizontal"
-                captionColor: bar.captionColor(barState.letterSpacing2IsDefault)
-                value: barState.letterSpacing2Text
-                valueObjectName: "letterSpacing2Value"
-                tappable: true
-                onTapped: barState.resetLetterSpacing2()
-            }
-            BarSlider {
-                objectName: "letterSpacing2Slider"
-                from: -3
-                to: 10
-                value: FontProperties.letterSpacing2
-                keyStep: 0.1
-                keyStepsDown: true
-                onChosen: position => barState.moveLetterSpacing2(position)
-            }
-            PropertyValueCell {
-                objectName: "lineSpacing2Cell"
-                iconName: "expandVertical"
-                captionColor: bar.captionColor(barState.lineSpacing2IsDefault)
-                value: barState.lineHeight2Text
-                valueObjectName: "lineHeight2Value"
-                tappable: true
-                onTapped: barState.resetLineSpacing2()
-            }
-            BarSlider {
-                objectName: "lineSpacing2Slider"
-                from: 0.5
-                to: 3
-                value: FontProperties.lineSpacing2
-                keyStep: 0.1
-                onChosen: position => barState.moveLineSpacing2(position)
-            }
+        RoleRows {
+            owner: barState
+            role: barState.title
+            namePart: "2"
+            rowNamePart: "title"
         }
 
         BarRow {
@@ -114,7 +50,7 @@ Rectangle {
             PropertyValueCell {
                 objectName: "ratioCell"
                 caption: "ratio"
-                captionColor: bar.captionColor(barState.ratioOnStep)
+                captionColor: AppTheme.captionColorFor(barState.ratioOnStep)
                 value: barState.ratioText
                 valueObjectName: "ratioValue"
                 valueTextSize: AppTheme.smallValueTextSize
@@ -123,11 +59,8 @@ Rectangle {
             }
             BarSlider {
                 objectName: "ratioSlider"
-                from: 1
-                // The largest ratio step, 1.618 cubed.
-                to: 4.235801032000001
-                value: FontProperties.ratio
-                keyStep: 0.1
+                range: barState.ratioRange
+                value: barState.ratio
                 onChosen: position => barState.moveRatio(position)
             }
         }
@@ -144,73 +77,11 @@ Rectangle {
             }
         }
 
-        BarRow {
-            objectName: "bodyWeightRow"
-            visible: barState.expanded
-
-            PropertyValueCell {
-                objectName: "weightCell"
-                captionContent: WeightGlyphPair {}
-                value: barState.weightText
-                valueObjectName: "weightValue"
-                valueTextSize: AppTheme.smallValueTextSize
-                tappable: true
-                onTapped: barState.resetWeight()
-            }
-            BarSlider {
-                objectName: "weightSlider"
-                from: 100
-                to: 900
-                value: FontProperties.fontWeight
-                keyStep: 100
-                onChosen: position => barState.moveWeight(position)
-            }
-            ItalicBox {
-                objectName: "italicBox"
-                checked: FontProperties.italic
-                onToggled: value => FontProperties.italic = value
-            }
-        }
-
-        BarRow {
-            objectName: "bodySpacingRow"
-            visible: barState.expanded
-
-            PropertyValueCell {
-                objectName: "letterSpacingCell"
-                iconName: "expandHorizontal"
-                captionColor: bar.captionColor(barState.letterSpacingIsDefault)
-                value: barState.letterSpacingText
-                valueObjectName: "letterSpacingValue"
-                tappable: true
-                onTapped: barState.resetLetterSpacing()
-            }
-            BarSlider {
-                objectName: "letterSpacingSlider"
-                from: -3
-                to: 10
-                value: FontProperties.letterSpacing
-                keyStep: 0.1
-                keyStepsDown: true
-                onChosen: position => barState.moveLetterSpacing(position)
-            }
-            PropertyValueCell {
-                objectName: "lineSpacingCell"
-                iconName: "expandVertical"
-                captionColor: bar.captionColor(barState.lineSpacingIsDefault)
-                value: barState.lineHeightText
-                valueObjectName: "lineHeightValue"
-                tappable: true
-                onTapped: barState.resetLineSpacing()
-            }
-            BarSlider {
-                objectName: "lineSpacingSlider"
-                from: 0.5
-                to: 3
-                value: FontProperties.lineSpacing
-                keyStep: 0.1
-                onChosen: position => barState.moveLineSpacing(position)
-            }
+        RoleRows {
+            owner: barState
+            role: barState.body
+            namePart: ""
+            rowNamePart: "body"
         }
 
         BarRow {
@@ -224,10 +95,8 @@ Rectangle {
             }
             BarSlider {
                 objectName: "detailSizeSlider"
-                from: 10
-                to: 50
-                value: FontProperties.fontSize
-                keyStep: 1
+                range: barState.sizeRange
+                value: barState.size
                 onChosen: position => barState.moveSize(position)
             }
             Item { Layout.preferredWidth: AppTheme.barGap }
@@ -243,6 +112,82 @@ Rectangle {
                     color: AppTheme.bodyTextColor
                 }
                 onClicked: barState.toggleExpanded()
+            }
+        }
+    }
+
+    // The two rows of one role's settings, shown while the bar is expanded: the weight, with its
+    // italic box, then the letter spacing and the line height. The title's controls carry "2" in
+    // their names, as its display properties do.
+    component RoleRows: Column {
+        id: roleRows
+
+        required property BottomDetailPropertiesBarState owner
+        required property DetailBarRole role
+        required property string namePart
+        required property string rowNamePart
+
+        width: parent ? parent.width : 0
+        visible: roleRows.owner.expanded
+
+        BarRow {
+            objectName: roleRows.rowNamePart + "WeightRow"
+
+            PropertyValueCell {
+                objectName: "weight" + roleRows.namePart + "Cell"
+                captionContent: WeightGlyphPair {}
+                value: roleRows.role.weightText
+                valueObjectName: "weight" + roleRows.namePart + "Value"
+                valueTextSize: AppTheme.smallValueTextSize
+                tappable: true
+                onTapped: roleRows.role.resetWeight()
+            }
+            BarSlider {
+                objectName: "weight" + roleRows.namePart + "Slider"
+                range: roleRows.owner.weightRange
+                value: roleRows.role.weight
+                onChosen: position => roleRows.role.moveWeight(position)
+            }
+            ItalicBox {
+                objectName: "italic" + roleRows.namePart + "Box"
+                checked: roleRows.role.italic
+                onToggled: value => roleRows.role.italic = value
+            }
+        }
+
+        BarRow {
+            objectName: roleRows.rowNamePart + "SpacingRow"
+
+            PropertyValueCell {
+                objectName: "letterSpacing" + roleRows.namePart + "Cell"
+                iconName: "expandHorizontal"
+                captionColor: AppTheme.captionColorFor(roleRows.role.letterSpacingIsDefault)
+                value: roleRows.role.letterSpacingText
+                valueObjectName: "letterSpacing" + roleRows.namePart + "Value"
+                tappable: true
+                onTapped: roleRows.role.resetLetterSpacing()
+            }
+            BarSlider {
+                objectName: "letterSpacing" + roleRows.namePart + "Slider"
+                range: roleRows.owner.letterSpacingRange
+                value: roleRows.role.letterSpacing
+                keyStepsDown: true
+                onChosen: position => roleRows.role.moveLetterSpacing(position)
+            }
+            PropertyValueCell {
+                objectName: "lineSpacing" + roleRows.namePart + "Cell"
+                iconName: "expandVertical"
+                captionColor: AppTheme.captionColorFor(roleRows.role.lineSpacingIsDefault)
+                value: roleRows.role.lineHeightText
+                valueObjectName: "lineHeight" + roleRows.namePart + "Value"
+                tappable: true
+                onTapped: roleRows.role.resetLineSpacing()
+            }
+            BarSlider {
+                objectName: "lineSpacing" + roleRows.namePart + "Slider"
+                range: roleRows.owner.lineSpacingRange
+                value: roleRows.role.lineSpacing
+                onChosen: position => roleRows.role.moveLineSpacing(position)
             }
         }
     }
@@ -265,10 +210,13 @@ Rectangle {
     component BarSlider: AppSlider {
         id: slider
 
-        property real keyStep: 1
+        property sliderRange range
+        readonly property real keyStep: range.step
         property bool keyStepsDown: false
         signal chosen(real position)
 
+        from: range.from
+        to: range.to
         Layout.fillWidth: true
         focusPolicy: Qt.TabFocus
         onMoved: chosen(value)

@@ -3,13 +3,7 @@
 
 #include "bottom_detail_properties_bar_state.h"
 
-#include "letterwell_application.h"
-#include "state/font_properties.h"
-#include "state/settings.h"
-#include "ui/controls/size_slider.h"
 #include "util/number_format.h"
-
-#include <QQmlEngine>
 
 #include <algorithm>
 #include <cmath>
@@ -50,32 +44,149 @@ QString lineHeightValueText(double lineSpacing, double lineSize)
     return formatOneDecimal(lineSpacing * lineSize);
 }
 
+DetailBarRole::DetailBarRole(Kind kind, QObject *parent) : QObject(parent), m_kind(kind) {}
+
+void DetailBarRole::use(FontProperties *properties)
+{
+    if (m_properties)
+        disconnect(m_properties, nullptr, this, nullptr);
+    m_properties = properties;
+    if (!properties)
+        return;
+    // The flags start from the values the last screen left, read once.
+    setFlag(m_letterSpacingIsDefault, letterSpacing() == 0.0);
+    setFlag(m_lineSpacingIsDefault, lineSpacing() == FontProperties::unsetLineSpacing);
+    connect(properties, &FontProperties::changed, this, &DetailBarRole::valuesChanged);
+    emit valuesChanged();
+}
+
+int DetailBarRole::weight() const
+{
+    if (!m_properties)
+        return FontProperties::defaultWeight;
+    return m_kind == Kind::Title ? m_properties->fontWeight2() : m_properties->fontWeight();
+}
+
+bool DetailBarRole::italic() const
+{
+    return m_properties && (m_kind == Kind::Title ? m_properties->italic2() : m_properties->italic());
+}
+
+double DetailBarRole::letterSpacing() const
+{
+    if (!m_properties)
+        return 0.0;
+    return m_kind == Kind::Title ? m_properties->letterSpacing2() : m_properties->letterSpacing();
+}
+
+double DetailBarRole::lineSpacing() const
+{
+    if (!m_properties)
+        return FontProperties::unsetLineSpacing;
+    return m_kind == Kind::Title ? m_properties->lineSpacing2() : m_properties->lineSpacing();
+}
+
+QString DetailBarRole::weightText() const { return weightValueText(weight()); }
+QString DetailBarRole::letterSpacingText() const { return formatOneDecimal(letterSpacing()); }
+
+QString DetailBarRole::lineHeightText() const
+{
+    const double bodySize = m_properties ? m_properties->fontSize() : FontProperties::defaultFontSize;
+    // The title's line is the body size times the ratio.
+    const double lineSize = m_kind == Kind::Title && m_properties ? bodySize * m_properties->ratio() : bodySize;
+    return lineHeightValueText(lineSpacing(), lineSize);
+}
+
+void DetailBarRole::setItalic(bool italic)
+{
+    if (!m_properties)
+        return;
+    if (m_kind == Kind::Title)
+        m_properties->setItalic2(italic);
+    else
+        m_properties->setItalic(italic);
+}
+
+void DetailBarRole::setWeight(int weight)
+{
+    if (!m_properties)
+        return;
+    if (m_kind == Kind::Title)
+        m_properties->setFontWeight2(weight);
+    else
+        m_properties->setFontWeight(weight);
+}
+
+void DetailBarRole::setLetterSpacing(double spacing)
+{
+    if (!m_properties)
+        return;
+    if (m_kind == Kind::Title)
+        m_properties->setLetterSpacing2(spacing);
+    else
+        m_properties->setLetterSpacing(spacing);
+    setFlag(m_letterSpacingIsDefault, spacing == 0.0);
+}
+
+void DetailBarRole::setLineSpacing(double spacing)
+{
+    if (!m_properties)
+        return;
+    if (m_kind == Kind::Title)
+        m_properties->setLineSpacing2(spacing);
+    else
+        m_properties->setLineSpacing(spacing);
+    setFlag(m_lineSpacingIsDefault, spacing == FontProperties::unsetLineSpacing);
+}
+
+void DetailBarRole::setFlag(bool &flag, bool value)
+{
+    if (flag == value)
+        return;
+    flag = value;
+    emit flagsChanged();
+}
+
+void DetailBarRole::moveWeight(double position) { setWeight(sliderWeight(position)); }
+void DetailBarRole::moveLetterSpacing(double position) { setLetterSpacing(sliderLetterSpacing(position)); }
+void DetailBarRole::moveLineSpacing(double position) { setLineSpacing(sliderLineSpacing(position)); }
+void DetailBarRole::resetWeight() { setWeight(FontProperties::defaultWeight); }
+void DetailBarRole::resetLetterSpacing() { setLetterSpacing(0.0); }
+void DetailBarRole::resetLineSpacing() { setLineSpacing(FontProperties::unsetLineSpacing); }
+
 BottomDetailPropertiesBarState::BottomDetailPropertiesBarState(QObject *parent) : QObject(parent) {}
 
-BottomDetailPropertiesBarState::BottomDetailPropertiesBarState(FontProperties &properties, const Settings &settings,
+BottomDetailPropertiesBarState::BottomDetailPropertiesBarState(FontProperties &properties, SizeSlider &sizeSlider,
                                                                QObject *parent)
     : QObject(parent)
 {
-    use(properties, settings);
+    setProperties(&properties);
+    setSizeSlider(&sizeSlider);
 }
 
-void BottomDetailPropertiesBarState::classBegin()
+void BottomDetailPropertiesBarState::setProperties(FontProperties *properties)
 {
-    LetterwellApplication &application = LetterwellApplication::of(qmlEngine(this));
-    use(application.fontProperties(), application.settings());
+    if (properties == m_properties)
+        return;
+    if (m_properties)
+        disconnect(m_properties, nullptr, this, nullptr);
+    m_properties = properties;
+    m_body.use(properties);
+    m_title.use(properties);
+    if (properties) {
+        setFlag(m_ratioOnStep, isRatioStep(properties->ratio()));
+        connect(properties, &FontProperties::changed, this, &BottomDetailPropertiesBarState::valuesChanged);
+    }
+    emit partsChanged();
+    emit valuesChanged();
 }
 
-void BottomDetailPropertiesBarState::use(FontProperties &properties, const Settings &settings)
+void BottomDetailPropertiesBarState::setSizeSlider(SizeSlider *sizeSlider)
 {
-    m_properties = &properties;
-    m_settings = &settings;
-    // The flags start from the values the last screen left, read once.
-    m_ratioOnStep = isRatioStep(properties.ratio());
-    m_letterSpacingIsDefault = properties.letterSpacing() == 0.0;
-    m_lineSpacingIsDefault = properties.lineSpacing() == FontProperties::unsetLineSpacing;
-    m_letterSpacing2IsDefault = properties.letterSpacing2() == 0.0;
-    m_lineSpacing2IsDefault = properties.lineSpacing2() == FontProperties::unsetLineSpacing;
-    connect(&properties, &FontProperties::changed, this, &BottomDetailPropertiesBarState::valuesChanged);
+    if (sizeSlider == m_sizeSlider)
+        return;
+    m_sizeSlider = sizeSlider;
+    emit partsChanged();
 }
 
 void BottomDetailPropertiesBarState::setFlag(bool &flag, bool value)
@@ -86,106 +197,40 @@ void BottomDetailPropertiesBarState::setFlag(bool &flag, bool value)
     emit flagsChanged();
 }
 
-QString BottomDetailPropertiesBarState::sizeText() const { return formatOneDecimal(m_properties->fontSize()); }
-QString BottomDetailPropertiesBarState::ratioText() const { return formatThreeDecimals(m_properties->ratio()); }
-QString BottomDetailPropertiesBarState::weightText() const { return weightValueText(m_properties->fontWeight()); }
-QString BottomDetailPropertiesBarState::weight2Text() const { return weightValueText(m_properties->fontWeight2()); }
-
-QString BottomDetailPropertiesBarState::letterSpacingText() const
+double BottomDetailPropertiesBarState::size() const
 {
-    return formatOneDecimal(m_properties->letterSpacing());
+    return m_properties ? m_properties->fontSize() : FontProperties::defaultFontSize;
 }
 
-QString BottomDetailPropertiesBarState::letterSpacing2Text() const
+double BottomDetailPropertiesBarState::ratio() const
 {
-    return formatOneDecimal(m_properties->letterSpacing2());
+    return m_properties ? m_properties->ratio() : FontProperties::defaultRatio;
 }
 
-QString BottomDetailPropertiesBarState::lineHeightText() const
-{
-    return lineHeightValueText(m_properties->lineSpacing(), m_properties->fontSize());
-}
-
-QString BottomDetailPropertiesBarState::lineHeight2Text() const
-{
-    // The title's line is the body size times the ratio.
-    return lineHeightValueText(m_properties->lineSpacing2(), m_properties->fontSize() * m_properties->ratio());
-}
+QString BottomDetailPropertiesBarState::sizeText() const { return formatOneDecimal(size()); }
+QString BottomDetailPropertiesBarState::ratioText() const { return formatThreeDecimals(ratio()); }
 
 void BottomDetailPropertiesBarState::toggleExpanded() { setFlag(m_expanded, !m_expanded); }
 
 void BottomDetailPropertiesBarState::moveSize(double position)
 {
-    m_properties->setFontSize(sliderFontSize(position, m_settings->intFontSize()));
-}
-
-void BottomDetailPropertiesBarState::moveWeight(double position) { m_properties->setFontWeight(sliderWeight(position)); }
-void BottomDetailPropertiesBarState::moveWeight2(double position) { m_properties->setFontWeight2(sliderWeight(position)); }
-
-void BottomDetailPropertiesBarState::moveLetterSpacing(double position)
-{
-    const double spacing = sliderLetterSpacing(position);
-    m_properties->setLetterSpacing(spacing);
-    setFlag(m_letterSpacingIsDefault, spacing == 0.0);
-}
-
-void BottomDetailPropertiesBarState::moveLetterSpacing2(double position)
-{
-    const double spacing = sliderLetterSpacing(position);
-    m_properties->setLetterSpacing2(spacing);
-    setFlag(m_letterSpacing2IsDefault, spacing == 0.0);
-}
-
-void BottomDetailPropertiesBarState::moveLineSpacing(double position)
-{
-    const double spacing = sliderLineSpacing(position);
-    m_properties->setLineSpacing(spacing);
-    setFlag(m_lineSpacingIsDefault, spacing == FontProperties::unsetLineSpacing);
-}
-
-void BottomDetailPropertiesBarState::moveLineSpacing2(double position)
-{
-    const double spacing = sliderLineSpacing(position);
-    m_properties->setLineSpacing2(spacing);
-    setFlag(m_lineSpacing2IsDefault, spacing == FontProperties::unsetLineSpacing);
+    if (m_properties && m_sizeSlider)
+        m_properties->setFontSize(m_sizeSlider->sizeFor(position));
 }
 
 void BottomDetailPropertiesBarState::moveRatio(double position)
 {
-    const SliderRatio ratio = sliderRatio(position);
-    m_properties->setRatio(ratio.ratio);
-    setFlag(m_ratioOnStep, ratio.onStep);
-}
-
-void BottomDetailPropertiesBarState::resetWeight() { m_properties->setFontWeight(FontProperties::defaultWeight); }
-void BottomDetailPropertiesBarState::resetWeight2() { m_properties->setFontWeight2(FontProperties::defaultWeight); }
-
-void BottomDetailPropertiesBarState::resetLetterSpacing()
-{
-    m_properties->setLetterSpacing(0.0);
-    setFlag(m_letterSpacingIsDefault, true);
-}
-
-void BottomDetailPropertiesBarState::resetLetterSpacing2()
-{
-    m_properties->setLetterSpacing2(0.0);
-    setFlag(m_letterSpacing2IsDefault, true);
-}
-
-void BottomDetailPropertiesBarState::resetLineSpacing()
-{
-    m_properties->setLineSpacing(FontProperties::unsetLineSpacing);
-    setFlag(m_lineSpacingIsDefault, true);
-}
-
-void BottomDetailPropertiesBarState::resetLineSpacing2()
-{
-    m_properties->setLineSpacing2(FontProperties::unsetLineSpacing);
-    setFlag(m_lineSpacing2IsDefault, true);
+    if (!m_properties)
+        return;
+    const SliderRatio sliderValue = sliderRatio(position);
+    m_properties->setRatio(sliderValue.ratio);
+    setFlag(m_ratioOnStep, sliderValue.onStep);
 }
 
 void BottomDetailPropertiesBarState::resetRatio()
 {
+    if (!m_properties)
+        return;
     m_properties->setRatio(FontProperties::defaultRatio);
     setFlag(m_ratioOnStep, true);
 }

@@ -3,13 +3,13 @@
 
 #pragma once
 
+#include "state/font_properties.h"
+#include "ui/controls/size_slider.h"
+
 #include <QObject>
-#include <QQmlParserStatus>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
-
-class FontProperties;
-class Settings;
 
 // What the sliders of the detail screen's bar store for a position.
 
@@ -29,6 +29,13 @@ inline constexpr double ratioSteps[] = {1.618, 1.618 * 1.618, 1.618 * 1.618 * 1.
 // How close (strictly) a position must come to a step to snap to it.
 inline constexpr double ratioSnapTolerance = 0.05;
 
+// The ranges of the bar's sliders and the steps of their arrow keys. The ratio reaches up to its
+// largest step.
+inline constexpr SliderRange weightSliderRange{100, 900, 100};
+inline constexpr SliderRange letterSpacingSliderRange{-3, 10, 0.1};
+inline constexpr SliderRange lineSpacingSliderRange{0.5, 3, 0.1};
+inline constexpr SliderRange ratioSliderRange{1, ratioSteps[2], 0.1};
+
 struct SliderRatio {
     double ratio = 1.618;
     bool onStep = false;
@@ -45,94 +52,143 @@ QString weightValueText(int weight);
 // "null" while the spacing is unset.
 QString lineHeightValueText(double lineSpacing, double lineSize);
 
-// The state of the detail screen's bar (BottomDetailPropertiesBar): whether it is expanded, and
-// whether the ratio and each of the four spacings sit on their default, which only picks the
-// colour of their captions. Those five flags are taken from the display properties once, when
-// the bar is made, and from then on change only through this bar's own controls: a reset of the
-// properties by anything else leaves them as they were. The values the bar shows are read from
-// the display properties whenever they change.
-//
-// Made by QML, it works on the engine's application.
-class BottomDetailPropertiesBarState : public QObject, public QQmlParserStatus {
+// The settings of one role in the detail screen's bar: the body text's (also the single-family
+// previews'), or the title's of the pairing rows. It writes the shared display properties of
+// its role, and keeps whether its two spacings sit on their default, which only picks the colour
+// of their captions: taken from the properties when the bar gets them, and from then on changed
+// only through the bar's own controls.
+class DetailBarRole : public QObject {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
+    QML_UNCREATABLE("Made by the detail bar's state")
+
+    Q_PROPERTY(int weight READ weight NOTIFY valuesChanged)
+    Q_PROPERTY(bool italic READ italic WRITE setItalic NOTIFY valuesChanged)
+    Q_PROPERTY(double letterSpacing READ letterSpacing NOTIFY valuesChanged)
+    Q_PROPERTY(double lineSpacing READ lineSpacing NOTIFY valuesChanged)
+    Q_PROPERTY(QString weightText READ weightText NOTIFY valuesChanged)
+    Q_PROPERTY(QString letterSpacingText READ letterSpacingText NOTIFY valuesChanged)
+    Q_PROPERTY(QString lineHeightText READ lineHeightText NOTIFY valuesChanged)
+    Q_PROPERTY(bool letterSpacingIsDefault READ letterSpacingIsDefault NOTIFY flagsChanged)
+    Q_PROPERTY(bool lineSpacingIsDefault READ lineSpacingIsDefault NOTIFY flagsChanged)
+
+public:
+    enum class Kind { Body, Title };
+
+    explicit DetailBarRole(Kind kind, QObject *parent = nullptr);
+
+    // The properties the role writes; its flags are read from them here.
+    void use(FontProperties *properties);
+
+    Kind kind() const { return m_kind; }
+    int weight() const;
+    bool italic() const;
+    void setItalic(bool italic);
+    double letterSpacing() const;
+    double lineSpacing() const;
+    QString weightText() const;
+    QString letterSpacingText() const;
+    QString lineHeightText() const;
+    bool letterSpacingIsDefault() const { return m_letterSpacingIsDefault; }
+    bool lineSpacingIsDefault() const { return m_lineSpacingIsDefault; }
+
+    // A slider reported a new position.
+    Q_INVOKABLE void moveWeight(double position);
+    Q_INVOKABLE void moveLetterSpacing(double position);
+    Q_INVOKABLE void moveLineSpacing(double position);
+    // A caption was tapped: back to the default.
+    Q_INVOKABLE void resetWeight();
+    Q_INVOKABLE void resetLetterSpacing();
+    Q_INVOKABLE void resetLineSpacing();
+
+signals:
+    void valuesChanged();
+    void flagsChanged();
+
+private:
+    void setWeight(int weight);
+    void setLetterSpacing(double spacing);
+    void setLineSpacing(double spacing);
+    void setFlag(bool &flag, bool value);
+
+    const Kind m_kind;
+    QPointer<FontProperties> m_properties;
+    bool m_letterSpacingIsDefault = true;
+    bool m_lineSpacingIsDefault = true;
+};
+
+// The state of the detail screen's bar (BottomDetailPropertiesBar): whether it is expanded, the
+// body's and the title's settings, the ratio and the preview size. Whether the ratio sits on a
+// step picks the colour of its caption, as the roles' flags do theirs. The values the bar shows are
+// read from the display properties whenever they change.
+//
+// The screen sets `properties` (the shared display properties) and `sizeSlider` (the size
+// slider's rule) once; the flags are read from the properties then.
+class BottomDetailPropertiesBarState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(FontProperties *properties READ properties WRITE setProperties NOTIFY partsChanged)
+    Q_PROPERTY(SizeSlider *sizeSlider READ sizeSlider WRITE setSizeSlider NOTIFY partsChanged)
+    Q_PROPERTY(DetailBarRole *body READ body CONSTANT)
+    Q_PROPERTY(DetailBarRole *title READ title CONSTANT)
 
     Q_PROPERTY(bool expanded READ expanded NOTIFY flagsChanged)
     Q_PROPERTY(bool ratioOnStep READ ratioOnStep NOTIFY flagsChanged)
-    Q_PROPERTY(bool letterSpacingIsDefault READ letterSpacingIsDefault NOTIFY flagsChanged)
-    Q_PROPERTY(bool lineSpacingIsDefault READ lineSpacingIsDefault NOTIFY flagsChanged)
-    Q_PROPERTY(bool letterSpacing2IsDefault READ letterSpacing2IsDefault NOTIFY flagsChanged)
-    Q_PROPERTY(bool lineSpacing2IsDefault READ lineSpacing2IsDefault NOTIFY flagsChanged)
-
+    Q_PROPERTY(double size READ size NOTIFY valuesChanged)
+    Q_PROPERTY(double ratio READ ratio NOTIFY valuesChanged)
     Q_PROPERTY(QString sizeText READ sizeText NOTIFY valuesChanged)
     Q_PROPERTY(QString ratioText READ ratioText NOTIFY valuesChanged)
-    Q_PROPERTY(QString weightText READ weightText NOTIFY valuesChanged)
-    Q_PROPERTY(QString weight2Text READ weight2Text NOTIFY valuesChanged)
-    Q_PROPERTY(QString letterSpacingText READ letterSpacingText NOTIFY valuesChanged)
-    Q_PROPERTY(QString letterSpacing2Text READ letterSpacing2Text NOTIFY valuesChanged)
-    Q_PROPERTY(QString lineHeightText READ lineHeightText NOTIFY valuesChanged)
-    Q_PROPERTY(QString lineHeight2Text READ lineHeight2Text NOTIFY valuesChanged)
+
+    Q_PROPERTY(SliderRange sizeRange READ sizeRange CONSTANT)
+    Q_PROPERTY(SliderRange weightRange READ weightRange CONSTANT)
+    Q_PROPERTY(SliderRange letterSpacingRange READ letterSpacingRange CONSTANT)
+    Q_PROPERTY(SliderRange lineSpacingRange READ lineSpacingRange CONSTANT)
+    Q_PROPERTY(SliderRange ratioRange READ ratioRange CONSTANT)
 
 public:
     explicit BottomDetailPropertiesBarState(QObject *parent = nullptr);
     // On given parts, for use without QML; the flags are taken from `properties` at once.
-    BottomDetailPropertiesBarState(FontProperties &properties, const Settings &settings, QObject *parent = nullptr);
+    BottomDetailPropertiesBarState(FontProperties &properties, SizeSlider &sizeSlider, QObject *parent = nullptr);
+
+    FontProperties *properties() const { return m_properties; }
+    void setProperties(FontProperties *properties);
+    SizeSlider *sizeSlider() const { return m_sizeSlider; }
+    void setSizeSlider(SizeSlider *sizeSlider);
+    DetailBarRole *body() { return &m_body; }
+    DetailBarRole *title() { return &m_title; }
 
     bool expanded() const { return m_expanded; }
     bool ratioOnStep() const { return m_ratioOnStep; }
-    bool letterSpacingIsDefault() const { return m_letterSpacingIsDefault; }
-    bool lineSpacingIsDefault() const { return m_lineSpacingIsDefault; }
-    bool letterSpacing2IsDefault() const { return m_letterSpacing2IsDefault; }
-    bool lineSpacing2IsDefault() const { return m_lineSpacing2IsDefault; }
-
+    double size() const;
+    double ratio() const;
     QString sizeText() const;
     QString ratioText() const;
-    QString weightText() const;
-    QString weight2Text() const;
-    QString letterSpacingText() const;
-    QString letterSpacing2Text() const;
-    QString lineHeightText() const;
-    QString lineHeight2Text() const;
+
+    static SliderRange sizeRange() { return sizeSliderRange; }
+    static SliderRange weightRange() { return weightSliderRange; }
+    static SliderRange letterSpacingRange() { return letterSpacingSliderRange; }
+    static SliderRange lineSpacingRange() { return lineSpacingSliderRange; }
+    static SliderRange ratioRange() { return ratioSliderRange; }
 
     Q_INVOKABLE void toggleExpanded();
-
-    // A slider reported a new position. The size reads the integer-size preference at every move.
+    // The size reads the integer-size preference at every move.
     Q_INVOKABLE void moveSize(double position);
-    Q_INVOKABLE void moveWeight(double position);
-    Q_INVOKABLE void moveWeight2(double position);
-    Q_INVOKABLE void moveLetterSpacing(double position);
-    Q_INVOKABLE void moveLetterSpacing2(double position);
-    Q_INVOKABLE void moveLineSpacing(double position);
-    Q_INVOKABLE void moveLineSpacing2(double position);
     Q_INVOKABLE void moveRatio(double position);
-
-    // A caption was tapped: back to the default.
-    Q_INVOKABLE void resetWeight();
-    Q_INVOKABLE void resetWeight2();
-    Q_INVOKABLE void resetLetterSpacing();
-    Q_INVOKABLE void resetLetterSpacing2();
-    Q_INVOKABLE void resetLineSpacing();
-    Q_INVOKABLE void resetLineSpacing2();
     Q_INVOKABLE void resetRatio();
 
-    void classBegin() override;
-    void componentComplete() override {}
-
 signals:
+    void partsChanged();
     void flagsChanged();
     void valuesChanged();
 
 private:
-    void use(FontProperties &properties, const Settings &settings);
     void setFlag(bool &flag, bool value);
 
-    FontProperties *m_properties = nullptr;
-    const Settings *m_settings = nullptr;
+    QPointer<FontProperties> m_properties;
+    QPointer<SizeSlider> m_sizeSlider;
+    DetailBarRole m_body{DetailBarRole::Kind::Body, this};
+    DetailBarRole m_title{DetailBarRole::Kind::Title, this};
     bool m_expanded = false;
     bool m_ratioOnStep = false;
-    bool m_letterSpacingIsDefault = true;
-    bool m_lineSpacingIsDefault = true;
-    bool m_letterSpacing2IsDefault = true;
-    bool m_lineSpacing2IsDefault = true;
 };

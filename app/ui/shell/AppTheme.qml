@@ -67,6 +67,10 @@ QtObject {
     readonly property color styleCaptionColor: alpha(bodyTextColor, 0.5)
     readonly property color swappedIconColor: alpha(largeBodyTextColor, 200 / 255)
     readonly property color activeCaptionColor: dark ? "white" : "black"
+    // A caption of the detail bar: the active colour while its value sits on its default.
+    function captionColorFor(onDefault) {
+        return onDefault ? activeCaptionColor : captionColor
+    }
     // Text fields keep a light fill and black text in both themes.
     readonly property color fieldColor: "#EEEEEE"
     readonly property color fieldOutlineColor: "#E0E0E0"
