@@ -16,6 +16,7 @@ AppPage {
 
     FavoritesPageState {
         id: pageState
+        favorites: Favorites
     }
 
     header: AppBar {

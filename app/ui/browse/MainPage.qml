@@ -36,6 +36,7 @@ AppPage {
 
     MainPageState {
         id: pageState
+        updateCheck: UpdateCheck
         isHome: page.isHome
         families.category: page.category
         families.coverage: page.coverage

@@ -4,19 +4,23 @@
 #include "favorites_page_state.h"
 
 #include "catalogue/font_info.h"
-#include "letterwell_application.h"
-#include "state/favorites.h"
-
-#include <QQmlEngine>
 
 #include <algorithm>
 
 FavoritesPageState::FavoritesPageState(QObject *parent) : QObject(parent) {}
 
+void FavoritesPageState::setFavorites(Favorites *favorites)
+{
+    if (favorites == m_favorites)
+        return;
+    m_favorites = favorites;
+    emit favoritesChanged();
+}
+
 void FavoritesPageState::componentComplete()
 {
-    if (QQmlEngine *engine = qmlEngine(this))
-        getFavorites(LetterwellApplication::of(engine).favorites().methodNames());
+    if (m_favorites)
+        getFavorites(m_favorites->methodNames());
 }
 
 void FavoritesPageState::getFavorites(const QStringList &methodNames)

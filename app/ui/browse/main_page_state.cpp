@@ -4,11 +4,7 @@
 #include "main_page_state.h"
 
 #include "catalogue/font_info.h"
-#include "letterwell_application.h"
-#include "maker/update_check.h"
 #include "ui/shell/links.h"
-
-#include <QQmlEngine>
 
 MainPageState::MainPageState(QObject *parent) : QObject(parent) {}
 
@@ -30,12 +26,19 @@ void MainPageState::setIsHome(bool isHome)
     emit isHomeChanged();
 }
 
+void MainPageState::setUpdateCheck(UpdateCheck *updateCheck)
+{
+    if (updateCheck == m_updateCheck)
+        return;
+    m_updateCheck = updateCheck;
+    emit updateCheckChanged();
+}
+
 void MainPageState::checkUpgradeVersion()
 {
-    QQmlEngine *engine = qmlEngine(this);
-    if (!engine)
+    if (!m_updateCheck)
         return;
-    LetterwellApplication::of(engine).updateCheck().start(
+    m_updateCheck->start(
         this, [this](const UpdateOffer &offer) { setUpdate(offer.version, offer.downloadUrl); });
 }
 

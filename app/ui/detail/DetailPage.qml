@@ -22,6 +22,9 @@ AppPage {
     DetailPageState {
         id: pageState
         objectName: "detailPageState"
+        fontProperties: FontProperties
+        baseFont: BaseFont
+        webFonts: WebFonts
         info: page.info
         page: page
     }

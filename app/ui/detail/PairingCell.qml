@@ -23,6 +23,10 @@ Item {
 
     PairingCellState {
         id: cellState
+        fontProperties: FontProperties
+        sizeSlider: SizeSlider
+        snippets: Snippets
+        swapTable: SwapTable
         info: cell.info
         pairingFamily: cell.pairingFamily
     }

@@ -49,7 +49,7 @@ DetailBarRole::DetailBarRole(Kind kind, QObject *parent) : QObject(parent), m_ki
 void DetailBarRole::use(FontProperties *properties)
 {
     if (m_properties)
-        disconnect(m_properties, nullptr, this, nullptr);
+        disconnect(m_properties.data(), nullptr, this, nullptr);
     m_properties = properties;
     if (!properties)
         return;
@@ -169,7 +169,7 @@ void BottomDetailPropertiesBarState::setProperties(FontProperties *properties)
     if (properties == m_properties)
         return;
     if (m_properties)
-        disconnect(m_properties, nullptr, this, nullptr);
+        disconnect(m_properties.data(), nullptr, this, nullptr);
     m_properties = properties;
     m_body.use(properties);
     m_title.use(properties);

@@ -5,12 +5,10 @@
 
 #include "catalogue/font_info.h"
 #include "fonts/web_font_loader.h"
-#include "letterwell_application.h"
 #include "state/base_font.h"
 #include "state/font_properties.h"
 #include "util/diagnostics.h"
 
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QVariantMap>
 
@@ -47,11 +45,46 @@ QVariantMap row(const char *kind, const QString &text = {})
 
 DetailPageState::DetailPageState(QObject *parent) : QObject(parent) {}
 
-void DetailPageState::classBegin()
+DetailPageState::DetailPageState(FontProperties &properties, BaseFont &baseFont, WebFontLoader &webFonts,
+                                 QObject *parent)
+    : QObject(parent)
 {
-    m_complete = false;
-    FontProperties &properties = LetterwellApplication::of(qmlEngine(this)).fontProperties();
-    connect(&properties, &FontProperties::changed, this, &DetailPageState::headerSizeChanged);
+    setFontProperties(&properties);
+    setBaseFont(&baseFont);
+    setWebFonts(&webFonts);
+}
+
+void DetailPageState::classBegin() { m_complete = false; }
+
+void DetailPageState::setFontProperties(FontProperties *properties)
+{
+    if (properties == m_properties)
+        return;
+    if (m_properties)
+        disconnect(m_properties.data(), nullptr, this, nullptr);
+    m_properties = properties;
+    if (properties)
+        connect(properties, &FontProperties::changed, this, &DetailPageState::headerSizeChanged);
+    emit partsChanged();
+    emit headerSizeChanged();
+}
+
+void DetailPageState::setBaseFont(BaseFont *baseFont)
+{
+    if (baseFont == m_baseFont)
+        return;
+    m_baseFont = baseFont;
+    emit partsChanged();
+    buildRows();
+}
+
+void DetailPageState::setWebFonts(WebFontLoader *webFonts)
+{
+    if (webFonts == m_webFonts)
+        return;
+    m_webFonts = webFonts;
+    emit partsChanged();
+    buildRows();
 }
 
 void DetailPageState::componentComplete()
@@ -80,7 +113,8 @@ void DetailPageState::setPage(QQuickItem *page)
 
 double DetailPageState::headerSize() const
 {
-    return LetterwellApplication::of(qmlEngine(this)).fontProperties().fontSize() * 1.618 * 1.618;
+    const double size = m_properties ? m_properties->fontSize() : FontProperties::defaultFontSize;
+    return size * 1.618 * 1.618;
 }
 
 void DetailPageState::buildRows()
@@ -88,14 +122,14 @@ void DetailPageState::buildRows()
     if (!m_complete)
         return;
     m_rows.clear();
-    if (const FontInfo *info = m_info.info()) {
-        LetterwellApplication &application = LetterwellApplication::of(qmlEngine(this));
+    const FontInfo *info = m_info.info();
+    if (info && m_baseFont && m_webFonts) {
         m_rows.append(row("header", QStringLiteral("Styles").toUpper()));
         for (const QString &key : info->variants.value_or(QStringList()))
             m_rows.append(row("style", key));
         m_rows.append(row("divider"));
         m_rows.append(row("header", QStringLiteral("Font Pairings").toUpper()));
-        for (const QString &family : buildPairings(*info, application.baseFont().fontName(), application.webFonts()))
+        for (const QString &family : buildPairings(*info, m_baseFont->fontName(), *m_webFonts))
             m_rows.append(row("pairing", family));
     }
     emit rowsChanged();
@@ -133,6 +167,7 @@ void DetailPageState::resetAfterFirstFrame()
     if (m_openingResetDone)
         return;
     m_openingResetDone = true;
-    resetForOpening(LetterwellApplication::of(qmlEngine(this)).fontProperties());
+    if (m_properties)
+        resetForOpening(*m_properties);
     emit openingResetDoneChanged();
 }

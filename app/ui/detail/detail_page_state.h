@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include "fonts/web_font_loader.h"
+#include "state/base_font.h"
+#include "state/font_properties.h"
 #include "ui/shell/font_info_view.h"
 
 #include <QObject>
@@ -13,8 +16,6 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-class FontProperties;
-class WebFontLoader;
 struct FontInfo;
 
 // The families a detail screen pairs its family with, in the order of its rows:
@@ -36,12 +37,16 @@ QStringList buildPairings(const FontInfo &info, const QString &baseFontName, Web
 // (the header's text, the style key, or the pairing family's name). They are made once, when the
 // screen is made, from the base family of that moment.
 //
-// Made by QML, it works on the engine's application.
+// The screen sets the parts it works on: the shared display properties, the base family and the
+// web-font loader.
 class DetailPageState : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
 
+    Q_PROPERTY(FontProperties *fontProperties READ fontProperties WRITE setFontProperties NOTIFY partsChanged)
+    Q_PROPERTY(BaseFont *baseFont READ baseFont WRITE setBaseFont NOTIFY partsChanged)
+    Q_PROPERTY(WebFontLoader *webFonts READ webFonts WRITE setWebFonts NOTIFY partsChanged)
     Q_PROPERTY(FontInfoView info READ info WRITE setInfo NOTIFY rowsChanged)
     // The screen: the ratio and spacings are reset after the first frame that shows it.
     Q_PROPERTY(QQuickItem *page READ page WRITE setPage NOTIFY pageChanged)
@@ -53,6 +58,16 @@ class DetailPageState : public QObject, public QQmlParserStatus {
 
 public:
     explicit DetailPageState(QObject *parent = nullptr);
+    // On given parts, for use without QML: the rows are made whenever the record is set.
+    DetailPageState(FontProperties &properties, BaseFont &baseFont, WebFontLoader &webFonts,
+                    QObject *parent = nullptr);
+
+    FontProperties *fontProperties() const { return m_properties; }
+    void setFontProperties(FontProperties *properties);
+    BaseFont *baseFont() const { return m_baseFont; }
+    void setBaseFont(BaseFont *baseFont);
+    WebFontLoader *webFonts() const { return m_webFonts; }
+    void setWebFonts(WebFontLoader *webFonts);
 
     FontInfoView info() const { return m_info; }
     void setInfo(const FontInfoView &info);
@@ -71,6 +86,7 @@ public:
     void componentComplete() override;
 
 signals:
+    void partsChanged();
     void rowsChanged();
     void pageChanged();
     void headerSizeChanged();
@@ -81,6 +97,9 @@ private:
     void waitForFirstFrame();
     void resetAfterFirstFrame();
 
+    QPointer<FontProperties> m_properties;
+    QPointer<BaseFont> m_baseFont;
+    QPointer<WebFontLoader> m_webFonts;
     FontInfoView m_info;
     QPointer<QQuickItem> m_page;
     QVariantList m_rows;

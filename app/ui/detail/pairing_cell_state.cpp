@@ -6,14 +6,7 @@
 #include "catalogue/catalogue_style_rules.h"
 #include "catalogue/font_info.h"
 #include "catalogue/method_name.h"
-#include "letterwell_application.h"
-#include "snippets/snippets.h"
-#include "state/font_properties.h"
-#include "state/settings.h"
-#include "state/swap_table.h"
 #include "util/number_format.h"
-
-#include <QQmlEngine>
 
 #include <cmath>
 
@@ -37,13 +30,17 @@ QString pairingLabel(const QString &titleFamily, const QString &titleSize, const
 
 PairingCellState::PairingCellState(QObject *parent) : QObject(parent) {}
 
-void PairingCellState::classBegin()
+PairingCellState::PairingCellState(FontProperties &properties, SizeSlider &sizeSlider, Snippets &snippets,
+                                   SwapTable &swapTable, QObject *parent)
+    : QObject(parent)
 {
-    m_complete = false;
-    m_application = &LetterwellApplication::of(qmlEngine(this));
-    connect(&m_application->fontProperties(), &FontProperties::changed, this, &PairingCellState::updateLook);
-    connect(&m_application->snippets(), &Snippets::codeForChanged, this, &PairingCellState::copyNoteChanged);
+    setFontProperties(&properties);
+    setSizeSlider(&sizeSlider);
+    setSnippets(&snippets);
+    setSwapTable(&swapTable);
 }
+
+void PairingCellState::classBegin() { m_complete = false; }
 
 void PairingCellState::componentComplete()
 {
@@ -51,6 +48,50 @@ void PairingCellState::componentComplete()
     readSwapState();
     updateLook();
     lookUpPartner();
+}
+
+void PairingCellState::setFontProperties(FontProperties *properties)
+{
+    if (properties == m_properties)
+        return;
+    if (m_properties)
+        disconnect(m_properties.data(), nullptr, this, nullptr);
+    m_properties = properties;
+    if (properties)
+        connect(properties, &FontProperties::changed, this, &PairingCellState::updateLook);
+    emit partsChanged();
+    updateLook();
+}
+
+void PairingCellState::setSizeSlider(SizeSlider *sizeSlider)
+{
+    if (sizeSlider == m_sizeSlider)
+        return;
+    m_sizeSlider = sizeSlider;
+    emit partsChanged();
+    updateLook();
+}
+
+void PairingCellState::setSnippets(Snippets *snippets)
+{
+    if (snippets == m_snippets)
+        return;
+    if (m_snippets)
+        disconnect(m_snippets.data(), nullptr, this, nullptr);
+    m_snippets = snippets;
+    if (snippets)
+        connect(snippets, &Snippets::codeForChanged, this, &PairingCellState::copyNoteChanged);
+    emit partsChanged();
+    emit copyNoteChanged();
+}
+
+void PairingCellState::setSwapTable(SwapTable *swapTable)
+{
+    if (swapTable == m_swapTable)
+        return;
+    m_swapTable = swapTable;
+    emit partsChanged();
+    readSwapState();
 }
 
 void PairingCellState::setInfo(const FontInfoView &info)
@@ -90,7 +131,7 @@ void PairingCellState::lookUpPartner()
 
 QString PairingCellState::copyNote() const
 {
-    return m_application ? m_application->snippets().pairingCopyNote(m_info.info(), m_partner) : QString();
+    return m_snippets ? m_snippets->pairingCopyNote(m_info.info(), m_partner) : QString();
 }
 
 QString PairingCellState::swapKey() const { return SwapTable::key(m_info.name(), m_pairingFamily); }
@@ -99,7 +140,7 @@ void PairingCellState::readSwapState()
 {
     if (!m_complete)
         return;
-    m_swapped = m_application->swapTable().find(swapKey()).value_or(false);
+    m_swapped = m_swapTable && m_swapTable->find(swapKey()).value_or(false);
     emit familiesChanged();
 }
 
@@ -108,12 +149,12 @@ QString PairingCellState::bodyFamily() const { return m_swapped ? m_pairingFamil
 
 int PairingCellState::titleWeight() const
 {
-    return m_application ? getVariantFontWeight(QString::number(m_application->fontProperties().fontWeight2())) : 400;
+    return m_properties ? getVariantFontWeight(QString::number(m_properties->fontWeight2())) : 400;
 }
 
 int PairingCellState::bodyWeight() const
 {
-    return m_application ? getVariantFontWeight(QString::number(m_application->fontProperties().fontWeight())) : 400;
+    return m_properties ? getVariantFontWeight(QString::number(m_properties->fontWeight())) : 400;
 }
 
 QString PairingCellState::label() const
@@ -123,22 +164,24 @@ QString PairingCellState::label() const
 
 void PairingCellState::updateLook()
 {
-    if (!m_complete)
+    if (!m_complete || !m_properties)
         return;
-    const FontProperties &properties = m_application->fontProperties();
-    m_sizes = pairingSizes(properties.fontSize(), properties.ratio(), m_application->settings().intFontSize());
+    const bool integerSizes = m_sizeSlider && m_sizeSlider->integerSizes();
+    m_sizes = pairingSizes(m_properties->fontSize(), m_properties->ratio(), integerSizes);
     emit lookChanged();
 }
 
 void PairingCellState::swap()
 {
     m_swapped = !m_swapped;
-    m_application->swapTable().store(swapKey(), m_swapped);
+    if (m_swapTable)
+        m_swapTable->store(swapKey(), m_swapped);
     emit familiesChanged();
     emit lookChanged();
 }
 
 void PairingCellState::copy()
 {
-    m_application->snippets().copyPairingToClipboard(m_info.method(), familyToMethodName(m_pairingFamily), m_swapped);
+    if (m_snippets)
+        m_snippets->copyPairingToClipboard(m_info.method(), familyToMethodName(m_pairingFamily), m_swapped);
 }

@@ -3,14 +3,17 @@
 
 #pragma once
 
+#include "snippets/snippets.h"
+#include "state/font_properties.h"
+#include "state/swap_table.h"
+#include "ui/controls/size_slider.h"
 #include "ui/shell/font_info_view.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QQmlParserStatus>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
-
-class LetterwellApplication;
 
 // The sizes a pairing row draws its title and body with, and how its label writes them. With
 // integer sizes the body size and the title size (body × ratio) are each rounded to a whole
@@ -31,16 +34,21 @@ QString pairingLabel(const QString &titleFamily, const QString &titleSize, const
 // The state of a pairing row (PairingCell) on the detail screen of `info`, pairing it with the
 // family `pairingFamily`. Unswapped, the pairing family sets the title and the screen's family the
 // body; a swap exchanges the two families while the title and body settings keep their roles.
-// The row starts as the application's swap table has it and writes every swap through to it. The
-// sizes and label follow the display properties and read the integer-size preference each time
-// those change.
+// The row starts as the swap table has it and writes every swap through to it. The sizes and label
+// follow the display properties and read the integer-size preference (through the size slider's
+// rule) each time those change.
 //
-// Made by QML, it works on the engine's application.
+// The screen sets the parts it works on: the shared display properties, the size slider's rule,
+// the snippets and the swap table.
 class PairingCellState : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
 
+    Q_PROPERTY(FontProperties *fontProperties READ fontProperties WRITE setFontProperties NOTIFY partsChanged)
+    Q_PROPERTY(SizeSlider *sizeSlider READ sizeSlider WRITE setSizeSlider NOTIFY partsChanged)
+    Q_PROPERTY(Snippets *snippets READ snippets WRITE setSnippets NOTIFY partsChanged)
+    Q_PROPERTY(SwapTable *swapTable READ swapTable WRITE setSwapTable NOTIFY partsChanged)
     Q_PROPERTY(FontInfoView info READ info WRITE setInfo NOTIFY familiesChanged)
     Q_PROPERTY(QString pairingFamily READ pairingFamily WRITE setPairingFamily NOTIFY familiesChanged)
     Q_PROPERTY(bool swapped READ swapped NOTIFY familiesChanged)
@@ -58,6 +66,18 @@ class PairingCellState : public QObject, public QQmlParserStatus {
 
 public:
     explicit PairingCellState(QObject *parent = nullptr);
+    // On given parts, for use without QML: the row follows its record and family as they are set.
+    PairingCellState(FontProperties &properties, SizeSlider &sizeSlider, Snippets &snippets, SwapTable &swapTable,
+                     QObject *parent = nullptr);
+
+    FontProperties *fontProperties() const { return m_properties; }
+    void setFontProperties(FontProperties *properties);
+    SizeSlider *sizeSlider() const { return m_sizeSlider; }
+    void setSizeSlider(SizeSlider *sizeSlider);
+    Snippets *snippets() const { return m_snippets; }
+    void setSnippets(Snippets *snippets);
+    SwapTable *swapTable() const { return m_swapTable; }
+    void setSwapTable(SwapTable *swapTable);
 
     FontInfoView info() const { return m_info; }
     void setInfo(const FontInfoView &info);
@@ -82,6 +102,7 @@ public:
     void componentComplete() override;
 
 signals:
+    void partsChanged();
     void familiesChanged();
     void lookChanged();
     void copyNoteChanged();
@@ -92,7 +113,10 @@ private:
     void lookUpPartner();
     void updateLook();
 
-    LetterwellApplication *m_application = nullptr;
+    QPointer<FontProperties> m_properties;
+    QPointer<SizeSlider> m_sizeSlider;
+    QPointer<Snippets> m_snippets;
+    QPointer<SwapTable> m_swapTable;
     FontInfoView m_info;
     QString m_pairingFamily;
     const FontInfo *m_partner = nullptr; // the pairing family's record, once looked up

@@ -35,6 +35,16 @@ BaseFont *BaseFontSingleton::create(QQmlEngine *engine, QJSEngine *)
     return handOut(LetterwellApplication::of(engine).baseFont());
 }
 
+SwapTable *SwapTableSingleton::create(QQmlEngine *engine, QJSEngine *)
+{
+    return handOut(LetterwellApplication::of(engine).swapTable());
+}
+
+UpdateCheck *UpdateCheckSingleton::create(QQmlEngine *engine, QJSEngine *)
+{
+    return handOut(LetterwellApplication::of(engine).updateCheck());
+}
+
 PreferencesStore *PreferencesSingleton::create(QQmlEngine *engine, QJSEngine *)
 {
     return handOut(LetterwellApplication::of(engine).services().preferences());

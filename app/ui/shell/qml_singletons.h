@@ -9,11 +9,13 @@
 
 #include "family_files/family_files.h"
 #include "fonts/web_font_loader.h"
+#include "maker/update_check.h"
 #include "platform/preferences_store.h"
 #include "snippets/snippets.h"
 #include "state/base_font.h"
 #include "state/favorites.h"
 #include "state/font_properties.h"
+#include "state/swap_table.h"
 #include "state/theme_switcher.h"
 #include "ui/controls/size_slider.h"
 #include "ui/editor/example_text_editor.h"
@@ -51,6 +53,24 @@ struct BaseFontSingleton {
     QML_SINGLETON
 public:
     static BaseFont *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct SwapTableSingleton {
+    Q_GADGET
+    QML_FOREIGN(SwapTable)
+    QML_NAMED_ELEMENT(SwapTable)
+    QML_SINGLETON
+public:
+    static SwapTable *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct UpdateCheckSingleton {
+    Q_GADGET
+    QML_FOREIGN(UpdateCheck)
+    QML_NAMED_ELEMENT(UpdateCheck)
+    QML_SINGLETON
+public:
+    static UpdateCheck *create(QQmlEngine *engine, QJSEngine *);
 };
 
 struct ThemeSwitcherSingleton {
