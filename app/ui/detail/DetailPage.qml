@@ -15,7 +15,7 @@ AppPage {
 
     property fontInfo info
     // Re-read whenever the favourites change.
-    readonly property bool isFavorite: Favorites.methodNames.length >= 0 && Favorites.isFavorite(info.method)
+    readonly property bool isFavorite: Favorites.methodNames.includes(info.method)
 
     keyboardItem: list
 
@@ -45,7 +45,7 @@ AppPage {
                 size: AppTheme.iconSize
                 activeHeartColor: AppTheme.onColourColor
             }
-            onClicked: page.isFavorite ? Favorites.remove(page.info.method) : Favorites.add(page.info.method)
+            onClicked: Favorites.toggle(page.info.method)
         }
     }
 

@@ -19,7 +19,7 @@ Item {
     // The screen the sheet is open on.
     property AppPage page
     // Re-read whenever the favourites change.
-    readonly property bool isFavorite: Favorites.methodNames.length >= 0 && Favorites.isFavorite(info.method)
+    readonly property bool isFavorite: Favorites.methodNames.includes(info.method)
     // The size and text of the moment the sheet opened: read once, when it is made (see
     // Component.onCompleted), and kept while the sheet is open.
     property real previewSize: FontProperties.fontSize
@@ -153,8 +153,7 @@ Item {
                                         width: AppTheme.iconButtonSize
                                         height: AppTheme.iconButtonSize
                                         contentItem: FavoriteIcon { isFavorite: sheet.isFavorite }
-                                        onClicked: sheet.isFavorite ? Favorites.remove(sheet.info.method)
-                                                                    : Favorites.add(sheet.info.method)
+                                        onClicked: Favorites.toggle(sheet.info.method)
                                     }
 
                                     WebFont {
