@@ -20,7 +20,7 @@ Item {
     property bool live: true
     readonly property bool isBase: BaseFont.fontName === info.name
     // Re-read whenever the favourites change.
-    readonly property bool isFavorite: Favorites.methodNames.includes(info.method)
+    readonly property bool isFavorite: Favorites.methodNames.length >= 0 && Favorites.isFavorite(info.method)
     readonly property color headerColor: AppTheme.alpha(AppTheme.bodyTextColor, 0.6)
 
     implicitHeight: content.implicitHeight + content.y + 14

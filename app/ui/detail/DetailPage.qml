@@ -15,7 +15,7 @@ AppPage {
 
     property fontInfo info
     // Re-read whenever the favourites change.
-    readonly property bool isFavorite: Favorites.methodNames.includes(info.method)
+    readonly property bool isFavorite: Favorites.methodNames.length >= 0 && Favorites.isFavorite(info.method)
 
     keyboardItem: list
 

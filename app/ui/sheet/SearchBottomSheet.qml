@@ -19,7 +19,7 @@ Item {
     // The screen the sheet is open on.
     property AppPage page
     // Re-read whenever the favourites change.
-    readonly property bool isFavorite: Favorites.methodNames.includes(info.method)
+    readonly property bool isFavorite: Favorites.methodNames.length >= 0 && Favorites.isFavorite(info.method)
     // The size and text of the moment the sheet opened: read once, when it is made (see
     // Component.onCompleted), and kept while the sheet is open.
     property real previewSize: FontProperties.fontSize
