@@ -73,6 +73,11 @@ Rectangle {
                 // A press that slides off or is taken away ends the comparison too.
                 onCanceled: FontProperties.showComparison = false
             }
+            // Held Space or Enter compares as a held press does.
+            KeyboardPress {
+                ringOutset: 6
+                onHeldChanged: FontProperties.showComparison = held
+            }
         }
 
         Item { width: 15; height: 1 }

@@ -70,5 +70,6 @@ Item {
             anchors.fill: parent
             onClicked: view.retry()
         }
+        KeyboardPress { onActivated: view.retry() }
     }
 }

@@ -77,4 +77,10 @@ Item {
         enabled: cell.tappable
         onClicked: cell.tapped()
     }
+
+    KeyboardPress {
+        enabled: cell.tappable
+        ringOutset: 4
+        onActivated: cell.tapped()
+    }
 }

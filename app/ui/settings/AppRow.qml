@@ -114,5 +114,9 @@ Item {
             anchors { fill: parent; margins: -AppTheme.platformIconSpacing / 2 }
             onClicked: Links.launchUrlStr(mark.url)
         }
+        KeyboardPress {
+            ringOutset: AppTheme.platformIconSpacing / 2
+            onActivated: Links.launchUrlStr(mark.url)
+        }
     }
 }
