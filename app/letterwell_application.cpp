@@ -17,8 +17,7 @@
 #include "state/settings.h"
 #include "state/swap_table.h"
 #include "state/theme_switcher.h"
-#include "ui/qml_warnings.h"
-#include "ui/size_slider.h"
+#include "ui/shell/qml_warnings.h"
 
 #include <QDir>
 #include <QQmlEngine>

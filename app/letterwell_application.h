@@ -27,7 +27,7 @@ class WebFontLoader;
 
 // The root of the application's object graph: everything with state that lives for the whole
 // run, made once the preferences store is open, each part given what it needs. The screens reach
-// the parts through QML singletons (ui/qml_singletons.h) that hand out this object's members, or
+// the parts through QML singletons (ui/shell/qml_singletons.h) that hand out this object's members, or
 // make stateless helpers from them.
 class LetterwellApplication : public QObject {
     Q_OBJECT

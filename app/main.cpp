@@ -6,7 +6,7 @@
 #include "letterwell_application.h"
 #include "platform/platform_services.h"
 #include "state/settings.h"
-#include "ui/list_reading_order.h"
+#include "ui/shell/list_reading_order.h"
 #include "util/diagnostics.h"
 
 #include <QFontDatabase>

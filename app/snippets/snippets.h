@@ -4,7 +4,7 @@
 #pragma once
 
 #include "toolkit.h"
-#include "ui/font_info_view.h"
+#include "ui/shell/font_info_view.h"
 
 #include <QObject>
 #include <QString>

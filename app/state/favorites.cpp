@@ -24,6 +24,14 @@ void Favorites::remove(const QString &method)
     emit changed();
 }
 
+void Favorites::toggle(const QString &method)
+{
+    if (isFavorite(method))
+        remove(method);
+    else
+        add(method);
+}
+
 void Favorites::save() const { m_settings.saveFavorites(m_methodNames); }
 
 void Favorites::load()

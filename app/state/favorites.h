@@ -24,6 +24,8 @@ public:
     Q_INVOKABLE void add(const QString &method);
     // Removes the first entry equal to method, if any; saves and notifies either way.
     Q_INVOKABLE void remove(const QString &method);
+    // What a heart button does: removes a favourite (one entry, see remove), adds any other family.
+    Q_INVOKABLE void toggle(const QString &method);
     void save() const;
     // Reads the stored list and writes it as a diagnostic line.
     void load();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QHash>
+#include <QObject>
 #include <QString>
 
 #include <optional>
@@ -12,8 +13,12 @@
 // again for the same two families (scrolled back in, or on a later visit to the same screen)
 // starts as it was left. Rows are keyed by the screen's family and the pairing family, so the same
 // pairing family on another family's screen has a row of its own. Nothing here is saved.
-class SwapTable {
+class SwapTable : public QObject {
+    Q_OBJECT
+
 public:
+    explicit SwapTable(QObject *parent = nullptr) : QObject(parent) {}
+
     // The key of the row pairing `pairingFamily` on the detail screen of `screenFamily`:
     // "Lato-Merriweather".
     static QString key(const QString &screenFamily, const QString &pairingFamily);

@@ -9,7 +9,7 @@ constexpr QRgb blue = 0xFF2196F3;
 constexpr QRgb lightBlueAccent = 0xFF40C4FF;
 // The Material style's own accent of its dark theme (Pink 200).
 constexpr QRgb materialDarkAccent = 0xFFF48FB1;
-// Material's neutral shadow: the app bar's shadow colour is left at the style's default.
+// Material's neutral shadow colour, which the light theme's value texts take.
 constexpr QRgb materialShadow = 0xFF000000;
 // The Material style's slider: the accent, on a track of the accent at a third.
 constexpr int materialSliderTrackAlpha = 84;
@@ -37,14 +37,10 @@ Theme lightThemeWithSize()
     theme.backgroundColor = Qt::white;
     theme.appBarColor = QColor::fromRgba(blue);
     theme.appBarForegroundColor = Qt::white;
-    theme.appBarShadowColor = QColor::fromRgba(materialShadow);
-    theme.valueTextColor = theme.appBarShadowColor;
+    theme.valueTextColor = QColor::fromRgba(materialShadow);
     theme.bottomBarColor = Qt::white;
-    theme.titleTextColor = Qt::black;
     theme.bodyTextColor = Qt::black;
     theme.largeBodyTextColor = withAlpha(0xFF000000, 120);
-    theme.buttonColor = QColor::fromRgba(0xFFE0E0E0);
-    theme.buttonHighlightColor = QColor::fromRgba(0xFF64B5F6);
     theme.sliderActiveColor = theme.accentColor;
     theme.sliderInactiveColor = withAlpha(lightBlueAccent, materialSliderTrackAlpha);
     theme.switchThumbColor = QColor::fromRgba(0xFF757575);
@@ -62,14 +58,10 @@ Theme darkThemeWithSize()
     theme.backgroundColor = QColor::fromRgba(0xFF424242);
     theme.appBarColor = QColor::fromRgba(0xFF616161);
     theme.appBarForegroundColor = Qt::white;
-    theme.appBarShadowColor = QColor::fromRgba(materialShadow);
     theme.valueTextColor = Qt::white;
     theme.bottomBarColor = QColor::fromRgba(0xFF424242);
-    theme.titleTextColor = Qt::white;
     theme.bodyTextColor = Qt::white;
     theme.largeBodyTextColor = withAlpha(0xFFFFFFFF, 120);
-    theme.buttonColor = QColor::fromRgba(0xFF424242);
-    theme.buttonHighlightColor = QColor::fromRgba(blue);
     theme.sliderActiveColor = QColor::fromRgba(blue);
     theme.sliderInactiveColor = withAlpha(blue, 100);
     // Switches keep the Material style's own colours (switchThumbColor and switchTrackColor

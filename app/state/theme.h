@@ -20,17 +20,13 @@ struct Theme {
     Q_PROPERTY(QColor backgroundColor MEMBER backgroundColor CONSTANT)
     Q_PROPERTY(QColor appBarColor MEMBER appBarColor CONSTANT)
     Q_PROPERTY(QColor appBarForegroundColor MEMBER appBarForegroundColor CONSTANT)
-    Q_PROPERTY(QColor appBarShadowColor MEMBER appBarShadowColor CONSTANT)
     Q_PROPERTY(QColor valueTextColor MEMBER valueTextColor CONSTANT)
     Q_PROPERTY(QColor bottomBarColor MEMBER bottomBarColor CONSTANT)
-    Q_PROPERTY(QColor titleTextColor MEMBER titleTextColor CONSTANT)
     Q_PROPERTY(QColor bodyTextColor MEMBER bodyTextColor CONSTANT)
     Q_PROPERTY(QColor largeBodyTextColor MEMBER largeBodyTextColor CONSTANT)
     Q_PROPERTY(int titleTextSize MEMBER titleTextSize CONSTANT)
     Q_PROPERTY(int bodyTextSize MEMBER bodyTextSize CONSTANT)
     Q_PROPERTY(int largeBodyTextSize MEMBER largeBodyTextSize CONSTANT)
-    Q_PROPERTY(QColor buttonColor MEMBER buttonColor CONSTANT)
-    Q_PROPERTY(QColor buttonHighlightColor MEMBER buttonHighlightColor CONSTANT)
     Q_PROPERTY(QColor sliderActiveColor MEMBER sliderActiveColor CONSTANT)
     Q_PROPERTY(QColor sliderInactiveColor MEMBER sliderInactiveColor CONSTANT)
     Q_PROPERTY(QColor switchThumbColor MEMBER switchThumbColor CONSTANT)
@@ -43,20 +39,16 @@ public:
     QColor backgroundColor;
     QColor appBarColor;
     QColor appBarForegroundColor;
-    QColor appBarShadowColor;
     // The numbers the bottom bars show under their captions. The light theme draws them in the app
     // bar's shadow colour; on the dark theme's grey bars that colour would be unreadable, so they
     // are white there.
     QColor valueTextColor;
     QColor bottomBarColor;
-    QColor titleTextColor;
     QColor bodyTextColor;
     QColor largeBodyTextColor;
     int titleTextSize = 14;
     int bodyTextSize = 14;
     int largeBodyTextSize = 14;
-    QColor buttonColor;
-    QColor buttonHighlightColor;
     QColor sliderActiveColor;
     QColor sliderInactiveColor;
     QColor switchThumbColor;

@@ -29,7 +29,7 @@
 #include "platform/platform_services.h"
 #include "platform/renderer_choice.h"
 #include "platform/standard_services.h"
-#include "ui/font_info_view.h"
+#include "ui/shell/font_info_view.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>

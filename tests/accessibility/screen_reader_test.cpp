@@ -10,7 +10,7 @@
 #include "main_window.h"
 #include "state/base_font.h"
 #include "test_environment.h"
-#include "ui/accessible_names.h"
+#include "ui/shell/accessible_names.h"
 
 #include <QAccessible>
 #include <QClipboard>

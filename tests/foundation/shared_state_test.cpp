@@ -118,6 +118,12 @@ private slots:
         QVERIFY(favorites.isFavorite(QStringLiteral("lato")));
         QVERIFY(!favorites.isFavorite(QStringLiteral("Lato")));
         favorites.remove(QStringLiteral("lato"));
+
+        // A toggle adds a family that is not a favourite and removes one that is.
+        favorites.toggle(QStringLiteral("lato"));
+        QCOMPARE(fileOnDisk().value(QStringLiteral("favorites")).toString(), QStringLiteral("lato"));
+        favorites.toggle(QStringLiteral("lato"));
+        QCOMPARE(favorites.methodNames(), QStringList());
     }
 
     void storedFavouritesSplitAtEveryComma_data()

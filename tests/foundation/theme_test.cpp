@@ -22,13 +22,9 @@ private slots:
         QTest::newRow("background") << "backgroundColor" << white << argb(0xFF424242);
         QTest::newRow("app bar") << "appBarColor" << argb(0xFF2196F3) << argb(0xFF616161);
         QTest::newRow("app bar foreground") << "appBarForegroundColor" << white << white;
-        QTest::newRow("app bar shadow") << "appBarShadowColor" << black << black;
         QTest::newRow("bottom bar") << "bottomBarColor" << white << argb(0xFF424242);
-        QTest::newRow("title text") << "titleTextColor" << black << white;
         QTest::newRow("body text") << "bodyTextColor" << black << white;
         QTest::newRow("large body text") << "largeBodyTextColor" << argb(0x78000000) << argb(0x78FFFFFF);
-        QTest::newRow("button") << "buttonColor" << argb(0xFFE0E0E0) << argb(0xFF424242);
-        QTest::newRow("button highlight") << "buttonHighlightColor" << argb(0xFF64B5F6) << argb(0xFF2196F3);
         QTest::newRow("slider active") << "sliderActiveColor" << argb(0xFF40C4FF) << argb(0xFF2196F3);
         QTest::newRow("slider inactive") << "sliderInactiveColor" << argb(0x5440C4FF) << argb(0x642196F3);
         QTest::newRow("switch thumb") << "switchThumbColor" << argb(0xFF757575) << QColor();

@@ -7,8 +7,8 @@
 #include "letterwell_host.h"
 #include "catalogue/font_info.h"
 #include "main_window.h"
-#include "ui/font_info_view.h"
-#include "ui/qml_warnings.h"
+#include "ui/shell/font_info_view.h"
+#include "ui/shell/qml_warnings.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>

@@ -1,0 +1,211 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+import QtQuick
+import Letterwell
+
+// One family of a list: its name and category, the example text drawn in the family at the
+// current size (over the same text in the base family while comparing), a heart and a copy
+// button. A tap opens the family's information sheet; a long press or a right click opens the
+// card's menu.
+Item {
+    id: cell
+    objectName: "fontCell_" + info.method
+
+    property fontInfo info
+    property bool showSeparator: false
+    // Whether the previews follow the preview size. A screen covered by another keeps the size its
+    // cards last had, so that the size slider of the screen above lays out none of them; they
+    // follow again once their screen comes back.
+    property bool live: true
+    readonly property bool isBase: BaseFont.fontName === info.name
+    // Re-read whenever the favourites change.
+    readonly property bool isFavorite: Favorites.methodNames.length >= 0 && Favorites.isFavorite(info.method)
+    readonly property color headerColor: AppTheme.alpha(AppTheme.bodyTextColor, 0.6)
+
+    implicitHeight: content.implicitHeight + content.y + 14
+    // Tab reaches the card (before its heart and copy button); Enter or Space opens its sheet and
+    // the menu key its menu.
+    activeFocusOnTab: true
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space)
+            Navigation.showFontBottomSheet(cell.info)
+        else if (event.key === Qt.Key_Menu)
+            menu.open()
+        else
+            return
+        event.accepted = true
+    }
+
+    // A list entry named by the family it shows; pressing it opens the information sheet, as a tap
+    // does. Why its font is not drawn yet, when that is so, is its description.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleNames.familyCard(info.name, info.category, isBase)
+    Accessible.description: fontState.visible ? fontState.explanation : ""
+    Accessible.onPressAction: Navigation.showFontBottomSheet(cell.info)
+
+    Rectangle {
+        visible: cell.showSeparator
+        x: 8
+        width: parent.width - 16
+        height: 1
+        color: AppTheme.listSeparatorColor
+    }
+
+    MouseArea {
+        id: touch
+        anchors.fill: parent
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onClicked: mouse => {
+            if (mouse.button === Qt.RightButton)
+                menu.open()
+            else
+                Navigation.showFontBottomSheet(cell.info)
+        }
+        onPressAndHold: mouse => {
+            if (mouse.button === Qt.LeftButton)
+                menu.open()
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: AppTheme.pressedOverlayColor
+        visible: touch.pressed
+    }
+
+    FocusRing {}
+
+    Column {
+        id: content
+        x: 8
+        y: 4
+        width: parent.width - 8 - 3
+
+        Row {
+            topPadding: 10
+            bottomPadding: 10
+            spacing: 7
+
+            Rectangle {
+                objectName: "baseTag"
+                visible: cell.isBase
+                width: baseLabel.implicitWidth + 8
+                height: AppTheme.baseTagHeight
+                radius: height / 2
+                color: AppTheme.chipBlue
+                anchors.verticalCenter: parent.verticalCenter
+                PlainText {
+                    id: baseLabel
+                    text: "base"
+                    color: AppTheme.onColourColor
+                    font.pixelSize: AppTheme.tagTextSize
+                    anchors.centerIn: parent
+                }
+            }
+
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                PlainText {
+                    objectName: "cellTitle"
+                    text: cell.info.name
+                    color: cell.headerColor
+                    font.pixelSize: AppTheme.bodyTextSize
+                    font.weight: Font.Medium
+                }
+                PlainText {
+                    objectName: "cellCategory"
+                    text: " / " + cell.info.category
+                    color: cell.headerColor
+                    font.pixelSize: AppTheme.bodyTextSize
+                    font.weight: Font.Light
+                }
+            }
+
+            FontStateIcon {
+                id: fontState
+                anchors.verticalCenter: parent.verticalCenter
+                face: familyFace
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: preview.implicitHeight
+
+            WebFont {
+                id: baseFace
+                family: BaseFont.fontName
+            }
+            Binding {
+                target: baseFace
+                property: "pixelSize"
+                value: FontProperties.fontSize
+                when: cell.live
+                restoreMode: Binding.RestoreNone
+            }
+            PlainText {
+                objectName: "comparisonText"
+                visible: FontProperties.showComparison
+                width: parent.width
+                text: FontProperties.exampleTextPreview
+                font: baseFace.font
+                color: AppTheme.lightBlue
+                opacity: 0.5
+                wrapMode: Text.Wrap
+            }
+
+            WebFont {
+                id: familyFace
+                objectName: "previewFace"
+                family: cell.info.name
+            }
+            Binding {
+                target: familyFace
+                property: "pixelSize"
+                value: FontProperties.fontSize
+                when: cell.live
+                restoreMode: Binding.RestoreNone
+            }
+            PlainText {
+                id: preview
+                objectName: "previewText"
+                width: parent.width
+                text: FontProperties.exampleTextPreview
+                font: familyFace.font
+                color: AppTheme.bodyTextColor
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+
+    Row {
+        anchors { right: parent.right; rightMargin: 5; top: parent.top; topMargin: 4 }
+
+        IconButton {
+            objectName: "favoriteButton"
+            width: AppTheme.iconButtonSize
+            height: AppTheme.iconButtonSize
+            contentItem: FavoriteIcon { isFavorite: cell.isFavorite }
+            Accessible.name: AccessibleNames.favoriteButton(cell.info.name, cell.isFavorite)
+            onClicked: {
+                Announcements.announce(AccessibleNames.favoriteChanged(cell.info.name, !cell.isFavorite))
+                Favorites.toggle(cell.info.method)
+            }
+        }
+
+        CopyButton {
+            objectName: "copyButton"
+            Accessible.name: AccessibleNames.copyFamily(cell.info.name)
+            note: Snippets.copyNote(cell.info)
+            onClicked: Snippets.copyToClipboard(cell.info.method)
+        }
+    }
+
+    LongPressMenu {
+        id: menu
+        objectName: "cellMenu"
+        showSetAsBase: true
+        onSetAsBase: BaseFont.fontName = cell.info.name
+    }
+}

@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+import QtQuick
+import QtQuick.Controls
+import Letterwell
+
+// The browsing screen: the home screen (isHome) or a screen filtered by category, script or
+// designer. It lists one family card per family, searches by name and holds the browsing bar.
+AppPage {
+    id: page
+    objectName: "mainPage"
+
+    property bool isHome: false
+    property string category: ""
+    property string coverage: ""
+    property string designer: ""
+    property bool isSearching: false
+    readonly property bool isCurrent: StackView.status === StackView.Active
+
+    function setSearching(on) {
+        isSearching = on
+        if (on) {
+            focusTimer.restart()
+        } else {
+            pageState.families.filterText = ""
+            restoreFocus()
+        }
+    }
+
+    function openDrawer() {
+        (drawer.item as MyDrawer).open()
+    }
+
+    keyboardItem: isSearching ? titleOrSearch.searchField : list
+
+    MainPageState {
+        id: pageState
+        updateCheck: UpdateCheck
+        isHome: page.isHome
+        families.category: page.category
+        families.coverage: page.coverage
+        families.designer: page.designer
+    }
+
+    // Gives the search field the keyboard once it is on screen; a text kept from before is
+    // selected, so that typing replaces it.
+    Timer {
+        id: focusTimer
+        interval: 10
+        onTriggered: {
+            titleOrSearch.searchField.forceActiveFocus()
+            titleOrSearch.searchField.selectAll()
+        }
+    }
+
+    Shortcut {
+        sequence: "Ctrl+F"
+        enabled: page.isCurrent && !page.overlay
+        onActivated: page.setSearching(true)
+    }
+    // Opens the drawer, and closes it again.
+    Shortcut {
+        sequence: "Ctrl+D"
+        enabled: page.isCurrent && page.isHome && (!page.overlay || page.overlay === drawer.item)
+        onActivated: page.overlay ? (drawer.item as MyDrawer).close() : page.openDrawer()
+    }
+
+    header: AppBar {
+        leading: [
+            BackButton { visible: !page.isHome },
+            AppBarButton {
+                objectName: "drawerButton"
+                visible: page.isHome
+                iconName: "menu"
+                Accessible.name: AccessibleNames.openMenu
+                onClicked: page.openDrawer()
+            }
+        ]
+        titleContent: TitleOrSearch {
+            id: titleOrSearch
+            anchors.fill: parent
+            title: page.title
+            isSearching: page.isSearching
+            onChanged: text => pageState.families.filterText = text
+            onCleared: page.setSearching(false)
+        }
+
+        AppBarButton {
+            objectName: "searchButton"
+            iconName: "search"
+            Accessible.name: page.isSearching ? AccessibleNames.closeSearch : AccessibleNames.searchFamilies
+            onClicked: page.setSearching(!page.isSearching)
+        }
+    }
+
+    FamilyList {
+        id: list
+        anchors.fill: parent
+        model: pageState.families
+        // Covered by a screen above (and not coming back yet), the cards keep their size.
+        live: page.StackView.status !== StackView.Inactive
+    }
+
+    // Only the home screen has the drawer.
+    Loader {
+        id: drawer
+        parent: page
+        anchors.fill: parent
+        z: 100
+        active: page.isHome
+        sourceComponent: MyDrawer {}
+        onLoaded: item.page = page
+    }
+
+    footer: Column {
+        width: page.width
+
+        UpdateBanner {
+            width: parent.width
+            visible: pageState.hasUpdate
+            newVersion: pageState.newVersion
+            downloadUrl: pageState.downloadUrl
+        }
+
+        BottomPropertiesBar {
+            width: parent.width
+        }
+    }
+}

@@ -1,0 +1,248 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+import QtQuick
+import QtQuick.Layouts
+import Letterwell
+
+// The bar under the detail screen's list. Collapsed it shows the preview size (value and
+// slider) and an upward triangle; a tap on the triangle expands it, showing from the top the
+// title's weight and italic, the title's letter spacing and line height, the title-to-body
+// ratio, a separator, the body's weight and italic and the body's letter spacing and line height,
+// above the same size row. Every control writes the shared display properties at once; a tap on
+// a caption restores its default. The rules (rounding, snapping, value texts, caption colours)
+// are the bar state's.
+Rectangle {
+    id: bar
+    objectName: "bottomDetailPropertiesBar"
+
+    color: AppTheme.bottomBarColor
+    implicitHeight: column.implicitHeight
+
+    BottomDetailPropertiesBarState {
+        id: barState
+        objectName: "detailBarState"
+        properties: FontProperties
+        sizeSlider: SizeSlider
+    }
+
+    Column {
+        id: column
+        width: parent.width
+
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: AppTheme.barLineColor
+        }
+
+        RoleRows {
+            owner: barState
+            role: barState.title
+            namePart: "2"
+            rowNamePart: "title"
+        }
+
+        BarRow {
+            objectName: "ratioRow"
+            visible: barState.expanded
+
+            PropertyValueCell {
+                objectName: "ratioCell"
+                Accessible.name: AccessibleNames.resetSetting("ratio")
+                Accessible.description: AccessibleNames.settingWithValue("ratio", value)
+                caption: "ratio"
+                captionColor: AppTheme.captionColorFor(barState.ratioOnStep)
+                value: barState.ratioText
+                valueObjectName: "ratioValue"
+                valueTextSize: AppTheme.smallValueTextSize
+                tappable: true
+                onTapped: barState.resetRatio()
+            }
+            BarSlider {
+                objectName: "ratioSlider"
+                Accessible.name: AccessibleNames.settingWithValue("ratio", barState.ratioText)
+                range: barState.ratioRange
+                value: barState.ratio
+                onChosen: position => barState.moveRatio(position)
+            }
+        }
+
+        Item {
+            visible: barState.expanded
+            width: parent.width
+            height: 1
+            Rectangle {
+                x: AppTheme.barGap
+                width: parent.width - 2 * AppTheme.barGap
+                height: 1
+                color: AppTheme.barLineColor
+            }
+        }
+
+        RoleRows {
+            owner: barState
+            role: barState.body
+            namePart: ""
+            rowNamePart: "body"
+        }
+
+        BarRow {
+            objectName: "sizeRow"
+
+            PropertyValueCell {
+                objectName: "sizeCell"
+                caption: "size"
+                value: barState.sizeText
+                valueObjectName: "detailSizeValue"
+            }
+            BarSlider {
+                objectName: "detailSizeSlider"
+                Accessible.name: AccessibleNames.settingWithValue("size", barState.sizeText)
+                range: barState.sizeRange
+                value: barState.size
+                onChosen: position => barState.moveSize(position)
+            }
+            Item { Layout.preferredWidth: AppTheme.barGap }
+            IconButton {
+                id: expandArrow
+                objectName: "expandArrow"
+                readonly property string name: barState.expanded ? "triangleDown" : "triangleUp"
+                Layout.preferredWidth: AppTheme.iconButtonSize
+                Layout.preferredHeight: AppTheme.iconButtonSize
+                focusPolicy: Qt.TabFocus
+                Accessible.name: AccessibleNames.expandBar(barState.expanded)
+                contentItem: Icon {
+                    name: expandArrow.name
+                    color: AppTheme.bodyTextColor
+                }
+                onClicked: barState.toggleExpanded()
+            }
+        }
+    }
+
+    // The two rows of one role's settings, shown while the bar is expanded: the weight, with its
+    // italic box, then the letter spacing and the line height. The title's controls carry "2" in
+    // their names, as its display properties do.
+    component RoleRows: Column {
+        id: roleRows
+
+        required property BottomDetailPropertiesBarState owner
+        required property DetailBarRole role
+        required property string namePart
+        required property string rowNamePart
+
+        width: parent ? parent.width : 0
+        visible: roleRows.owner.expanded
+
+        BarRow {
+            objectName: roleRows.rowNamePart + "WeightRow"
+
+            PropertyValueCell {
+                objectName: "weight" + roleRows.namePart + "Cell"
+                Accessible.name: AccessibleNames.resetSetting("weight" + roleRows.namePart)
+                Accessible.description: AccessibleNames.settingWithValue("weight" + roleRows.namePart, value)
+                captionContent: WeightGlyphPair {}
+                value: roleRows.role.weightText
+                valueObjectName: "weight" + roleRows.namePart + "Value"
+                valueTextSize: AppTheme.smallValueTextSize
+                tappable: true
+                onTapped: roleRows.role.resetWeight()
+            }
+            BarSlider {
+                objectName: "weight" + roleRows.namePart + "Slider"
+                Accessible.name: AccessibleNames.settingWithValue("weight" + roleRows.namePart, roleRows.role.weightText)
+                range: roleRows.owner.weightRange
+                value: roleRows.role.weight
+                onChosen: position => roleRows.role.moveWeight(position)
+            }
+            ItalicBox {
+                objectName: "italic" + roleRows.namePart + "Box"
+                spokenName: AccessibleNames.setting("italic" + roleRows.namePart)
+                checked: roleRows.role.italic
+                onToggled: value => roleRows.role.italic = value
+            }
+        }
+
+        BarRow {
+            objectName: roleRows.rowNamePart + "SpacingRow"
+
+            PropertyValueCell {
+                objectName: "letterSpacing" + roleRows.namePart + "Cell"
+                Accessible.name: AccessibleNames.resetSetting("letterSpacing" + roleRows.namePart)
+                Accessible.description: AccessibleNames.settingWithValue("letterSpacing" + roleRows.namePart, value)
+                iconName: "expandHorizontal"
+                captionColor: AppTheme.captionColorFor(roleRows.role.letterSpacingIsDefault)
+                value: roleRows.role.letterSpacingText
+                valueObjectName: "letterSpacing" + roleRows.namePart + "Value"
+                tappable: true
+                onTapped: roleRows.role.resetLetterSpacing()
+            }
+            BarSlider {
+                objectName: "letterSpacing" + roleRows.namePart + "Slider"
+                Accessible.name: AccessibleNames.settingWithValue("letterSpacing" + roleRows.namePart, roleRows.role.letterSpacingText)
+                range: roleRows.owner.letterSpacingRange
+                value: roleRows.role.letterSpacing
+                keyStepsDown: true
+                onChosen: position => roleRows.role.moveLetterSpacing(position)
+            }
+            PropertyValueCell {
+                objectName: "lineSpacing" + roleRows.namePart + "Cell"
+                Accessible.name: AccessibleNames.resetSetting("lineSpacing" + roleRows.namePart)
+                Accessible.description: AccessibleNames.settingWithValue("lineSpacing" + roleRows.namePart, value)
+                iconName: "expandVertical"
+                captionColor: AppTheme.captionColorFor(roleRows.role.lineSpacingIsDefault)
+                value: roleRows.role.lineHeightText
+                valueObjectName: "lineHeight" + roleRows.namePart + "Value"
+                tappable: true
+                onTapped: roleRows.role.resetLineSpacing()
+            }
+            BarSlider {
+                objectName: "lineSpacing" + roleRows.namePart + "Slider"
+                Accessible.name: AccessibleNames.settingWithValue("lineSpacing" + roleRows.namePart, roleRows.role.lineHeightText)
+                range: roleRows.owner.lineSpacingRange
+                value: roleRows.role.lineSpacing
+                onChosen: position => roleRows.role.moveLineSpacing(position)
+            }
+        }
+    }
+
+    // A row of the bar: after a gap, a value cell and its slider (and what follows them), ending a
+    // little before the bar's edge.
+    component BarRow: RowLayout {
+        width: parent ? parent.width - AppTheme.barEndGap : 0
+        height: AppTheme.barRowHeight
+        spacing: 0
+
+        Item { Layout.preferredWidth: AppTheme.barGap }
+    }
+
+    // A slider that shares its row's width with the other sliders of the row. Tab reaches it (the
+    // mouse leaves the keyboard with the list); the arrow keys move it by `keyStep`, and each
+    // position it is moved to, by the mouse or a key, is `chosen` and stored by the bar's rules.
+    // A key moves from the stored value to the next multiple of the step; where the rule cuts a
+    // position down to its step (`keyStepsDown`), the key chooses the middle of the next step.
+    component BarSlider: AppSlider {
+        id: slider
+
+        property sliderRange range
+        readonly property real keyStep: range.step
+        property bool keyStepsDown: false
+        signal chosen(real position)
+
+        from: range.from
+        to: range.to
+        Layout.fillWidth: true
+        focusPolicy: Qt.TabFocus
+        onMoved: chosen(value)
+        Keys.onPressed: event => {
+            const direction = event.key === Qt.Key_Right || event.key === Qt.Key_Up ? 1
+                            : event.key === Qt.Key_Left || event.key === Qt.Key_Down ? -1 : 0
+            if (direction === 0)
+                return
+            const next = (Math.round(value / keyStep) + direction) * keyStep + (keyStepsDown ? keyStep / 2 : 0)
+            chosen(Math.max(from, Math.min(to, next)))
+            event.accepted = true
+        }
+    }
+}

@@ -1,0 +1,90 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+import QtQuick
+import Letterwell
+
+// One family in depth: every style of the family with the example text, and its suggested
+// pairings with the pairing texts, each row with a copy button; the detail bar below the list
+// changes sizes, weights, italics, spacings and the title-to-body ratio for all of them. The title
+// is the family's name in the family itself, with the favourite heart beside it. On every opening
+// the ratio and spacings go back to their defaults once the first frame is out.
+AppPage {
+    id: page
+    objectName: "detailPage"
+
+    property fontInfo info
+    // Re-read whenever the favourites change.
+    readonly property bool isFavorite: Favorites.methodNames.length >= 0 && Favorites.isFavorite(info.method)
+
+    keyboardItem: list
+
+    DetailPageState {
+        id: pageState
+        objectName: "detailPageState"
+        fontProperties: FontProperties
+        baseFont: BaseFont
+        webFonts: WebFonts
+        info: page.info
+        page: page
+    }
+
+    header: AppBar {
+        title: page.info.name
+        titleFamily: page.info.name
+        leading: BackButton {}
+
+        IconButton {
+            objectName: "detailFavoriteButton"
+            discColour: AppTheme.appBarForegroundColor
+            ringColour: AppTheme.appBarForegroundColor
+            width: AppTheme.appBarButtonSize
+            height: AppTheme.appBarButtonSize
+            contentItem: FavoriteIcon {
+                isFavorite: page.isFavorite
+                size: AppTheme.iconSize
+                activeHeartColor: AppTheme.onColourColor
+            }
+            Accessible.name: AccessibleNames.favoriteButton(page.info.name, page.isFavorite)
+            onClicked: {
+                Announcements.announce(AccessibleNames.favoriteChanged(page.info.name, !page.isFavorite))
+                Favorites.toggle(page.info.method)
+            }
+        }
+    }
+
+    PagedListView {
+        id: list
+        objectName: "detailList"
+        anchors.fill: parent
+        model: pageState.rows
+        Accessible.role: Accessible.List
+        Accessible.name: AccessibleNames.stylesAndPairings(page.info.name)
+        // Every row is made at once, so the list knows its exact height. (A list that makes only
+        // the rows on screen estimates the rest from the rows it has made; the rows here differ
+        // widely in height, and at the end of the list each move made other rows, which changed
+        // the estimate, which moved the view again, without end.) A screen has a few dozen rows.
+        displayMarginBeginning: AppTheme.everyRowMargin
+        displayMarginEnd: AppTheme.everyRowMargin
+        cacheBuffer: 0
+        // The rows read the screen's record, state and menu from inside their delegate (a scope
+        // of its own, which the linter cannot follow).
+        // qmllint disable unqualified
+        delegate: DetailRow {
+            width: ListView.view.width
+            info: page.info
+            headerSize: pageState.headerSize
+            onMenuRequested: rowMenu.open()
+        }
+        // qmllint enable unqualified
+    }
+
+    footer: BottomDetailPropertiesBar {
+        width: page.width
+    }
+
+    LongPressMenu {
+        id: rowMenu
+        objectName: "rowMenu"
+    }
+}

@@ -1,0 +1,255 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+import QtQuick
+import Letterwell
+import QtQuick.Controls
+
+// A family's information sheet, rising from the bottom of its screen: the name in the family
+// itself, previews of its most telling styles, chips for its category and scripts, its
+// designers, licence and web page, and buttons to mark it as a favourite or open its details.
+// Below them, for a family whose copied code would not work as it stands, a note saying so.
+// The sheet is as tall as its content (up to nearly the whole screen). A tap outside it, or
+// Escape, closes it.
+Item {
+    id: sheet
+    objectName: "fontBottomSheet"
+
+    property fontInfo info
+    // The screen the sheet is open on.
+    property AppPage page
+    // Re-read whenever the favourites change.
+    readonly property bool isFavorite: Favorites.methodNames.length >= 0 && Favorites.isFavorite(info.method)
+    // The size and text of the moment the sheet opened: read once, when it is made (see
+    // Component.onCompleted), and kept while the sheet is open.
+    property real previewSize: FontProperties.fontSize
+    property string exampleText: FontProperties.exampleTextPreview
+    property bool closing: false
+
+    // Slides the sheet away, then gives the keyboard back to the screen beneath.
+    function close() {
+        if (closing)
+            return
+        closing = true
+        destroyTimer.start()
+        if (page)
+            page.restoreFocus()
+    }
+
+    anchors.fill: parent
+    z: 100
+    // Keeps the keyboard from the screen beneath while open; Escape reaches the frame's handler.
+    // Enter or Space opens the family's detail screen (a focused button of the sheet takes its own
+    // keys first).
+    focus: true
+    // Named, the sheet is announced when it opens and takes the keyboard.
+    Accessible.role: Accessible.Dialog
+    Accessible.name: AccessibleNames.familySheet(info.name)
+    Keys.onPressed: event => {
+        if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+            return
+        Navigation.showDetail(sheet.info)
+        event.accepted = true
+    }
+    Component.onCompleted: {
+        // Plain values from now on: these assignments end the bindings above.
+        previewSize = FontProperties.fontSize
+        exampleText = FontProperties.exampleTextPreview
+        forceActiveFocus()
+    }
+
+    Timer {
+        id: destroyTimer
+        interval: AppTheme.animationDuration
+        onTriggered: sheet.destroy()
+    }
+
+    // The dimmed screen behind the sheet; a tap on it closes the sheet.
+    Rectangle {
+        objectName: "sheetScrim"
+        anchors.fill: parent
+        color: AppTheme.scrimColor
+        opacity: sheet.closing ? 0 : 1
+        Behavior on opacity { NumberAnimation { duration: AppTheme.animationDuration } }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: sheet.close()
+        }
+    }
+
+    Item {
+        id: box
+        width: parent.width
+        height: Math.min(upper.height + facts.height + 45 + (packageNote.text !== "" ? packageNote.height : 0),
+                         sheet.height * 0.95)
+        y: sheet.height
+        Component.onCompleted: y = Qt.binding(() => sheet.closing ? sheet.height
+                                                                   : sheet.height - height + dragDown.offset)
+        Behavior on y {
+            enabled: !dragDown.active
+            NumberAnimation { duration: AppTheme.animationDuration; easing.type: Easing.OutCubic }
+        }
+
+        // Swallows taps on the sheet's own background.
+        MouseArea { anchors.fill: parent }
+
+        // Dragging the sheet down far enough closes it; a shorter drag lets it spring back.
+        DragHandler {
+            id: dragDown
+            readonly property real offset: active ? Math.max(0, translation.y) : 0
+            target: null
+            xAxis.enabled: false
+            onActiveChanged: {
+                if (!active && translation.y > 80)
+                    sheet.close()
+            }
+        }
+
+        PanelShadow { anchors.fill: panel }
+
+        Pane {
+            id: panel
+            objectName: "sheetPanel"
+            anchors.fill: parent
+            anchors.margins: 8
+            padding: 0
+            background: Rectangle { color: AppTheme.backgroundColor; radius: 2 }
+
+            Flickable {
+                anchors.fill: parent
+                contentHeight: content.height
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+
+                Column {
+                    id: content
+                    width: parent.width
+
+                    Column {
+                        id: upper
+                        width: parent.width
+
+                        Item {
+                            width: parent.width
+                            height: upperTapArea.height
+
+                            MouseArea {
+                                objectName: "sheetUpperArea"
+                                anchors.fill: parent
+                                onClicked: Navigation.showDetail(sheet.info)
+                            }
+
+                            Column {
+                                id: upperTapArea
+                                width: parent.width
+
+                                Item {
+                                    width: parent.width
+                                    height: 50
+
+                                    // The buttons' icons sit 10 units from the edges; the
+                                    // buttons reach 8 units beyond their icons.
+                                    IconButton {
+                                        objectName: "sheetFavoriteButton"
+                                        x: 10 - 8
+                                        y: 10 - 8
+                                        width: AppTheme.iconButtonSize
+                                        height: AppTheme.iconButtonSize
+                                        contentItem: FavoriteIcon { isFavorite: sheet.isFavorite }
+                                        Accessible.name: AccessibleNames.favoriteButton(sheet.info.name, sheet.isFavorite)
+                                        onClicked: {
+                                            Announcements.announce(AccessibleNames.favoriteChanged(sheet.info.name, !sheet.isFavorite))
+                                            Favorites.toggle(sheet.info.method)
+                                        }
+                                    }
+
+                                    WebFont {
+                                        id: nameFace
+                                        family: sheet.info.name
+                                        pixelSize: AppTheme.familyNameSize
+                                    }
+                                    PlainText {
+                                        objectName: "sheetFamilyName"
+                                        anchors.horizontalCenter: parent.horizontalCenter
+                                        y: 22 - height / 2
+                                        text: sheet.info.name
+                                        font: nameFace.font
+                                        color: AppTheme.bodyTextColor
+                                        Accessible.role: Accessible.Heading
+                                        Accessible.name: text
+                                    }
+
+                                    IconButton {
+                                        objectName: "sheetOpenButton"
+                                        x: parent.width - width - 10 + 8
+                                        y: 10 - 8
+                                        width: AppTheme.iconButtonSize
+                                        height: AppTheme.iconButtonSize
+                                        contentItem: Icon {
+                                            name: "openDetail"
+                                            size: AppTheme.smallIconSize
+                                            color: AppTheme.bodyTextColor
+                                        }
+                                        Accessible.name: AccessibleNames.openDetail(sheet.info.name)
+                                        onClicked: Navigation.showDetail(sheet.info)
+                                    }
+                                }
+
+                                Item { width: 1; height: 10 }
+
+                                // The previews read the sheet from inside their delegate (a
+                                // scope of its own, which the linter cannot follow).
+                                // qmllint disable unqualified
+                                Repeater {
+                                    model: sheet.info.bestVariants
+                                    delegate: StylePreview {
+                                        required property string modelData
+                                        x: AppTheme.sheetInset
+                                        width: upperTapArea.width - 2 * AppTheme.sheetInset
+                                        family: sheet.info.name
+                                        styleKey: modelData
+                                        size: sheet.previewSize
+                                        text: sheet.exampleText
+                                    }
+                                }
+                                // qmllint enable unqualified
+
+                                Item { width: 1; height: 10 }
+                            }
+                        }
+
+                        CardInternalLine {}
+
+                        FamilyChips {
+                            width: parent.width
+                            info: sheet.info
+                        }
+                    }
+
+                    CardInternalLine {}
+                    Item { width: 1; height: 8 }
+
+                    FamilyFacts {
+                        id: facts
+                        width: parent.width
+                        info: sheet.info
+                    }
+
+                    // A quiet word on a family whose copied code would not work as it stands.
+                    PlainText {
+                        id: packageNote
+                        objectName: "packageNote"
+                        visible: text !== ""
+                        x: 10
+                        width: parent.width - 20
+                        text: Snippets.copyNote(sheet.info)
+                        color: AppTheme.styleCaptionColor
+                        font.pixelSize: AppTheme.captionTextSize
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                    }
+                }
+            }
+        }
+    }
+}

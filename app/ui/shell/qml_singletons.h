@@ -1,0 +1,174 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The parts of the application that the screens reach by name, as QML singletons. Each hands out
+// the member of the LetterwellApplication attached to the engine (it keeps ownership), so all
+// screens of a window share the same objects; stateless helpers are made from those members.
+
+#include "family_files/family_files.h"
+#include "fonts/web_font_loader.h"
+#include "maker/update_check.h"
+#include "platform/preferences_store.h"
+#include "snippets/snippets.h"
+#include "state/base_font.h"
+#include "state/favorites.h"
+#include "state/font_properties.h"
+#include "state/swap_table.h"
+#include "state/theme_switcher.h"
+#include "ui/controls/size_slider.h"
+#include "ui/editor/example_text_editor.h"
+#include "ui/shell/accessible_names.h"
+#include "ui/shell/links.h"
+#include "ui/shell/style_keys.h"
+#include "ui/shell/vocabularies.h"
+
+#include <QtQml/qqml.h>
+
+class QJSEngine;
+class QQmlEngine;
+
+struct FontPropertiesSingleton {
+    Q_GADGET
+    QML_FOREIGN(FontProperties)
+    QML_NAMED_ELEMENT(FontProperties)
+    QML_SINGLETON
+public:
+    static FontProperties *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct FavoritesSingleton {
+    Q_GADGET
+    QML_FOREIGN(Favorites)
+    QML_NAMED_ELEMENT(Favorites)
+    QML_SINGLETON
+public:
+    static Favorites *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct BaseFontSingleton {
+    Q_GADGET
+    QML_FOREIGN(BaseFont)
+    QML_NAMED_ELEMENT(BaseFont)
+    QML_SINGLETON
+public:
+    static BaseFont *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct SwapTableSingleton {
+    Q_GADGET
+    QML_FOREIGN(SwapTable)
+    QML_NAMED_ELEMENT(SwapTable)
+    QML_SINGLETON
+public:
+    static SwapTable *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct UpdateCheckSingleton {
+    Q_GADGET
+    QML_FOREIGN(UpdateCheck)
+    QML_NAMED_ELEMENT(UpdateCheck)
+    QML_SINGLETON
+public:
+    static UpdateCheck *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct ThemeSwitcherSingleton {
+    Q_GADGET
+    QML_FOREIGN(ThemeSwitcher)
+    QML_NAMED_ELEMENT(ThemeSwitcher)
+    QML_SINGLETON
+public:
+    static ThemeSwitcher *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct WebFontsSingleton {
+    Q_GADGET
+    QML_FOREIGN(WebFontLoader)
+    QML_NAMED_ELEMENT(WebFonts)
+    QML_SINGLETON
+public:
+    static WebFontLoader *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct SnippetsSingleton {
+    Q_GADGET
+    QML_FOREIGN(Snippets)
+    QML_NAMED_ELEMENT(Snippets)
+    QML_SINGLETON
+public:
+    static Snippets *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct FamilyFilesSingleton {
+    Q_GADGET
+    QML_FOREIGN(FamilyFiles)
+    QML_NAMED_ELEMENT(FamilyFiles)
+    QML_SINGLETON
+public:
+    static FamilyFiles *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct LinksSingleton {
+    Q_GADGET
+    QML_FOREIGN(Links)
+    QML_NAMED_ELEMENT(Links)
+    QML_SINGLETON
+public:
+    static Links *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct SizeSliderSingleton {
+    Q_GADGET
+    QML_FOREIGN(SizeSlider)
+    QML_NAMED_ELEMENT(SizeSlider)
+    QML_SINGLETON
+public:
+    static SizeSlider *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct StyleKeysSingleton {
+    Q_GADGET
+    QML_FOREIGN(StyleKeys)
+    QML_NAMED_ELEMENT(StyleKeys)
+    QML_SINGLETON
+public:
+    static StyleKeys *create(QQmlEngine *, QJSEngine *);
+};
+
+struct VocabulariesSingleton {
+    Q_GADGET
+    QML_FOREIGN(Vocabularies)
+    QML_NAMED_ELEMENT(Vocabularies)
+    QML_SINGLETON
+public:
+    static Vocabularies *create(QQmlEngine *, QJSEngine *);
+};
+
+struct PreferencesSingleton {
+    Q_GADGET
+    QML_FOREIGN(PreferencesStore)
+    QML_NAMED_ELEMENT(Preferences)
+    QML_SINGLETON
+public:
+    static PreferencesStore *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct ExampleTextEditorSingleton {
+    Q_GADGET
+    QML_FOREIGN(ExampleTextEditor)
+    QML_NAMED_ELEMENT(ExampleTextEditor)
+    QML_SINGLETON
+public:
+    static ExampleTextEditor *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct AccessibleNamesSingleton {
+    Q_GADGET
+    QML_FOREIGN(AccessibleNames)
+    QML_NAMED_ELEMENT(AccessibleNames)
+    QML_SINGLETON
+public:
+    static AccessibleNames *create(QQmlEngine *, QJSEngine *);
+};
