@@ -362,10 +362,12 @@ private slots:
         QTRY_COMPARE(loader->registry().registeredCount(), 0);
     }
 
-    void filesArrivingTogetherAreRegisteredInOneBatch()
+    void filesAreRegisteredAsTheyArrive()
     {
+        // A file enters Qt's font list without a rebuild of it, so nothing waits for the files
+        // still on their way.
         Setup setup;
-        setup.server.serve(italicPath, LoopbackHttpServer::delayed(LoopbackHttpServer::ok(abeezeeItalic()), 50));
+        setup.server.serve(italicPath, LoopbackHttpServer::delayed(LoopbackHttpServer::ok(abeezeeItalic()), 300));
         auto loader = setup.loader();
         const auto registeredAtFirstReady = filesRegisteredAtFirstReady(*loader);
         // Asking again while the file waits for its batch fetches nothing more.
@@ -379,7 +381,7 @@ private slots:
         italic.setFamily(QStringLiteral("ABeeZee"));
         italic.setItalic(true);
         QTRY_VERIFY(regular.ready() && italic.ready());
-        QCOMPARE(*registeredAtFirstReady, 2);
+        QCOMPARE(*registeredAtFirstReady, 1);
         QCOMPARE(setup.server.totalRequests(), 2);
     }
 
