@@ -16,6 +16,7 @@
 #include "state/settings.h"
 #include "state/swap_table.h"
 #include "state/theme_switcher.h"
+#include "ui/qml_warnings.h"
 #include "ui/size_slider.h"
 
 #include <QDir>
@@ -60,6 +61,7 @@ void LetterwellApplication::attachTo(QQmlEngine &engine)
 {
     engine.setProperty(engineProperty, QVariant::fromValue(this));
     engine.setNetworkAccessManagerFactory(m_imageNetwork.get());
+    quietNetworkImageFailures(engine);
 }
 
 LetterwellApplication &LetterwellApplication::of(QQmlEngine *engine)

@@ -9,6 +9,7 @@
 #include "fonts/font_run_journal.h"
 #include "platform/preferences_store.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QSocketNotifier>
 
@@ -49,6 +50,7 @@ void endOnTerminationSignals(PlatformServices &services, QObject *context)
 
 void startLetterwell(MainWindow &window, PlatformServices &services)
 {
+    window.usePlacementFile(QDir(services.paths().configDirectory()).filePath(QStringLiteral("window.json")));
     app::main(window, services);
     window.show();
 }

@@ -8,7 +8,8 @@ class PlatformServices;
 
 // Runs the application's start routine in the window with the platform services (registered in
 // the order the application relies on: version query, path service, preferences store, link
-// opener) and shows the window. `services` must outlive the window.
+// opener) and shows the window where it was when it was last closed (a file beside the
+// preferences remembers it). `services` must outlive the window.
 void startLetterwell(MainWindow &window, PlatformServices &services);
 
 // Ends the process at once with exitCode: a pending preference write is completed, network

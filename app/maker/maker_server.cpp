@@ -20,7 +20,7 @@ void MakerServer::get(const QString &pathAndQuery, QObject *context,
     if (m_site.baseUrl.isEmpty()) {
         if (!m_toldNoServer) {
             m_toldNoServer = true;
-            writeDiagnosticLine(QStringLiteral("no maker server configured: no update check, no other-apps feed"));
+            qCInfo(lcMaker) << "no maker server configured: no update check, no other-apps feed";
         }
         QTimer::singleShot(0, context, [done = std::move(done)] { done(std::nullopt); });
         return;

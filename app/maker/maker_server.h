@@ -34,9 +34,9 @@ public:
 
     // Sends GET of the server's address followed by `pathAndQuery` (taken unescaped) and calls
     // `done` with the document, or with nothing when the request fails (the reason goes to the
-    // "letterwell.maker" warnings). Without a server nothing is sent: one diagnostic line in the
-    // object's life says so, and `done` gets nothing on a later turn of the event loop. Nothing is
-    // called once `context` is gone.
+    // "letterwell.maker" warnings). Without a server nothing is sent: one info line of
+    // "letterwell.maker" in the object's life says so, and `done` gets nothing on a later turn of
+    // the event loop. Nothing is called once `context` is gone.
     void get(const QString &pathAndQuery, QObject *context, std::function<void(std::optional<HttpDocument>)> done);
 
 private:

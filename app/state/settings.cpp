@@ -28,19 +28,25 @@ QString key(const char *name) { return QString::fromLatin1(name); }
 
 QString Settings::defaultOtherApps()
 {
+    return builtInOtherApps({QStringLiteral(LETTERWELL_OTHER_APP_TITLE), QStringLiteral(LETTERWELL_OTHER_APP_DESC),
+                             QStringLiteral(LETTERWELL_OTHER_APP_IMAGE), QStringLiteral(LETTERWELL_OTHER_APP_IOS_URL),
+                             QStringLiteral(LETTERWELL_OTHER_APP_ANDROID_URL)});
+}
+
+QString Settings::builtInOtherApps(const BuiltInOtherApp &app)
+{
+    if (app.title.isEmpty())
+        return QStringLiteral("[]");
     // Members in the order the feed uses; QJsonObject would sort them, so the text is built by hand.
-    // A store link the build leaves empty is null: the app has no page in that store.
-    const auto json = [](const char *value, bool emptyIsNull) {
-        if (emptyIsNull && !*value)
+    // A store link left empty is null: the app has no page in that store.
+    const auto json = [](const QString &value, bool emptyIsNull) {
+        if (emptyIsNull && value.isEmpty())
             return QStringLiteral("null");
-        return QString::fromUtf8(QJsonDocument(QJsonArray{QString::fromUtf8(value)}).toJson(QJsonDocument::Compact))
-            .mid(1)
-            .chopped(1);
+        return QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
     };
     return QStringLiteral("[{\"title\":%1,\"desc\":%2,\"image\":%3,\"ios_url\":%4,\"android_url\":%5}]")
-        .arg(json(LETTERWELL_OTHER_APP_TITLE, false), json(LETTERWELL_OTHER_APP_DESC, false),
-             json(LETTERWELL_OTHER_APP_IMAGE, false), json(LETTERWELL_OTHER_APP_IOS_URL, true),
-             json(LETTERWELL_OTHER_APP_ANDROID_URL, true));
+        .arg(json(app.title, false), json(app.desc, false), json(app.image, false), json(app.iosUrl, true),
+             json(app.androidUrl, true));
 }
 
 void Settings::loadSettings(PreferencesStore &store, std::function<void(const QString &)> done)

@@ -29,7 +29,14 @@ public:
     static const QString defaultPairingExampleTitleText;
     static const QString defaultPairingExampleSubText;
     static const QString defaultBaseFontName;
+    // The other-apps list while nothing is stored: the entry the build names, or an empty list
+    // when it names none.
     static QString defaultOtherApps();
+    // A one-entry list in the feed's format, or the empty list for an entry without a title.
+    struct BuiltInOtherApp {
+        QString title, desc, image, iosUrl, androidUrl;
+    };
+    static QString builtInOtherApps(const BuiltInOtherApp &app);
 
     // Opens the preferences store; calls done(errorText) when finished, with an empty errorText
     // once the store is open. Nothing may read or write preferences before that.

@@ -2,14 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import QtQuick.Controls
 import Letterwell
 
-// An icon button of the app bar, in the app bar's foreground colour.
-ToolButton {
+// An icon button of the app bar, in the app bar's foreground colour (also its highlight's).
+IconButton {
     id: button
 
     property string iconName
+
+    discColour: AppTheme.appBarForegroundColor
+    ringColour: AppTheme.appBarForegroundColor
 
     width: AppTheme.appBarButtonSize
     height: AppTheme.appBarButtonSize

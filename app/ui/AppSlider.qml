@@ -6,11 +6,25 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 
 // A continuous slider in the theme's slider colours: the handle and the track up to it in the
-// active colour, the rest of the track in the inactive one.
+// active colour, the rest of the track in the inactive one. While it has the keyboard, a ring
+// surrounds the handle.
 Slider {
     id: slider
 
     Material.accent: AppTheme.sliderActiveColor
+
+    Rectangle {
+        objectName: "sliderFocusRing"
+        parent: slider.handle
+        anchors.centerIn: parent
+        width: parent ? parent.width + 2 * AppTheme.sliderRingGap : 0
+        height: width
+        radius: width / 2
+        color: "transparent"
+        border.width: AppTheme.focusRingWidth
+        border.color: AppTheme.focusRingColor
+        visible: slider.visualFocus
+    }
 
     background: Rectangle {
         x: slider.leftPadding

@@ -48,4 +48,6 @@ Switch {
             }
         }
     }
+
+    FocusRing { shown: control.visualFocus }
 }

@@ -74,7 +74,11 @@ QtObject {
     readonly property color fieldTextColor: "black"
     readonly property color fieldIconColor: "grey"
     readonly property color editorFieldColor: "#F5F5F5"
+    readonly property int editorFieldPadding: 12
     readonly property color focusedOutlineColor: "#64B5F6"
+    // The keyboard's mark on controls the style draws none for: the light theme's accent blue, and
+    // a lighter blue that stands out on the dark theme's greys.
+    readonly property color focusRingColor: dark ? "#90CAF9" : "#1E88E5"
     // Icons drawn without a colour of their own (Material's default icon colours).
     readonly property color iconColor: dark ? "white" : alpha("black", 0.87)
     // The settings screen: the platforms an app is made with Flutter for, the other apps' rows,
@@ -127,6 +131,11 @@ QtObject {
     readonly property int platformIconSize: 18
     readonly property int platformIconSpacing: 4
     readonly property int spinnerSize: 20
+    // The copy confirmation: its distance from the window's edges and its inner space.
+    readonly property int messageBarMargin: 8
+    readonly property int messageBarPadding: 14
+    // The information sheet: the inset of its previews, chips and facts from the panel's sides.
+    readonly property int sheetInset: 10
     // The detail screen: the margins of its rows and headers, the gap before the pairings, the
     // pairing row's label line and buttons, and the bar's gaps, icons and italic boxes.
     readonly property int detailRowMargin: 20
@@ -139,4 +148,11 @@ QtObject {
     readonly property int barEndGap: 15
     readonly property int barIconSize: 18
     readonly property int italicBoxWidth: 75
+    readonly property int focusRingWidth: 2
+    // A display margin beyond the height of any detail screen's rows (a list with it makes all
+    // of its rows).
+    readonly property int everyRowMargin: 1000000
+    readonly property int focusRingRadius: 4
+    // The space between a slider's handle and its ring.
+    readonly property int sliderRingGap: 5
 }

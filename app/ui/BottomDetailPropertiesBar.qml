@@ -56,7 +56,8 @@ Rectangle {
                 from: 100
                 to: 900
                 value: FontProperties.fontWeight2
-                onMoved: barState.moveWeight2(value)
+                keyStep: 100
+                onChosen: position => barState.moveWeight2(position)
             }
             ItalicBox {
                 objectName: "italic2Box"
@@ -83,7 +84,9 @@ Rectangle {
                 from: -3
                 to: 10
                 value: FontProperties.letterSpacing2
-                onMoved: barState.moveLetterSpacing2(value)
+                keyStep: 0.1
+                keyStepsDown: true
+                onChosen: position => barState.moveLetterSpacing2(position)
             }
             PropertyValueCell {
                 objectName: "lineSpacing2Cell"
@@ -99,7 +102,8 @@ Rectangle {
                 from: 0.5
                 to: 3
                 value: FontProperties.lineSpacing2
-                onMoved: barState.moveLineSpacing2(value)
+                keyStep: 0.1
+                onChosen: position => barState.moveLineSpacing2(position)
             }
         }
 
@@ -123,7 +127,8 @@ Rectangle {
                 // The largest ratio step, 1.618 cubed.
                 to: 4.235801032000001
                 value: FontProperties.ratio
-                onMoved: barState.moveRatio(value)
+                keyStep: 0.1
+                onChosen: position => barState.moveRatio(position)
             }
         }
 
@@ -157,7 +162,8 @@ Rectangle {
                 from: 100
                 to: 900
                 value: FontProperties.fontWeight
-                onMoved: barState.moveWeight(value)
+                keyStep: 100
+                onChosen: position => barState.moveWeight(position)
             }
             ItalicBox {
                 objectName: "italicBox"
@@ -184,7 +190,9 @@ Rectangle {
                 from: -3
                 to: 10
                 value: FontProperties.letterSpacing
-                onMoved: barState.moveLetterSpacing(value)
+                keyStep: 0.1
+                keyStepsDown: true
+                onChosen: position => barState.moveLetterSpacing(position)
             }
             PropertyValueCell {
                 objectName: "lineSpacingCell"
@@ -200,7 +208,8 @@ Rectangle {
                 from: 0.5
                 to: 3
                 value: FontProperties.lineSpacing
-                onMoved: barState.moveLineSpacing(value)
+                keyStep: 0.1
+                onChosen: position => barState.moveLineSpacing(position)
             }
         }
 
@@ -218,19 +227,22 @@ Rectangle {
                 from: 10
                 to: 50
                 value: FontProperties.fontSize
-                onMoved: barState.moveSize(value)
+                keyStep: 1
+                onChosen: position => barState.moveSize(position)
             }
             Item { Layout.preferredWidth: AppTheme.barGap }
-            Icon {
+            IconButton {
+                id: expandArrow
                 objectName: "expandArrow"
-                name: barState.expanded ? "triangleDown" : "triangleUp"
-                color: AppTheme.bodyTextColor
-
-                MouseArea {
-                    anchors.fill: parent
-                    anchors.margins: -8
-                    onClicked: barState.toggleExpanded()
+                readonly property string name: barState.expanded ? "triangleDown" : "triangleUp"
+                Layout.preferredWidth: AppTheme.iconButtonSize
+                Layout.preferredHeight: AppTheme.iconButtonSize
+                focusPolicy: Qt.TabFocus
+                contentItem: Icon {
+                    name: expandArrow.name
+                    color: AppTheme.bodyTextColor
                 }
+                onClicked: barState.toggleExpanded()
             }
         }
     }
@@ -245,10 +257,29 @@ Rectangle {
         Item { Layout.preferredWidth: AppTheme.barGap }
     }
 
-    // A slider that shares its row's width with the other sliders of the row and leaves the
-    // keyboard to the list.
+    // A slider that shares its row's width with the other sliders of the row. Tab reaches it (the
+    // mouse leaves the keyboard with the list); the arrow keys move it by `keyStep`, and each
+    // position it is moved to, by the mouse or a key, is `chosen` and stored by the bar's rules.
+    // A key moves from the stored value to the next multiple of the step; where the rule cuts a
+    // position down to its step (`keyStepsDown`), the key chooses the middle of the next step.
     component BarSlider: AppSlider {
+        id: slider
+
+        property real keyStep: 1
+        property bool keyStepsDown: false
+        signal chosen(real position)
+
         Layout.fillWidth: true
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        onMoved: chosen(value)
+        Keys.onPressed: event => {
+            const direction = event.key === Qt.Key_Right || event.key === Qt.Key_Up ? 1
+                            : event.key === Qt.Key_Left || event.key === Qt.Key_Down ? -1 : 0
+            if (direction === 0)
+                return
+            const next = (Math.round(value / keyStep) + direction) * keyStep + (keyStepsDown ? keyStep / 2 : 0)
+            chosen(Math.max(from, Math.min(to, next)))
+            event.accepted = true
+        }
     }
 }

@@ -41,8 +41,19 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             from: 10
             to: 50
+            // Tab reaches the slider (the mouse leaves the keyboard with the list), and the arrow
+            // keys move the size by a whole unit, stored as a drag there would store it.
+            focusPolicy: Qt.TabFocus
             value: FontProperties.fontSize
             onMoved: SizeSlider.moved(value)
+            Keys.onPressed: event => {
+                const direction = event.key === Qt.Key_Right || event.key === Qt.Key_Up ? 1
+                                : event.key === Qt.Key_Left || event.key === Qt.Key_Down ? -1 : 0
+                if (direction === 0)
+                    return
+                SizeSlider.moved(Math.max(from, Math.min(to, value + direction)))
+                event.accepted = true
+            }
         }
 
         Item { width: 20; height: 1 }

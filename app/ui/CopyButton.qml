@@ -7,7 +7,7 @@ import Letterwell
 
 // The copy button of cards and rows: a faint copy icon. A note on the code it copies, when there
 // is one, shows as its tooltip.
-ToolButton {
+IconButton {
     id: button
 
     // What to know before using the copied code; empty when nothing.
@@ -21,6 +21,7 @@ ToolButton {
         color: AppTheme.faintIconColor
     }
 
+    // A HoverHandler sees the pointer even where the platform turns the buttons' hover off.
     HoverHandler { id: hover }
     ToolTip.visible: button.note !== "" && (hover.hovered || button.visualFocus)
     ToolTip.text: button.note

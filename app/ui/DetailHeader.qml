@@ -10,6 +10,8 @@ PlainText {
     id: header
 
     property real size: AppTheme.titleTextSize
+    // While not live the header keeps its size (see ExampleText).
+    property bool live: true
 
     WebFont {
         id: face
@@ -17,7 +19,11 @@ PlainText {
         pixelSize: header.size
     }
 
-    font: face.font
+    Binding on font {
+        value: face.font
+        when: header.live
+        restoreMode: Binding.RestoreNone
+    }
     color: AppTheme.bodyTextColor
     leftPadding: AppTheme.detailRowMargin
     rightPadding: AppTheme.detailRowMargin

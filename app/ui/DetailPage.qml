@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import QtQuick.Controls
 import Letterwell
 
 // One family in depth: every style of the family with the example text, and its suggested
@@ -32,8 +31,10 @@ AppPage {
         titleFamily: page.info.name
         leading: BackButton {}
 
-        ToolButton {
+        IconButton {
             objectName: "detailFavoriteButton"
+            discColour: AppTheme.appBarForegroundColor
+            ringColour: AppTheme.appBarForegroundColor
             width: AppTheme.appBarButtonSize
             height: AppTheme.appBarButtonSize
             contentItem: FavoriteIcon {
@@ -50,8 +51,12 @@ AppPage {
         objectName: "detailList"
         anchors.fill: parent
         model: pageState.rows
-        // Rows are made for what is on screen only: every row lays its text out again on each
-        // move of a slider, and the rows are tall enough that a buffer would hold several.
+        // Every row is made at once, so the list knows its exact height. (A list that makes only
+        // the rows on screen estimates the rest from the rows it has made; the rows here differ
+        // widely in height, and at the end of the list each move made other rows, which changed
+        // the estimate, which moved the view again, without end.) A screen has a few dozen rows.
+        displayMarginBeginning: AppTheme.everyRowMargin
+        displayMarginEnd: AppTheme.everyRowMargin
         cacheBuffer: 0
         // The rows read the screen's record, state and menu from inside their delegate (a scope
         // of its own, which the linter cannot follow).

@@ -16,6 +16,14 @@ Loader {
 
     readonly property string kind: modelData.kind
     readonly property string text: modelData.text
+    // Whether the row is on screen or within half a screenful of it: only such rows follow the
+    // detail bar at once; the others catch up as they come near (every row of the list is made).
+    readonly property bool live: {
+        const view = ListView.view
+        if (!view)
+            return true
+        return y + height >= view.contentY - view.height / 2 && y <= view.contentY + 1.5 * view.height
+    }
 
     sourceComponent: kind === "header" ? headerRow
                    : kind === "style" ? styleRow
@@ -30,6 +38,7 @@ Loader {
         DetailHeader {
             objectName: "detailHeader"
             text: row.text
+            live: row.live
             size: row.headerSize
         }
     }
@@ -39,6 +48,7 @@ Loader {
         VariantCell {
             info: row.info
             variant: row.text
+            live: row.live
             onMenuRequested: row.menuRequested()
         }
     }
@@ -48,6 +58,7 @@ Loader {
         PairingCell {
             info: row.info
             pairingFamily: row.text
+            live: row.live
             onMenuRequested: row.menuRequested()
         }
     }

@@ -25,4 +25,7 @@ ItemDelegate {
             font.pixelSize: AppTheme.drawerTextSize
         }
     }
+
+    focusPolicy: Qt.TabFocus
+    FocusRing { shown: button.visualFocus; colour: AppTheme.onColourColor }
 }

@@ -3,6 +3,7 @@
 
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Letterwell
 
 // The editor of the three example texts: the one of the cards and style rows, and the title and
@@ -103,19 +104,22 @@ AppPage {
             LengthNote { objectName: "pairingTitleFieldLengthNote"; length: pairingTitleField.length }
             Item { width: 1; height: 8 }
 
-            // The body grows with its text up to 10 lines, then scrolls; Return starts a new line.
+            // The body grows with its text up to 10 lines, then scrolls inside the field's inner
+            // space (the text never runs into the outline); Return starts a new line.
             ScrollView {
                 id: pairingSubScroll
                 width: parent.width
-                height: Math.min(pairingSubField.implicitHeight,
-                                 10 * metrics.lineSpacing + pairingSubField.topPadding + pairingSubField.bottomPadding)
+                padding: AppTheme.editorFieldPadding
+                height: Math.min(pairingSubField.implicitHeight, 10 * metrics.lineSpacing) + topPadding + bottomPadding
                 background: EditorFieldBackground { focused: pairingSubField.activeFocus }
+                Component.onCompleted: contentItem.clip = true
 
                 TextArea {
                     id: pairingSubField
                     objectName: "pairingSubField"
                     color: AppTheme.fieldTextColor
-                    padding: 12
+                    Material.accent: AppTheme.focusedOutlineColor
+                    padding: 0
                     wrapMode: TextEdit.Wrap
                     textFormat: TextEdit.PlainText
                     selectByMouse: true

@@ -3,6 +3,7 @@
 
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Letterwell
 
 // A one-line field of the example-text editor: black text on a very light fill in every theme,
@@ -12,9 +13,12 @@ TextField {
     id: field
 
     color: AppTheme.fieldTextColor
-    padding: 12
+    padding: AppTheme.editorFieldPadding
     selectByMouse: true
     maximumLength: ExampleTextEditor.maximumTextLength
     inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
     background: EditorFieldBackground { focused: field.activeFocus }
+    // The caret and the selection in the blue of the focused outline, on the light field of
+    // either theme.
+    Material.accent: AppTheme.focusedOutlineColor
 }

@@ -6,7 +6,8 @@ import Letterwell
 
 // A text drawn in a web font: the family in a weight and slant, at a pixel size (fractions kept),
 // with a letter spacing and a line height given as a multiple of the size (0 for the font's own
-// line height). It wraps at its width.
+// line height). It wraps at its width. While not `live` it keeps the font and line height it was
+// last laid out with, so that a text far from the screen costs no layout while a slider moves.
 PlainText {
     id: example
 
@@ -16,6 +17,7 @@ PlainText {
     property real size: AppTheme.bodyTextSize
     property real spacing: 0
     property real lineHeightFactor: 0
+    property bool live: true
 
     WebFont {
         id: face
@@ -27,9 +29,21 @@ PlainText {
         lineHeightFactor: example.lineHeightFactor
     }
 
-    font: face.font
-    lineHeightMode: lineHeightFactor > 0 ? Text.FixedHeight : Text.ProportionalHeight
-    lineHeight: lineHeightFactor > 0 ? lineHeightFactor * size : 1
+    Binding on font {
+        value: face.font
+        when: example.live
+        restoreMode: Binding.RestoreNone
+    }
+    Binding on lineHeightMode {
+        value: example.lineHeightFactor > 0 ? Text.FixedHeight : Text.ProportionalHeight
+        when: example.live
+        restoreMode: Binding.RestoreNone
+    }
+    Binding on lineHeight {
+        value: example.lineHeightFactor > 0 ? example.lineHeightFactor * example.size : 1
+        when: example.live
+        restoreMode: Binding.RestoreNone
+    }
     color: AppTheme.bodyTextColor
     wrapMode: Text.Wrap
 }

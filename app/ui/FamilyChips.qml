@@ -14,14 +14,29 @@ Flickable {
     property fontInfo info
 
     height: chips.height
-    contentWidth: Math.max(width, chips.width + 20)
+    contentWidth: Math.max(width, chips.width + 2 * AppTheme.sheetInset)
     flickableDirection: Flickable.HorizontalFlick
     boundsBehavior: Flickable.StopAtBounds
     clip: true
 
+    // A vertical wheel scrolls the strip sideways too, while it has more chips than it shows;
+    // otherwise the wheel goes on to the sheet.
+    MouseArea {
+        parent: strip
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
+        onWheel: wheel => {
+            const hidden = strip.contentWidth - strip.width
+            const delta = wheel.pixelDelta.x || wheel.pixelDelta.y || (wheel.angleDelta.x || wheel.angleDelta.y) / 8 * 3
+            wheel.accepted = hidden > 0
+            if (wheel.accepted)
+                strip.contentX = Math.max(0, Math.min(hidden, strip.contentX - delta))
+        }
+    }
+
     Row {
         id: chips
-        x: Math.max(10, (strip.width - width) / 2)
+        x: Math.max(AppTheme.sheetInset, (strip.width - width) / 2)
         spacing: 5
 
         SheetChip {

@@ -25,11 +25,15 @@ Column {
         color: facts.info.designerIsLink ? AppTheme.linkColor : AppTheme.bodyTextColor
         font.pixelSize: AppTheme.bodyTextSize
         elide: Text.ElideRight
+        activeFocusOnTab: facts.info.designerIsLink
+        Keys.onReturnPressed: Navigation.showDesigner(facts.info.designers[0])
+        Keys.onEnterPressed: Navigation.showDesigner(facts.info.designers[0])
         MouseArea {
             anchors.fill: parent
             enabled: facts.info.designerIsLink
             onClicked: Navigation.showDesigner(facts.info.designers[0])
         }
+        FocusRing {}
     }
 
     PlainText {
@@ -67,10 +71,15 @@ Column {
             }
         }
 
+        activeFocusOnTab: true
+        Keys.onReturnPressed: Links.launchUrlStr(facts.info.url)
+        Keys.onEnterPressed: Links.launchUrlStr(facts.info.url)
+
         MouseArea {
             objectName: "linkArea"
             anchors.fill: parent
             onClicked: Links.launchUrlStr(facts.info.url)
         }
+        FocusRing {}
     }
 }

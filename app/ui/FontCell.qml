@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import QtQuick.Controls
 import Letterwell
 
 // One family of a list: its name and category, the example text drawn in the family at the
@@ -25,6 +24,18 @@ Item {
     readonly property color headerColor: AppTheme.alpha(AppTheme.bodyTextColor, 0.6)
 
     implicitHeight: content.implicitHeight + content.y + 14
+    // Tab reaches the card (before its heart and copy button); Enter or Space opens its sheet and
+    // the menu key its menu.
+    activeFocusOnTab: true
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space)
+            Navigation.showFontBottomSheet(cell.info)
+        else if (event.key === Qt.Key_Menu)
+            menu.open()
+        else
+            return
+        event.accepted = true
+    }
 
     Rectangle {
         visible: cell.showSeparator
@@ -55,6 +66,8 @@ Item {
         color: AppTheme.pressedOverlayColor
         visible: touch.pressed
     }
+
+    FocusRing {}
 
     Column {
         id: content
@@ -161,7 +174,7 @@ Item {
     Row {
         anchors { right: parent.right; rightMargin: 5; top: parent.top; topMargin: 4 }
 
-        ToolButton {
+        IconButton {
             objectName: "favoriteButton"
             width: AppTheme.iconButtonSize
             height: AppTheme.iconButtonSize

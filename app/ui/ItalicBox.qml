@@ -31,9 +31,12 @@ Item {
             id: checkBox
             objectName: "italicCheckBox"
             anchors.verticalCenter: parent.verticalCenter
-            focusPolicy: Qt.NoFocus
+            // Tab reaches the box (Space flips it); the mouse leaves the keyboard with the list.
+            focusPolicy: Qt.TabFocus
             Material.accent: AppTheme.lightBlue
             onToggled: box.toggled(checked)
+
+            FocusRing { shown: checkBox.visualFocus }
         }
         PlainText {
             objectName: "italicWord"

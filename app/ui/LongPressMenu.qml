@@ -69,6 +69,9 @@ Popup {
 
     component MenuRow: ItemDelegate {
         id: row
+
+        focusPolicy: Qt.TabFocus
+        FocusRing { shown: row.visualFocus }
         width: parent ? parent.width : 0
         contentItem: PlainText {
             text: row.text

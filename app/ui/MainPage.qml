@@ -58,10 +58,11 @@ AppPage {
         enabled: page.isCurrent && !page.overlay
         onActivated: page.setSearching(true)
     }
+    // Opens the drawer, and closes it again.
     Shortcut {
         sequence: "Ctrl+D"
-        enabled: page.isCurrent && page.isHome && !page.overlay
-        onActivated: page.openDrawer()
+        enabled: page.isCurrent && page.isHome && (!page.overlay || page.overlay === drawer.item)
+        onActivated: page.overlay ? (drawer.item as MyDrawer).close() : page.openDrawer()
     }
 
     header: AppBar {

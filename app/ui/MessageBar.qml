@@ -2,32 +2,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import QtQuick.Controls
 import Letterwell
 
 // The transient message at the foot of the window that confirms a copy: the clipboard icon, a
 // 20-unit gap and the copied text with "copied to clipboard" under it, for 3 seconds. The text
-// wraps beside the icon when the window is narrow.
-Popup {
+// wraps beside the icon when the window is narrow. It only shows: a click or a drag on it reaches
+// the controls beneath (the size slider, the last row's buttons), and a new copy replaces it at once.
+Rectangle {
     id: bar
     objectName: "messageBar"
 
     property string message: ""
+    readonly property bool shown: hideTimer.running
 
     function show(text) {
         message = text + "\n" + "copied to clipboard"
-        open()
         hideTimer.restart()
     }
 
-    x: 8
-    width: parent ? parent.width - 16 : 0
-    y: parent ? parent.height - height - 8 : 0
-    padding: 14
-    closePolicy: Popup.NoAutoClose
-    background: Rectangle { color: AppTheme.messageBarColor; radius: 4 }
+    x: AppTheme.messageBarMargin
+    width: parent ? parent.width - 2 * AppTheme.messageBarMargin : 0
+    height: content.height + 2 * AppTheme.messageBarPadding
+    y: parent ? parent.height - height - AppTheme.messageBarMargin : 0
+    z: 200
+    radius: 4
+    color: AppTheme.messageBarColor
+    visible: opacity > 0
+    opacity: shown ? 1 : 0
+    Behavior on opacity {
+        enabled: !bar.shown
+        NumberAnimation { duration: AppTheme.animationDuration }
+    }
 
-    contentItem: Row {
+    Row {
+        id: content
+        x: AppTheme.messageBarPadding
+        y: AppTheme.messageBarPadding
+        width: parent.width - 2 * AppTheme.messageBarPadding
         spacing: 20
         Icon {
             anchors.verticalCenter: parent.verticalCenter
@@ -37,7 +48,7 @@ Popup {
         PlainText {
             objectName: "messageText"
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, bar.availableWidth - AppTheme.iconSize - 20)
+            width: Math.min(implicitWidth, content.width - AppTheme.iconSize - 20)
             text: bar.message
             color: AppTheme.onColourColor
             font.pixelSize: AppTheme.bodyTextSize
@@ -48,7 +59,6 @@ Popup {
     Timer {
         id: hideTimer
         interval: 3000
-        onTriggered: bar.close()
     }
 
     Connections {

@@ -25,7 +25,9 @@ Item {
     function open() {
         shown = true
         page.overlay = drawer
-        panel.forceActiveFocus()
+        // The keyboard starts at the first chip (marked once Tab moves it).
+        const first = categoryChips.children.length > 0 ? categoryChips.children[0] : panel
+        first.forceActiveFocus()
     }
 
     function close() {
@@ -84,6 +86,7 @@ Item {
                     spacing: 12
 
                     ChipWrap {
+                        id: categoryChips
                         objectName: "categoryChips"
                         width: parent.width
                         Repeater {
@@ -91,6 +94,7 @@ Item {
                             delegate: SheetChip {
                                 required property string modelData
                                 objectName: "drawerCategoryChip"
+                                ringColour: AppTheme.onColourColor
                                 text: modelData
                                 onClicked: Navigation.showCategory(modelData)
                             }
@@ -112,6 +116,7 @@ Item {
                             delegate: SheetChip {
                                 required property string modelData
                                 objectName: "drawerScriptChip"
+                                ringColour: AppTheme.onColourColor
                                 text: Navigation.scriptTitle(modelData)
                                 textSize: AppTheme.scriptChipTextSize
                                 color: AppTheme.scriptChipColor

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import QtQuick.Controls
 import Letterwell
 
 // A pairing row of the detail screen: the label naming the title and body families with their
@@ -15,6 +14,8 @@ Item {
 
     property fontInfo info
     property string pairingFamily
+    // Whether the texts follow the display properties at once (see ExampleText).
+    property bool live: true
     readonly property bool swapped: cellState.swapped
     signal menuRequested()
 
@@ -49,7 +50,7 @@ Item {
             Row {
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
 
-                ToolButton {
+                IconButton {
                     objectName: "swapButton"
                     width: AppTheme.pairingButtonsWidth / 2
                     height: AppTheme.pairingButtonsWidth / 2
@@ -75,6 +76,7 @@ Item {
         ExampleText {
             objectName: "pairingTitleText"
             width: parent.width
+            live: cell.live
             text: FontProperties.pairingTitleTextPreview
             family: cellState.titleFamily
             weight: cellState.titleWeight
@@ -92,6 +94,7 @@ Item {
         ExampleText {
             objectName: "pairingBodyText"
             width: parent.width
+            live: cell.live
             text: FontProperties.pairingSubTextPreview
             family: cellState.bodyFamily
             weight: cellState.bodyWeight

@@ -20,9 +20,10 @@ Item {
     property AppPage page
     // Re-read whenever the favourites change.
     readonly property bool isFavorite: Favorites.methodNames.length >= 0 && Favorites.isFavorite(info.method)
-    // Read once: the sheet shows the size and text of the moment it opened.
-    readonly property real previewSize: FontProperties.fontSize
-    readonly property string exampleText: FontProperties.exampleTextPreview
+    // The size and text of the moment the sheet opened: read once, when it is made (see
+    // Component.onCompleted), and kept while the sheet is open.
+    property real previewSize: FontProperties.fontSize
+    property string exampleText: FontProperties.exampleTextPreview
     property bool closing: false
 
     // Slides the sheet away, then gives the keyboard back to the screen beneath.
@@ -38,8 +39,21 @@ Item {
     anchors.fill: parent
     z: 100
     // Keeps the keyboard from the screen beneath while open; Escape reaches the frame's handler.
+    // Enter or Space opens the family's detail screen (a focused button of the sheet takes its own
+    // keys first).
     focus: true
-    Component.onCompleted: forceActiveFocus()
+    Keys.onPressed: event => {
+        if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+            return
+        Navigation.showDetail(sheet.info)
+        event.accepted = true
+    }
+    Component.onCompleted: {
+        // Plain values from now on: these assignments end the bindings above.
+        previewSize = FontProperties.fontSize
+        exampleText = FontProperties.exampleTextPreview
+        forceActiveFocus()
+    }
 
     Timer {
         id: destroyTimer
@@ -132,7 +146,7 @@ Item {
 
                                     // The buttons' icons sit 10 units from the edges; the
                                     // buttons reach 8 units beyond their icons.
-                                    ToolButton {
+                                    IconButton {
                                         objectName: "sheetFavoriteButton"
                                         x: 10 - 8
                                         y: 10 - 8
@@ -157,7 +171,7 @@ Item {
                                         color: AppTheme.bodyTextColor
                                     }
 
-                                    ToolButton {
+                                    IconButton {
                                         objectName: "sheetOpenButton"
                                         x: parent.width - width - 10 + 8
                                         y: 10 - 8
@@ -181,7 +195,8 @@ Item {
                                     model: sheet.info.bestVariants
                                     delegate: StylePreview {
                                         required property string modelData
-                                        width: upperTapArea.width
+                                        x: AppTheme.sheetInset
+                                        width: upperTapArea.width - 2 * AppTheme.sheetInset
                                         family: sheet.info.name
                                         styleKey: modelData
                                         size: sheet.previewSize

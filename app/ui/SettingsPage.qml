@@ -95,14 +95,18 @@ AppPage {
                 tappable: pageState.contactMail.length > 0
                 onTapped: Links.launchUrlStr(pageState.contactMail)
             }
-            Item { width: 1; height: AppTheme.settingsGap }
+            // The maker's other apps, while there is one to list: a build without a built-in
+            // entry shows none until a feed has arrived, and a build without a server never.
+            Item { width: 1; height: AppTheme.settingsGap; visible: otherApps.count > 0 }
 
             SettingsHeader {
                 objectName: "otherAppsHeader"
                 width: parent.width
                 text: "Other Apps by Velkamo"
+                visible: otherApps.count > 0
             }
             Repeater {
+                id: otherApps
                 model: pageState.apps
                 // Each row takes its app's fields from the model's roles of the same names.
                 delegate: AppRow {
@@ -118,6 +122,7 @@ AppPage {
             }
             FlutterAppsFooter {
                 width: parent.width
+                visible: otherApps.count > 0
             }
         }
     }

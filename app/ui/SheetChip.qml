@@ -12,13 +12,27 @@ AbstractButton {
     property color color: AppTheme.chipBlue
     property color textColor: AppTheme.onColourColor
     property real textSize: AppTheme.bodyTextSize
+    // The keyboard's ring around the chip.
+    property color ringColour: AppTheme.focusRingColor
 
     implicitHeight: AppTheme.chipHeight
     implicitWidth: implicitContentWidth + 24
+    focusPolicy: Qt.TabFocus
     background: Rectangle {
         radius: height / 2
         color: chip.color
         opacity: chip.pressed ? 0.8 : 1
+
+        // The keyboard's mark, around the chip's rounded ends.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -AppTheme.focusRingWidth - 1
+            radius: height / 2
+            color: "transparent"
+            border.width: AppTheme.focusRingWidth
+            border.color: chip.ringColour
+            visible: chip.visualFocus
+        }
     }
     contentItem: PlainText {
         text: chip.text

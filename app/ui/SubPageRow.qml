@@ -56,4 +56,8 @@ ItemDelegate {
             color: AppTheme.iconColor
         }
     }
+
+    // Tab reaches the row (Space or Enter presses it); the mouse leaves the keyboard where it is.
+    focusPolicy: Qt.TabFocus
+    FocusRing { shown: row.visualFocus }
 }

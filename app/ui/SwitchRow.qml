@@ -46,6 +46,8 @@ ItemDelegate {
 
         AppSwitch {
             objectName: "rowSwitch"
+            // The row takes the keyboard (Space flips it), the switch only the mouse.
+            focusPolicy: Qt.NoFocus
             checkedColour: AppTheme.lightBlue
             checked: row.on
             onToggled: {
@@ -54,4 +56,8 @@ ItemDelegate {
             }
         }
     }
+
+    // Tab reaches the row (Space flips it); the mouse leaves the keyboard where it is.
+    focusPolicy: Qt.TabFocus
+    FocusRing { shown: row.visualFocus }
 }

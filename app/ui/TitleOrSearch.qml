@@ -53,8 +53,9 @@ Item {
             anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
         }
 
-        ToolButton {
+        IconButton {
             objectName: "clearSearchButton"
+            discColour: AppTheme.fieldIconColor
             width: 32
             height: 32
             anchors { right: parent.right; verticalCenter: parent.verticalCenter; verticalCenterOffset: -3 }

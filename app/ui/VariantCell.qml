@@ -14,6 +14,8 @@ Item {
 
     property fontInfo info
     property string variant
+    // Whether the example text follows the display properties at once (see ExampleText).
+    property bool live: true
     signal menuRequested()
 
     implicitHeight: column.implicitHeight
@@ -50,6 +52,7 @@ Item {
         ExampleText {
             objectName: "variantText"
             width: parent.width
+            live: cell.live
             text: FontProperties.exampleTextPreview
             family: cell.info.name
             weight: StyleKeys.weight(cell.variant)

@@ -202,6 +202,93 @@ private slots:
         QVERIFY2(shown.elapsed() > 2500, qPrintable(QString::number(shown.elapsed())));
     }
 
+    // The confirmation lies over the bottom bar: a drag of the size slider beneath it still moves
+    // the size, and a second copy replaces the message at once.
+    void copyConfirmationLetsInputThroughAndGivesWayToTheNextCopy()
+    {
+        m_app->click(in(cell(QStringLiteral("aBeeZee")), "copyButton"));
+        QQuickItem *message = m_app->find(QStringLiteral("messageText"));
+        QTRY_VERIFY(message && message->isVisible());
+        QQuickItem *slider = m_app->find(QStringLiteral("sizeSlider"));
+        const QPointF sliderCentre = slider->mapToScene({slider->width() / 2, slider->height() / 2});
+        QVERIFY(message->parentItem()->parentItem()->mapRectToScene(message->parentItem()->parentItem()->boundingRect())
+                    .contains(sliderCentre));
+        const QPoint from = slider->mapToScene({slider->width() * 0.5, slider->height() / 2}).toPoint();
+        const QPoint to = slider->mapToScene({slider->width() * 0.9, slider->height() / 2}).toPoint();
+        QTest::mousePress(&m_app->window(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 8; ++step)
+            QTest::mouseMove(&m_app->window(), from + (to - from) * step / 8);
+        QTest::mouseRelease(&m_app->window(), Qt::LeftButton, {}, to);
+        QVERIFY2(m_app->application().fontProperties().fontSize() > 40,
+                 qPrintable(QString::number(m_app->application().fontProperties().fontSize())));
+        QVERIFY(message->isVisible());
+
+        m_app->click(in(cell(QStringLiteral("aDLaMDisplay")), "copyButton"));
+        QVERIFY(message->property("text").toString().startsWith(QStringLiteral("GoogleFonts.aDLaMDisplay(")));
+    }
+
+    // Every stop of Tab (forwards from the list into the cards, backwards into the app bar) shows
+    // a mark on the control that has the keyboard, in both themes: its picture differs from the
+    // one without the focus. The app bar's marks are centred on their buttons.
+    void tabStopsShowAFocusMark_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void tabStopsShowAFocusMark()
+    {
+        QFETCH(bool, dark);
+        m_app->application().themeSwitcher().setDark(dark);
+        QQuickWindow &window = m_app->window();
+        QQuickItem *list = m_app->find(QStringLiteral("fontList"));
+        QTRY_VERIFY(list->hasActiveFocus());
+        QTest::qWait(500); // the theme's cross-fade
+        const auto settled = [&] {
+            QTest::qWait(350); // the style's focus highlights fade in
+            return window.grabWindow();
+        };
+        QStringList unmarked;
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            list->forceActiveFocus();
+            for (int stop = 0; stop < (key == Qt::Key_Tab ? 9 : 2); ++stop) {
+                QTest::keyClick(&window, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                QQuickItem *focused = window.activeFocusItem();
+                QVERIFY(focused && focused != list);
+                const QImage marked = settled();
+                // The same screen without the focus on the control.
+                focused->setFocus(false);
+                QVERIFY(!focused->hasActiveFocus());
+                const QImage plain = settled();
+                focused->forceActiveFocus(Qt::TabFocusReason);
+                // The pixels of the control (and just around it) that the focus changed.
+                const QRect box = focused->mapRectToScene(focused->boundingRect()).toAlignedRect().adjusted(-4, -4, 4, 4)
+                    & QRect(QPoint(0, 0), plain.size());
+                QRect changed;
+                for (int y = box.top(); y <= box.bottom(); ++y) {
+                    for (int x = box.left(); x <= box.right(); ++x) {
+                        const QColor a = plain.pixelColor(x, y);
+                        const QColor b = marked.pixelColor(x, y);
+                        if (qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) > 24)
+                            changed |= QRect(x, y, 1, 1);
+                    }
+                }
+                const QString name = focused->objectName().isEmpty() ? QString::fromLatin1(focused->metaObject()->className())
+                                                                     : focused->objectName();
+                if (changed.width() * changed.height() < 40) {
+                    unmarked.append(name);
+                    continue;
+                }
+                if (name == u"drawerButton" || name == u"searchButton") {
+                    const QPointF centre = focused->mapToScene({focused->width() / 2, focused->height() / 2});
+                    QVERIFY2((QPointF(changed.center()) - centre).manhattanLength() <= 3,
+                             qPrintable(QStringLiteral("%1 mark off centre").arg(name)));
+                }
+            }
+        }
+        QVERIFY2(unmarked.isEmpty(), qPrintable(QStringLiteral("no mark on ") + unmarked.join(QStringLiteral(", "))));
+    }
+
     void cardHeaderNamesInMediumAndCategoryInLight()
     {
         QQuickItem *card = cell(QStringLiteral("aBeeZee"));

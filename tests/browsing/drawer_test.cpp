@@ -200,6 +200,15 @@ private slots:
         QQuickItem *scrim = m_app->find(QStringLiteral("drawerScrim"), drawer());
         m_app->click(scrim, Qt::LeftButton, {scrim->width() - 10, scrim->height() / 2});
         QTRY_VERIFY(!drawerOpen());
+        // Ctrl+D closes the drawer it opened; Tab goes through the drawer's chips and entries.
+        QTest::keyClick(&m_app->window(), Qt::Key_D, Qt::ControlModifier);
+        QTRY_VERIFY(drawerOpen());
+        QCOMPARE(m_app->window().activeFocusItem()->objectName(), QStringLiteral("drawerCategoryChip"));
+        QTest::keyClick(&m_app->window(), Qt::Key_Tab);
+        QCOMPARE(m_app->window().activeFocusItem()->objectName(), QStringLiteral("drawerCategoryChip"));
+        QVERIFY(m_app->window().activeFocusItem()->property("visualFocus").toBool());
+        QTest::keyClick(&m_app->window(), Qt::Key_D, Qt::ControlModifier);
+        QTRY_VERIFY(!drawerOpen());
     }
 };
 

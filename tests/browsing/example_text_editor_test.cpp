@@ -133,6 +133,28 @@ private slots:
         QCOMPARE(preview->property("text").toString(), QStringLiteral("Sphinx of black quartz"));
     }
 
+    // Tab goes from field to field in order, and back with Shift+Tab, keeping what was typed.
+    void tabGoesFromFieldToFieldKeepingTheText()
+    {
+        openEditor();
+        QTRY_VERIFY(field("exampleTextField")->hasActiveFocus());
+        QTest::keyClick(&m_app->window(), Qt::Key_End);
+        m_app->typeText(QStringLiteral("x"));
+        QTest::keyClick(&m_app->window(), Qt::Key_Tab);
+        QVERIFY(fieldText("exampleTextField").endsWith(QStringLiteral("dog.x")));
+        QStringList reached;
+        for (int press = 0; press < 4 && !field("pairingSubField")->hasActiveFocus(); ++press) {
+            QQuickItem *focused = m_app->window().activeFocusItem();
+            reached.append(focused ? focused->objectName() : QString());
+            QTest::keyClick(&m_app->window(), Qt::Key_Tab);
+        }
+        QVERIFY2(field("pairingSubField")->hasActiveFocus(), qPrintable(reached.join(u',')));
+        QVERIFY2(reached.contains(QStringLiteral("pairingTitleField")), qPrintable(reached.join(u',')));
+        QTest::keyClick(&m_app->window(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(field("pairingTitleField")->hasActiveFocus());
+        QCOMPARE(fieldText("pairingSubField"), properties().pairingSubText());
+    }
+
     void pairingBodyTakesLineBreaksAndScrollsBeyondTenLines()
     {
         openEditor();

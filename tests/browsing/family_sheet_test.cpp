@@ -8,12 +8,16 @@
 #include "letterwell_application.h"
 #include "recording_link_opener.h"
 #include "state/favorites.h"
+#include "state/font_properties.h"
+#include "state/settings.h"
 #include "test_environment.h"
 #include "ui/main_page_state.h"
 
 #include <QClipboard>
+#include <QFont>
 #include <QQmlContext>
 #include <QQmlProperty>
+#include <QWheelEvent>
 
 // A family's information sheet and the screens it leads to: filtered lists by category, script
 // and designer, the detail screen and the family's web page. Every test function starts the
@@ -40,7 +44,10 @@ class FamilySheetTest : public QObject {
     QObject *shownToolTip(QQuickItem *control)
     {
         QTest::mouseMove(&m_app->window(), control->mapToScene(control->boundingRect().center()).toPoint());
-        const QQmlProperty attached(control, QStringLiteral("ToolTip.toolTip"), qmlContext(control));
+        // The attached ToolTip is named in the control's own file, which imports the controls; the
+        // file that places the control need not.
+        auto *ownFileItem = control->property("contentItem").value<QQuickItem *>();
+        const QQmlProperty attached(control, QStringLiteral("ToolTip.toolTip"), qmlContext(ownFileItem));
         auto *toolTip = attached.read().value<QObject *>();
         if (!toolTip || !QTest::qWaitFor([&] { return toolTip->property("visible").toBool(); }, 1000))
             return nullptr;
@@ -106,12 +113,56 @@ private slots:
         // Centred 22 units from the top of the header band.
         QCOMPARE(name->y() + name->height() / 2, 22.0);
         QVERIFY(qAbs(name->x() + name->width() / 2 - name->parentItem()->width() / 2) <= 1); // whole pixels
-        // The style previews span the sheet.
+        // The style previews span the sheet within the inset of its chips and facts.
         QQuickItem *upper = in(sheet, QStringLiteral("sheetUpperArea"));
+        const double left = in(sheet, QStringLiteral("designerLine"))->mapToScene({0, 0}).x();
+        QCOMPARE(left, upper->mapToScene({0, 0}).x() + 10);
         for (QQuickItem *preview : m_app->findAll(QStringLiteral("stylePreviewText"), sheet)) {
-            QCOMPARE(preview->mapToScene({0, 0}).x(), upper->mapToScene({0, 0}).x());
-            QCOMPARE(preview->width(), upper->width());
+            QCOMPARE(preview->mapToScene({0, 0}).x(), left);
+            QCOMPARE(preview->width(), upper->width() - 20);
         }
+    }
+
+    // The sheet shows the size and text of the moment it opened, whatever changes after.
+    void sheetReadsTheSizeAndTextOnce()
+    {
+        FontProperties &properties = m_app->application().fontProperties();
+        QQuickItem *sheet = openSheet(QStringLiteral("aBeeZee"));
+        properties.setFontSize(40);
+        properties.setExampleText(QStringLiteral("Changed"));
+        for (QQuickItem *preview : m_app->findAll(QStringLiteral("stylePreviewText"), sheet)) {
+            QCOMPARE(preview->property("font").value<QFont>().pixelSize(), 20);
+            QCOMPARE(preview->property("text").toString(), Settings::defaultExampleText);
+        }
+    }
+
+    // A vertical wheel over the chip strip scrolls it sideways while it holds more than it shows.
+    void verticalWheelScrollsTheChipStrip()
+    {
+        m_app->find(QStringLiteral("fontList"))->property("model").value<QObject *>()->setProperty("filterText", "Roboto");
+        QTRY_VERIFY(m_app->find(QStringLiteral("fontCell_roboto")));
+        QQuickItem *sheet = openSheet(QStringLiteral("roboto"));
+        QQuickItem *strip = in(sheet, QStringLiteral("chipStrip"));
+        QVERIFY(strip->property("contentWidth").toDouble() > strip->width());
+        const QPointF centre = strip->mapToScene({strip->width() / 2, strip->height() / 2});
+        for (int notch = 0; notch < 20; ++notch) {
+            QWheelEvent wheel(centre, m_app->window().mapToGlobal(centre), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QGuiApplication::sendEvent(&m_app->window(), &wheel);
+        }
+        QCOMPARE(strip->property("contentX").toDouble(), strip->property("contentWidth").toDouble() - strip->width());
+    }
+
+    // Enter on a focused card opens its sheet; Enter on the sheet opens the detail screen.
+    void enterOpensTheSheetAndThenTheDetailScreen()
+    {
+        QQuickItem *card = m_app->find(QStringLiteral("fontCell_aBeeZee"));
+        card->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&m_app->window(), Qt::Key_Return);
+        QTRY_VERIFY(m_app->find(QStringLiteral("fontBottomSheet")));
+        QTest::keyClick(&m_app->window(), Qt::Key_Return);
+        QVERIFY(m_app->waitForPageCount(2));
+        QCOMPARE(m_app->currentPage()->objectName(), QStringLiteral("detailPage"));
     }
 
     // As drawn by Qt Quick's software renderer (the offscreen platform's), which draws no shader

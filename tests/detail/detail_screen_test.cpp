@@ -560,6 +560,62 @@ private slots:
         QVERIFY(find(QStringLiteral("fontBottomSheet")));
     }
 
+    // Tab reaches every control of the expanded bar, in order; the arrow keys move a slider a step
+    // and store what the slider's rule gives, and Space ticks an italic box.
+    void keyboardReachesAndMovesTheBarsControls()
+    {
+        openDetail(QStringLiteral("lato"));
+        expandBar();
+        QQuickWindow &window = m_app->window();
+        const auto tabTo = [&](const QString &name) {
+            for (int press = 0; press < 80; ++press) {
+                QTest::keyClick(&window, Qt::Key_Tab);
+                for (QQuickItem *item = window.activeFocusItem(); item; item = item->parentItem()) {
+                    if (item->objectName() == name)
+                        return true;
+                    if (item->objectName() == u"bottomDetailPropertiesBar")
+                        break;
+                }
+            }
+            return false;
+        };
+        const auto press = [&](Qt::Key key, int times) {
+            for (int i = 0; i < times; ++i)
+                QTest::keyClick(&window, key);
+        };
+        QVERIFY(tabTo(QStringLiteral("weight2Slider")));
+        press(Qt::Key_Right, 3);
+        QCOMPARE(properties().fontWeight2(), 700);
+        press(Qt::Key_Left, 1);
+        QCOMPARE(properties().fontWeight2(), 600);
+        QVERIFY(tabTo(QStringLiteral("italic2Box")));
+        QTest::keyClick(&window, Qt::Key_Space);
+        QVERIFY(properties().italic2());
+        QVERIFY(tabTo(QStringLiteral("letterSpacing2Slider")));
+        press(Qt::Key_Right, 8);
+        QCOMPARE(properties().letterSpacing2(), 0.8);
+        press(Qt::Key_Left, 9);
+        QCOMPARE(properties().letterSpacing2(), -0.1);
+        QVERIFY(tabTo(QStringLiteral("ratioSlider")));
+        press(Qt::Key_Right, 9);
+        QVERIFY(qAbs(properties().ratio() - 2.5) < 1e-9);
+        press(Qt::Key_Right, 1); // 2.6 lies within the snap of the second step
+        QCOMPARE(properties().ratio(), 2.6179240000000004);
+        QCOMPARE(value("ratioValue"), QStringLiteral("2.618"));
+        QVERIFY(tabTo(QStringLiteral("lineSpacingSlider")));
+        press(Qt::Key_Left, 1);
+        QCOMPARE(properties().lineSpacing(), 0.5);
+        press(Qt::Key_Right, 5);
+        QVERIFY(qAbs(properties().lineSpacing() - 1.0) < 1e-9);
+        QCOMPARE(value("lineHeightValue"), QStringLiteral("20.0"));
+        QVERIFY(tabTo(QStringLiteral("detailSizeSlider")));
+        press(Qt::Key_Right, 2);
+        QCOMPARE(properties().fontSize(), 22.0);
+        QVERIFY(tabTo(QStringLiteral("expandArrow")));
+        QTest::keyClick(&window, Qt::Key_Space);
+        QVERIFY(!find(QStringLiteral("ratioRow"))->isVisible());
+    }
+
     void rowMenuOpensTheExampleTextEditor()
     {
         openDetail(QStringLiteral("lato"));

@@ -18,6 +18,8 @@
 #include <QQmlEngine>
 #include <QTcpServer>
 #include <QQuickItem>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <csignal>
@@ -69,18 +71,23 @@ void probe(MainWindow &window, PlatformServices &services, const QString &action
             QTimer::singleShot(500, &window, [&services] { finishLetterwell(0, services); });
         });
         wait->start(10);
+    } else if (action == QLatin1String("move")) {
+        // The user moves and resizes the window, then closes it.
+        window.setGeometry(200, 150, 500, 700);
+        QTimer::singleShot(300, &window, [&window] { window.close(); });
     } else if (action == QLatin1String("change")) {
         letterwell.themeSwitcher().setDark(true);
         letterwell.favorites().add(QStringLiteral("lato"));
         std::printf("changed\n");
     } else {
         const QRect frame = window.geometry();
+        const QRect area = window.screen()->availableGeometry();
         const auto *title = window.rootObject()->findChild<QObject *>(QStringLiteral("pageTitle"));
-        std::printf("dark=%d\nfavorites=%s\nframe=%d,%d,%d,%d\ntitle=%s\nappbar=%s\n",
+        std::printf("dark=%d\nfavorites=%s\nframe=%d,%d,%d,%d\narea=%d,%d,%d,%d\ntitle=%s\nappbar=%s\n",
                     letterwell.themeSwitcher().isDark(),
                     qUtf8Printable(letterwell.favorites().methodNames().join(QLatin1Char(','))), frame.x(),
-                    frame.y(), frame.width(), frame.height(), qUtf8Printable(window.title()),
-                    title ? qUtf8Printable(title->property("text").toString()) : "");
+                    frame.y(), frame.width(), frame.height(), area.x(), area.y(), area.width(), area.height(),
+                    qUtf8Printable(window.title()), title ? qUtf8Printable(title->property("text").toString()) : "");
         finishLetterwell(0, services);
     }
     std::fflush(stdout);
@@ -104,9 +111,10 @@ class ProgramTest : public QObject {
 
     QString m_self;
 
-    QByteArray runProbeToEnd(const QString &action = QStringLiteral("report"))
+    QByteArray runProbeToEnd(const QString &action = QStringLiteral("report"), const QStringList &environment = {})
     {
         QProcess probe;
+        probe.setEnvironment(QProcess::systemEnvironment() + environment);
         probe.start(m_self, {QLatin1String(probeFlag), action});
         if (!probe.waitForFinished(20000))
             return {};
@@ -169,6 +177,68 @@ private slots:
         const QRect declared = MainWindow::declaredFrame;
         QCOMPARE(report.value(QStringLiteral("frame")),
                  QStringLiteral("%1,%2,%3,%4").arg(declared.x()).arg(declared.y()).arg(declared.width()).arg(declared.height()));
+    }
+
+    // On a small or strongly scaled screen the window opens inside the screen's available area,
+    // keeping the declared size where it fits.
+    void firstWindowFitsAScaledScreen()
+    {
+        QTemporaryDir folder;
+        const QString screens = folder.filePath(QStringLiteral("screens.json"));
+        QFile file(screens);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1280, "height": 1000}]})");
+        file.close();
+        const auto report = parseReport(runProbeToEnd(
+            QStringLiteral("report"),
+            {QStringLiteral("QT_QPA_PLATFORM=offscreen:configfile=") + screens, QStringLiteral("QT_SCALE_FACTOR=2")}));
+        const auto rect = [&](const char *name) {
+            const QStringList numbers = report.value(QString::fromLatin1(name)).split(u',');
+            return numbers.size() == 4 ? QRect(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(), numbers[3].toInt())
+                                       : QRect();
+        };
+        const QRect area = rect("area");
+        QCOMPARE(area, QRect(0, 0, 640, 500));
+        QVERIFY2(area.contains(rect("frame")), qPrintable(report.value(QStringLiteral("frame"))));
+        // The declared width fits; the height is the area's, less the window's frame.
+        QCOMPARE(rect("frame").width(), MainWindow::declaredFrame.width());
+        QVERIFY2(rect("frame").height() >= 490, qPrintable(report.value(QStringLiteral("frame"))));
+    }
+
+    void windowReopensWhereItWasClosed_data()
+    {
+        QTest::addColumn<QByteArray>("placementFile"); // written before the second start; empty: as left
+        QTest::addColumn<QString>("frame");
+        const QRect declared = MainWindow::declaredFrame;
+        const QString declaredText =
+            QStringLiteral("%1,%2,%3,%4").arg(declared.x()).arg(declared.y()).arg(declared.width()).arg(declared.height());
+        QTest::newRow("as it was closed") << QByteArray() << QStringLiteral("200,150,500,700");
+        QTest::newRow("damaged file") << QByteArray("{\"x\": 200, \"y\"") << declaredText;
+        QTest::newRow("foreign values") << QByteArray(R"({"x": "a", "y": 1e300, "width": -5, "height": 0})") << declaredText;
+        // A place on a screen that is gone: the declared place, with the size kept.
+        QTest::newRow("screen gone")
+            << QByteArray(R"({"x": 5000, "y": 5000, "width": 500, "height": 700, "maximized": false})")
+            << QStringLiteral("%1,%2,500,700").arg(declared.x()).arg(declared.y());
+        QTest::newRow("larger than the screen")
+            << QByteArray(R"({"x": 100, "y": 100, "width": 3000, "height": 3000})") << QStringLiteral("0,0,1280,1024");
+    }
+    void windowReopensWhereItWasClosed()
+    {
+        QFETCH(QByteArray, placementFile);
+        QFETCH(QString, frame);
+        writePreferences("{\"favorites\": \"lato\"}");
+        runProbeToEnd(QStringLiteral("move"));
+        const QString placement = QFileInfo(preferencesPath()).dir().filePath(QStringLiteral("window.json"));
+        QVERIFY(QFileInfo::exists(placement));
+        if (!placementFile.isEmpty()) {
+            QFile file(placement);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(placementFile);
+        }
+        const auto report = parseReport(runProbeToEnd());
+        QCOMPARE(report.value(QStringLiteral("frame")), frame);
+        // The preferences are untouched by the window's place.
+        QCOMPARE(report.value(QStringLiteral("favorites")), QStringLiteral("lato"));
     }
 
     void diagnosticLinesComeInTheirOrder()

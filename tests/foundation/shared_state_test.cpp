@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "build_config.h"
 #include "letterwell_application.h"
 #include "platform/preferences_store.h"
 #include "state/base_font.h"
@@ -63,17 +64,21 @@ private slots:
         QCOMPARE(settings().intFontSize(), false);
         QCOMPARE(m_application->themeSwitcher().isDark(), false);
 
+        // The built-in other-apps list: the one entry the build names, or none (the default build).
         const QJsonDocument otherApps = QJsonDocument::fromJson(settings().otherApps().toUtf8());
         QVERIFY(otherApps.isArray());
-        QCOMPARE(otherApps.array().size(), 1);
-        const QJsonObject app = otherApps.array().first().toObject();
-        QCOMPARE(app.keys().size(), 5);
-        for (const char *member : {"title", "desc", "image"})
-            QVERIFY2(app.value(QLatin1String(member)).isString(), member);
-        // A store link the build leaves empty is null.
-        for (const char *member : {"ios_url", "android_url"})
-            QVERIFY2(app.value(QLatin1String(member)).isString() || app.value(QLatin1String(member)).isNull(), member);
-        QVERIFY(settings().otherApps().indexOf(QStringLiteral("\"title\"")) < settings().otherApps().indexOf(QStringLiteral("\"android_url\"")));
+        const bool namesAnEntry = !QByteArray(LETTERWELL_OTHER_APP_TITLE).isEmpty();
+        QCOMPARE(otherApps.array().size(), namesAnEntry ? 1 : 0);
+        if (namesAnEntry) {
+            const QJsonObject app = otherApps.array().first().toObject();
+            QCOMPARE(app.keys().size(), 5);
+            for (const char *member : {"title", "desc", "image"})
+                QVERIFY2(app.value(QLatin1String(member)).isString(), member);
+            // A store link the build leaves empty is null.
+            for (const char *member : {"ios_url", "android_url"})
+                QVERIFY2(app.value(QLatin1String(member)).isString() || app.value(QLatin1String(member)).isNull(), member);
+            QVERIFY(settings().otherApps().indexOf(QStringLiteral("\"title\"")) < settings().otherApps().indexOf(QStringLiteral("\"android_url\"")));
+        }
 
         FontProperties &properties = m_application->fontProperties();
         QCOMPARE(properties.exampleText(), settings().exampleText());

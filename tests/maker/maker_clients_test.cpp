@@ -33,6 +33,13 @@ const char *noServerProbeFlag = "--without-server";
 // JSON written with single quotes, which stand for double quotes (the texts hold none of their own).
 QByteArray json(const char *text) { return QByteArray(text).replace('\'', '"'); }
 
+// The titles of the other-apps list while nothing is stored: the build's entry, if it names one.
+QStringList builtInTitles()
+{
+    const QString title = QStringLiteral(LETTERWELL_OTHER_APP_TITLE);
+    return title.isEmpty() ? QStringList() : QStringList{title};
+}
+
 const QString updatePath = QStringLiteral("/letterwell/version.php?os=macos");
 const QString feedPath = QStringLiteral("/otherapps/info.php?app=lwl&o=m&v=1.2.9");
 
@@ -452,7 +459,7 @@ private slots:
     {
         QTest::addColumn<QString>("stored"); // null: nothing stored
         QTest::addColumn<QStringList>("titles");
-        const QStringList builtIn{QStringLiteral(LETTERWELL_OTHER_APP_TITLE)};
+        const QStringList builtIn = builtInTitles();
         QTest::newRow("nothing stored") << QString() << builtIn;
         QTest::newRow("stored garbage") << "{\"title\":" << builtIn;
         QTest::newRow("stored over the bound") << "[" + QString(1024 * 1024, u' ') + "]" << builtIn;
@@ -474,19 +481,36 @@ private slots:
         QCOMPARE(shown, titles);
     }
 
+    // The entry a build names, in the feed's format: a store link left empty is null, never a
+    // made-up page; a build that names no entry (the default) starts from an empty list.
+    void builtInEntryNamesNoMadeUpPage_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("iosUrl");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("no entry") << QString() << QStringLiteral("https://example.org/ios") << QByteArray("[]");
+        QTest::newRow("both stores") << QStringLiteral("Palette \"Pro\"") << QStringLiteral("https://example.org/ios")
+                                     << json("[{'title':'Palette \\'Pro\\'','desc':'Colours','image':'https://example.org/p.png',"
+                                             "'ios_url':'https://example.org/ios','android_url':'https://example.org/a'}]");
+        QTest::newRow("no App Store page") << QStringLiteral("Palette") << QString()
+                                           << json("[{'title':'Palette','desc':'Colours','image':'https://example.org/p.png',"
+                                                   "'ios_url':null,'android_url':'https://example.org/a'}]");
+    }
     void builtInEntryNamesNoMadeUpPage()
     {
-        const QJsonDocument builtIn = QJsonDocument::fromJson(Settings::defaultOtherApps().toUtf8());
-        const QJsonObject app = builtIn.array().first().toObject();
-        QCOMPARE(builtIn.array().size(), 1);
-        QCOMPARE(app.keys(), (QStringList{"android_url", "desc", "image", "ios_url", "title"}));
-        // A store link the build leaves empty is null, never a made-up page.
-        for (const char *key : {"ios_url", "android_url"}) {
-            const QJsonValue link = app.value(QLatin1String(key));
-            QVERIFY2(link.isNull() || (link.isString() && !link.toString().isEmpty()), key);
-        }
-        QCOMPARE(app.value(QLatin1String("ios_url")).isNull(), QByteArray(LETTERWELL_OTHER_APP_IOS_URL).isEmpty());
-        QCOMPARE(app.value(QLatin1String("android_url")).isNull(), QByteArray(LETTERWELL_OTHER_APP_ANDROID_URL).isEmpty());
+        QFETCH(QString, title);
+        QFETCH(QString, iosUrl);
+        QFETCH(QByteArray, expected);
+        const QString list = Settings::builtInOtherApps({title, QStringLiteral("Colours"),
+                                                         QStringLiteral("https://example.org/p.png"), iosUrl,
+                                                         QStringLiteral("https://example.org/a")});
+        QCOMPARE(list.toUtf8(), expected);
+        QVERIFY(decodeOtherApps(list));
+        // The build's own entry, named or not, follows the same rules.
+        QCOMPARE(Settings::defaultOtherApps(),
+                 Settings::builtInOtherApps({QStringLiteral(LETTERWELL_OTHER_APP_TITLE), QStringLiteral(LETTERWELL_OTHER_APP_DESC),
+                                             QStringLiteral(LETTERWELL_OTHER_APP_IMAGE), QStringLiteral(LETTERWELL_OTHER_APP_IOS_URL),
+                                             QStringLiteral(LETTERWELL_OTHER_APP_ANDROID_URL)}));
     }
 
     void feedReplyIsStoredAfterTheScreenHasGone()
@@ -545,15 +569,31 @@ private slots:
         QCOMPARE(MakerSite().siteUrl(), QString());
     }
 
-    void withoutServerNothingIsSentAndOneLineSaysSo()
+    // Without a server nothing is sent, and nothing is said on the program's output: one info
+    // line of letterwell.maker tells it when asked for.
+    void withoutServerNothingIsSentAndOneInfoLineSaysSo_data()
     {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QByteArray>("errors");
+        QTest::newRow("by default") << QString() << QByteArray();
+        QTest::newRow("asked for")
+            << QStringLiteral("letterwell.maker.info=true")
+            << QByteArray("letterwell.maker: no maker server configured: no update check, no other-apps feed");
+    }
+    void withoutServerNothingIsSentAndOneInfoLineSaysSo()
+    {
+        QFETCH(QString, rules);
+        QFETCH(QByteArray, errors);
         QProcess probe;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), rules);
+        environment.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{category}: %{message}"));
+        probe.setProcessEnvironment(environment);
         probe.start(QCoreApplication::applicationFilePath(), {QLatin1String(noServerProbeFlag)});
         QVERIFY(probe.waitForFinished(10000));
         QCOMPARE(probe.exitCode(), 0);
-        const QList<QByteArray> lines = probe.readAllStandardOutput().trimmed().split('\n');
-        QCOMPARE(lines, (QList<QByteArray>{"no maker server configured: no update check, no other-apps feed",
-                                           "done requests=0"}));
+        QCOMPARE(probe.readAllStandardOutput().trimmed(), QByteArray("done requests=0"));
+        QCOMPARE(probe.readAllStandardError().trimmed(), errors);
     }
 };
 

@@ -166,6 +166,7 @@ private slots:
 
     void rowsComeInOrderWithTheirTexts()
     {
+        application().settings().setOtherApps(QString::fromUtf8("[" + feedEntry(QStringLiteral("Stored"), QString()) + "]"));
         showSettings(m_app->window().engine());
         // The version query has not answered yet: only the parentheses.
         QCOMPARE(row("versionRow")->property("value").toString(), QStringLiteral(" ()"));
@@ -222,6 +223,27 @@ private slots:
         m_app->click(row("exampleTextSettingRow"));
         QVERIFY(m_app->waitForPageCount(3));
         QCOMPARE(m_app->currentPage()->objectName(), QStringLiteral("editExampleTextPage"));
+    }
+
+    // Nothing to list (no server has sent a feed, and the build names no entry of its own): the
+    // screen ends with the program's information, without the other apps' header and legend.
+    void withoutOtherAppsTheirSectionIsLeftOut()
+    {
+        if (!QStringLiteral(LETTERWELL_OTHER_APP_TITLE).isEmpty())
+            application().settings().setOtherApps(QStringLiteral("[]"));
+        openSettings();
+        QVERIFY(appTitles().isEmpty());
+        QVERIFY(!row("otherAppsHeader")->isVisible());
+        QVERIFY(!row("flutterAppsFooter")->isVisible());
+        QQuickItem *developer = row("developerRow");
+        QCOMPARE(developer->y() + developer->height(), developer->parentItem()->height());
+
+        // A feed that arrives brings the section.
+        application().settings().setOtherApps(QString::fromUtf8("[" + feedEntry(QStringLiteral("Stored"), QString()) + "]"));
+        goBack();
+        openSettings();
+        QVERIFY(row("otherAppsHeader")->isVisible());
+        QVERIFY(row("flutterAppsFooter")->isVisible());
     }
 
     void makerRowsOpenTheSiteAndTheContactMail_data()
@@ -328,7 +350,6 @@ private slots:
                                   {QStringLiteral("android_url"), QJsonValue::Null}})
             + ",\n {\"title\": 5}]";
         serveFeed(feed);
-        const QStringList builtIn{QStringLiteral(LETTERWELL_OTHER_APP_TITLE)};
         QVERIFY(openSettingsAndWaitForTheFeed());
         QCOMPARE(m_server->requestedPaths().value(0), feedPath);
         QTRY_COMPARE(appTitles(), (QStringList{"Both", "Apple only"}));
@@ -388,6 +409,8 @@ private slots:
 
     void iconsLoadWithASpinnerAndFailWithATapToRetry()
     {
+        // An image that cannot be had is a state of its view, not a warning.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QQuickImage|Error transferring|Error decoding")));
         const QByteArray image = png(120, 120);
         m_server->serve(QStringLiteral("/slow.png"), LoopbackHttpServer::delayed(LoopbackHttpServer::ok(image, "image/png"), 1500));
         m_server->serve(QStringLiteral("/flaky.png"), LoopbackHttpServer::status(500));
@@ -455,7 +478,8 @@ private slots:
         QFETCH(bool, fromServer);
         QStringList environment{QStringLiteral("LETTERWELL_MAKER_BASE_URL=http://127.0.0.1:9")};
         QTemporaryDir fresh;
-        QStringList expected{QStringLiteral(LETTERWELL_OTHER_APP_TITLE)};
+        const QString builtIn = QStringLiteral(LETTERWELL_OTHER_APP_TITLE);
+        QStringList expected = builtIn.isEmpty() ? QStringList() : QStringList{builtIn};
         if (fromServer) {
             serveFeed("[" + feedEntry(QStringLiteral("From the server"), QString()) + "]");
             QVERIFY(openSettingsAndWaitForTheFeed());

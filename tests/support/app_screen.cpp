@@ -8,6 +8,7 @@
 #include "catalogue/font_info.h"
 #include "main_window.h"
 #include "ui/font_info_view.h"
+#include "ui/qml_warnings.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -34,7 +35,7 @@ AppScreen::~AppScreen()
     // Bindings that run while the screens are torn down (never in the program, which ends without
     // teardown) would only add noise to the test's output.
     if (m_window && m_window->engine())
-        m_window->engine()->setOutputWarningsToStandardError(false);
+        silenceQmlWarnings(*m_window->engine());
 }
 
 bool AppScreen::start()
@@ -81,10 +82,17 @@ QList<QQuickItem *> AppScreen::findAll(const QString &objectName, QQuickItem *un
     QList<QQuickItem *> found;
     collect(under ? under : currentPage(), objectName, found);
     if (!under) {
-        // Popups (menus, messages) live in the window's overlay, outside any screen.
+        // Popups (menus) live in the window's overlay, and the copy confirmation over the frame,
+        // outside any screen.
         for (QQuickItem *layer : m_window->contentItem()->childItems()) {
             if (qstrcmp(layer->metaObject()->className(), "QQuickOverlay") == 0)
                 collect(layer, objectName, found);
+        }
+        if (QQuickItem *app = root()) {
+            for (QQuickItem *layer : app->childItems()) {
+                if (!layer->findChild<QQuickItem *>(QStringLiteral("navigator")))
+                    collect(layer, objectName, found);
+            }
         }
     }
     return found;

@@ -61,6 +61,16 @@ TestEnvironment::TestEnvironment()
         qputenv("LETTERWELL_MAKER_BASE_URL", "http://127.0.0.1:9");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's offscreen screen is 800 x 600 unless told otherwise; a test's desktop has room for the
+    // window's declared frame, as the virtual X servers of the xcb tests do.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        const QString screens = m_root.filePath(QStringLiteral("offscreen.json"));
+        QFile file(screens);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(R"({"windowFrameMargins": false,
+                           "screens": [{"name": "test", "x": 0, "y": 0, "width": 1280, "height": 1024}]})");
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.toUtf8());
+    }
     qputenv("QT_QUICK_CONTROLS_STYLE", "Material");
     useTestLocale(m_root.path());
 }
