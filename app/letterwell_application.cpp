@@ -3,6 +3,7 @@
 
 #include "letterwell_application.h"
 
+#include "family_files/family_files.h"
 #include "fonts/web_font_loader.h"
 #include "maker/maker_server.h"
 #include "maker/other_apps_feed.h"
@@ -37,7 +38,10 @@ LetterwellApplication::LetterwellApplication(PlatformServices &services, QObject
       m_baseFont(std::make_unique<BaseFont>(*m_settings)),
       m_themeSwitcher(std::make_unique<ThemeSwitcher>(services.preferences())),
       m_webFonts(std::make_unique<WebFontLoader>(WebFontSources::standard(services.paths()))),
-      m_snippets(std::make_unique<Snippets>(*m_fontProperties)),
+      m_snippets(std::make_unique<Snippets>(*m_fontProperties, *m_settings)),
+      m_familyFiles(std::make_unique<FamilyFiles>(*m_webFonts, services.linkOpener(),
+                                                  services.paths().userFontsDirectory(),
+                                                  services.paths().downloadsDirectory())),
       m_makerSite(MakerSite::configured()),
       m_makerServer(std::make_unique<MakerServer>(m_makerSite)),
       m_updateCheck(std::make_unique<UpdateCheck>(*m_makerServer, services.versionQuery())),

@@ -14,6 +14,7 @@ class ImageNetworkFactory;
 class MakerServer;
 class OtherAppsFeed;
 class UpdateCheck;
+class FamilyFiles;
 class Favorites;
 class FontProperties;
 class PlatformServices;
@@ -50,6 +51,8 @@ public:
     ThemeSwitcher &themeSwitcher() const { return *m_themeSwitcher; }
     WebFontLoader &webFonts() const { return *m_webFonts; }
     Snippets &snippets() const { return *m_snippets; }
+    // A family's files, downloaded or installed for the user.
+    FamilyFiles &familyFiles() const { return *m_familyFiles; }
     // The maker's server and mail address, from the build settings and the environment. They can
     // be changed for the rest of the run (tests do); the clients read them at each request.
     const MakerSite &makerSite() const { return m_makerSite; }
@@ -69,6 +72,7 @@ private:
     std::unique_ptr<ThemeSwitcher> m_themeSwitcher;
     std::unique_ptr<WebFontLoader> m_webFonts;
     std::unique_ptr<Snippets> m_snippets;
+    std::unique_ptr<FamilyFiles> m_familyFiles;
     MakerSite m_makerSite;
     std::unique_ptr<MakerServer> m_makerServer;
     std::unique_ptr<UpdateCheck> m_updateCheck;

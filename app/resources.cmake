@@ -19,6 +19,23 @@ foreach(size IN ITEMS 32 48 256)
 endforeach()
 qt_add_resources(app "icons" PREFIX "/" FILES ${window_icons})
 
+# letterwell_add_aliased_resources(NAME "source|alias"...): files from outside the source tree
+# (Debian's packages) or from it, each under an alias of its own.
+function(letterwell_add_aliased_resources name)
+  set(files)
+  foreach(entry IN LISTS ARGN)
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 0 source)
+    list(GET parts 1 alias)
+    if(NOT EXISTS "${source}")
+      message(FATAL_ERROR "${source} is missing: run scripts/install-deps")
+    endif()
+    set_source_files_properties("${source}" PROPERTIES QT_RESOURCE_ALIAS "${alias}")
+    list(APPEND files "${source}")
+  endforeach()
+  qt_add_resources(app "${name}" PREFIX "/" FILES ${files})
+endfunction()
+
 # Fonts and icon fonts from Debian's packages, so the program draws its chrome and the default
 # base family without a network.
 set(system_fonts
@@ -32,15 +49,13 @@ set(system_fonts
   "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf|fonts/MaterialIcons-Regular.ttf"
   "/usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf|fonts/MaterialDesignIcons.ttf"
 )
-set(system_font_files)
-foreach(entry IN LISTS system_fonts)
-  string(REPLACE "|" ";" parts "${entry}")
-  list(GET parts 0 source)
-  list(GET parts 1 alias)
-  if(NOT EXISTS "${source}")
-    message(FATAL_ERROR "${source} is missing: run scripts/install-deps")
-  endif()
-  set_source_files_properties("${source}" PROPERTIES QT_RESOURCE_ALIAS "${alias}")
-  list(APPEND system_font_files "${source}")
-endforeach()
-qt_add_resources(app "fonts" PREFIX "/" FILES ${system_font_files})
+letterwell_add_aliased_resources(fonts ${system_fonts})
+
+# The licence texts a family's downloaded or installed files carry (assets/licences/SOURCES.md);
+# the Apache licence is Debian's own copy.
+set(licence_texts
+  "${PROJECT_SOURCE_DIR}/assets/licences/OFL-1.1.txt|licences/OFL-1.1.txt"
+  "${PROJECT_SOURCE_DIR}/assets/licences/UFL-1.0.txt|licences/UFL-1.0.txt"
+  "/usr/share/common-licenses/Apache-2.0|licences/Apache-2.0.txt"
+)
+letterwell_add_aliased_resources(licences ${licence_texts})

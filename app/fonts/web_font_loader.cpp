@@ -240,9 +240,7 @@ void WebFontLoader::readWaitingFromDisk()
     const QList<QString> waiting = std::exchange(m_waitingForDisk, {});
     for (const QString &address : waiting) {
         // A file that Qt does not take is found out when it is registered (see registerBatch()).
-        // One the sanitizer did not make, while there is one, is made anew.
-        if (auto entry = m_cache.read(address);
-            entry && (entry->sanitized || !m_sanitizer.isAvailable()) && !m_journal.isRefused(entry->fontHash)) {
+        if (auto entry = usableCacheEntry(address)) {
             m_arrived.insert(address, {std::move(entry->font), std::move(entry->fontHash), QStringLiteral("disk")});
             scheduleBatch();
             continue;
@@ -299,6 +297,7 @@ void WebFontLoader::admit(const QString &address, const DownloadedFontCheck &che
     // Cached even when nobody wants it any more, for a later request.
     if (!m_trimTimer.isActive())
         m_trimTimer.start();
+    answerFetches(address, check.entry.font, {});
     if (!m_loadingFamilies.contains(address))
         return;
     m_arrived.insert(address, {check.entry.font, check.entry.fontHash, QStringLiteral("network")});
@@ -307,6 +306,8 @@ void WebFontLoader::admit(const QString &address, const DownloadedFontCheck &che
 
 void WebFontLoader::reject(const QString &address)
 {
+    if (m_fetches.contains(address))
+        answerFetches(address, {}, m_downloader.failureReason(address));
     if (m_loadingFamilies.contains(address))
         emit styleFailed(m_loadingFamilies.take(address));
 }
@@ -358,4 +359,68 @@ void WebFontLoader::registerBatch()
         emit styleReady(family);
     for (const QString &family : std::as_const(failed))
         emit styleFailed(family);
+}
+
+void WebFontLoader::fetchFile(const QString &address, QObject *context, FileDone done)
+{
+    QList<Fetch> &fetches = m_fetches[address];
+    fetches.append({context, std::move(done)});
+    if (fetches.size() == 1)
+        QTimer::singleShot(0, this, [this, address] { fetchFromCacheOrServer(address); });
+}
+
+std::optional<FontDiskCache::Entry> WebFontLoader::usableCacheEntry(const QString &address) const
+{
+    // One the sanitizer did not make, while there is one, is made anew; one in use at two
+    // unexpected ends is never used again.
+    auto entry = m_cache.read(address);
+    if (!entry || (!entry->sanitized && m_sanitizer.isAvailable()) || m_journal.isRefused(entry->fontHash))
+        return std::nullopt;
+    return entry;
+}
+
+void WebFontLoader::fetchFromCacheOrServer(const QString &address)
+{
+    if (!m_fetches.contains(address))
+        return; // withdrawn meanwhile
+    if (m_checking.contains(address))
+        return; // a download of it is being checked: its verdict answers the fetch
+    // The file handed out passes today's checks once more, as every file that is drawn does when
+    // it is registered.
+    if (auto entry = usableCacheEntry(address); entry && isIntactSfnt(entry->font)) {
+        answerFetches(address, entry->font, {});
+        return;
+    }
+    // A damaged copy (or a link, FIFO or device in its place) is cleared away and fetched again,
+    // unless the previews have it on its way already.
+    if (!m_loadingFamilies.contains(address))
+        m_cache.discard(address);
+    if (!m_downloader.request(address))
+        answerFetches(address, {}, m_downloader.failureReason(address));
+}
+
+void WebFontLoader::answerFetches(const QString &address, const QByteArray &font, const QString &problem)
+{
+    const QList<Fetch> fetches = m_fetches.take(address);
+    QString reason;
+    if (font.isEmpty())
+        reason = problem.isEmpty() ? QStringLiteral("The font could not be downloaded.") : problem;
+    for (const Fetch &fetch : fetches) {
+        if (fetch.context)
+            QTimer::singleShot(0, fetch.context, [done = fetch.done, font, reason] { done(font, reason); });
+    }
+}
+
+void WebFontLoader::withdrawFetches(QObject *context)
+{
+    for (auto it = m_fetches.begin(); it != m_fetches.end();) {
+        it->removeIf([context](const Fetch &fetch) { return !fetch.context || fetch.context == context; });
+        if (!it->isEmpty()) {
+            ++it;
+            continue;
+        }
+        if (!m_loadingFamilies.contains(it.key()))
+            m_downloader.withdraw(it.key());
+        it = m_fetches.erase(it);
+    }
 }

@@ -7,9 +7,12 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QTimer>
+
+#include <functional>
 
 #include "build_config.h"
 #include "downloaded_font_check.h"
@@ -101,6 +104,19 @@ public:
     void retain(const ResolvedFont &font);
     void release(const ResolvedFont &font);
 
+    // The checked data of one font file, for a caller that keeps the file itself (a family's files
+    // for the user): from the disk cache when it holds a copy that passes the check, else from the
+    // file server through the download queue of the previews (at its concurrency, in the slots
+    // not kept for the screen), checked and cached as every file the loader draws. `done` gets the
+    // data, or an empty array and the reason in words; it is called on a later turn of the event
+    // loop, and not at all when `context` goes first or withdraws.
+    using FileDone = std::function<void(const QByteArray &font, const QString &problem)>;
+    void fetchFile(const QString &address, QObject *context, FileDone done);
+    // Forgets every fetch of `context`; a file nobody else waits for is not downloaded if its
+    // download has not started (one that runs still ends in the disk cache).
+    void withdrawFetches(QObject *context);
+
+    const FontManifest &manifest() const { return m_manifest; }
     FontRegistry &registry() { return m_registry; }
     const FontDownloader &downloader() const { return m_downloader; }
 
@@ -114,6 +130,11 @@ private:
     void readWaitingFromDisk();
     void accept(const QString &address, const QString &filePath);
     void admit(const QString &address, const DownloadedFontCheck &check);
+    // The cache's file for an address when it may be used: its record holds, the sanitizer made
+    // it (while there is one), and it never was in use at two unexpected ends.
+    std::optional<FontDiskCache::Entry> usableCacheEntry(const QString &address) const;
+    void fetchFromCacheOrServer(const QString &address);
+    void answerFetches(const QString &address, const QByteArray &font, const QString &problem);
     void reject(const QString &address);
     void scheduleBatch();
     void registerBatch();
@@ -145,5 +166,10 @@ private:
     QTimer m_trimTimer;
     QDeadlineTimer m_batchDeadline;
     QHash<QString, QString> m_readySources;      // address -> where it came from this run
+    struct Fetch {
+        QPointer<QObject> context;
+        FileDone done;
+    };
+    QHash<QString, QList<Fetch>> m_fetches;      // address -> callers of fetchFile waiting for it
     bool m_leftoversRemoved = false;
 };

@@ -26,6 +26,10 @@ public:
     virtual QString configDirectory() const = 0;
     // Where downloaded fonts and images are cached.
     virtual QString cacheDirectory() const = 0;
+    // The user's own fonts, which every program finds through fontconfig ($XDG_DATA_HOME/fonts).
+    virtual QString userFontsDirectory() const = 0;
+    // Where the user keeps downloads (~/Downloads, or the home folder when there is none).
+    virtual QString downloadsDirectory() const = 0;
 };
 
 // Hands an address to the desktop's browser or mail program.

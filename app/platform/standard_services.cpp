@@ -32,6 +32,17 @@ QString StandardPathService::cacheDirectory() const
     return letterwellFolder(QStandardPaths::GenericCacheLocation);
 }
 
+QString StandardPathService::userFontsDirectory() const
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("fonts"));
+}
+
+QString StandardPathService::downloadsDirectory() const
+{
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    return downloads.isEmpty() ? QDir::homePath() : downloads;
+}
+
 bool DesktopLinkOpener::canOpen(const QUrl &url) const
 {
     static const QStringList schemes{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto")};

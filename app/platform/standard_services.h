@@ -17,6 +17,8 @@ class StandardPathService final : public PathService {
 public:
     QString configDirectory() const override;
     QString cacheDirectory() const override;
+    QString userFontsDirectory() const override;
+    QString downloadsDirectory() const override;
 };
 
 // The desktop's default handler, for web and mail addresses.

@@ -3,35 +3,107 @@
 
 #include "snippets.h"
 
+#include "catalogue/font_info.h"
 #include "flutter_package_note.h"
 #include "snippet_composer.h"
 #include "state/font_properties.h"
+#include "state/settings.h"
+#include "toolkit_snippet.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QTimer>
 
-Snippets::Snippets(const FontProperties &properties, QObject *parent) : QObject(parent), m_properties(properties) {}
+namespace {
+
+Q_LOGGING_CATEGORY(lcSnippets, "letterwell.snippets")
+
+} // namespace
+
+Snippets::Snippets(const FontProperties &properties, Settings &settings, QObject *parent)
+    : QObject(parent), m_properties(properties), m_settings(settings)
+{
+}
+
+Toolkit Snippets::toolkit() const { return toolkitNamed(m_settings.codeFor()); }
+
+QString Snippets::codeFor() const { return toolkitChoice(toolkit()).name; }
+
+void Snippets::setCodeFor(const QString &name)
+{
+    const Toolkit chosen = toolkitNamed(name);
+    if (toolkitChoice(chosen).name != name || chosen == toolkit())
+        return;
+    m_settings.setCodeFor(name);
+    emit codeForChanged();
+}
+
+QString Snippets::codeForLabel() const { return toolkitChoice(toolkit()).label; }
+
+QStringList Snippets::toolkitNames() const
+{
+    QStringList names;
+    for (const ToolkitChoice &choice : toolkitChoices())
+        names.append(choice.name);
+    return names;
+}
+
+QStringList Snippets::toolkitLabels() const
+{
+    QStringList labels;
+    for (const ToolkitChoice &choice : toolkitChoices())
+        labels.append(choice.label);
+    return labels;
+}
 
 void Snippets::copyToClipboard(const QString &method, double letterSpacing, double lineSpacing,
                                const QString &variant)
 {
-    write(singleFamilySnippet(method, SnippetSettings::from(m_properties), letterSpacing, lineSpacing, variant));
+    // Everything is read at the press; a change while the catalogue answers does not alter the text.
+    const SnippetSettings settings = SnippetSettings::from(m_properties);
+    const Toolkit chosen = toolkit();
+    if (chosen == Toolkit::Flutter) {
+        write(singleFamilySnippet(method, settings, letterSpacing, lineSpacing, variant));
+        return;
+    }
+    // The other toolkits name the family and its styles, which the catalogue holds.
+    getFontInfoFromMethod(method, this, [=, this](bool, const FontInfo *info) {
+        if (!info) {
+            qCWarning(lcSnippets) << "no catalogue record for" << method;
+            return;
+        }
+        write(composeSingle(chosen, SnippetFamily::from(*info), settings, letterSpacing, lineSpacing, variant));
+    });
 }
 
 void Snippets::copyPairingToClipboard(const QString &method, const QString &pairingMethod, bool swapped)
 {
-    write(pairingSnippet(method, pairingMethod, swapped, SnippetSettings::from(m_properties)));
+    const SnippetSettings settings = SnippetSettings::from(m_properties);
+    const Toolkit chosen = toolkit();
+    if (chosen == Toolkit::Flutter) {
+        write(pairingSnippet(method, pairingMethod, swapped, settings));
+        return;
+    }
+    getFontInfoFromMethod(method, this, [=, this](bool, const FontInfo *family) {
+        getFontInfoFromMethod(pairingMethod, this, [=, this](bool, const FontInfo *partner) {
+            if (!family || !partner) {
+                qCWarning(lcSnippets) << "no catalogue record for" << (family ? pairingMethod : method);
+                return;
+            }
+            write(composePairing(chosen, SnippetFamily::from(*family), SnippetFamily::from(*partner), swapped, settings));
+        });
+    });
 }
 
 QString Snippets::copyNote(const FontInfoView &info) const
 {
-    return info.valid() ? flutterPackageNote(*info.info()) : QString();
+    return info.valid() && toolkit() == Toolkit::Flutter ? flutterPackageNote(*info.info()) : QString();
 }
 
 QString Snippets::pairingCopyNote(const FontInfo *family, const FontInfo *partner) const
 {
-    return flutterPairingNote(family, partner);
+    return toolkit() == Toolkit::Flutter ? flutterPairingNote(family, partner) : QString();
 }
 
 void Snippets::write(const QString &snippet)

@@ -3,21 +3,38 @@
 
 #pragma once
 
+#include "toolkit.h"
 #include "ui/font_info_view.h"
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class FontProperties;
+class Settings;
 struct FontInfo;
 
-// Copies snippets for the settings on screen to the clipboard and announces each copy that
-// reached it, so the screen can confirm it.
+// Copies snippets for the settings on screen to the clipboard, in the toolkit the user chose
+// ("Code for"), and announces each copy that reached it, so the screen can confirm it.
 class Snippets : public QObject {
     Q_OBJECT
+    // The chosen toolkit's name ("flutter", "css", "qml", "compose"); a stored name the program
+    // does not know reads as "flutter". Setting an unknown name changes nothing.
+    Q_PROPERTY(QString codeFor READ codeFor WRITE setCodeFor NOTIFY codeForChanged)
+    Q_PROPERTY(QString codeForLabel READ codeForLabel NOTIFY codeForChanged)
+    // Every toolkit's name and, in the same order, its label ("Qt Quick (QML)").
+    Q_PROPERTY(QStringList toolkitNames READ toolkitNames CONSTANT)
+    Q_PROPERTY(QStringList toolkitLabels READ toolkitLabels CONSTANT)
 
 public:
-    explicit Snippets(const FontProperties &properties, QObject *parent = nullptr);
+    Snippets(const FontProperties &properties, Settings &settings, QObject *parent = nullptr);
+
+    QString codeFor() const;
+    void setCodeFor(const QString &name);
+    QString codeForLabel() const;
+    Toolkit toolkit() const;
+    QStringList toolkitNames() const;
+    QStringList toolkitLabels() const;
 
     // The line for the family with this method name, in the style `variant` (none for a card).
     Q_INVOKABLE void copyToClipboard(const QString &method, double letterSpacing = 0.0, double lineSpacing = 0.5,
@@ -25,18 +42,22 @@ public:
     Q_INVOKABLE void copyPairingToClipboard(const QString &method, const QString &pairingMethod, bool swapped);
 
     // What to know before using the code a copy button copies, empty when nothing: the note on
-    // families that the Flutter google_fonts package lacks. For a family's line, and for the two
-    // lines of a pairing of `family` and `partner` (either may be null). Screens ask here rather
-    // than compose notes themselves, so a note always belongs to the code these lines write.
+    // families that the Flutter google_fonts package lacks, while the code is Flutter's. For a
+    // family's line, and for the two lines of a pairing of `family` and `partner` (either may be
+    // null). Screens ask here rather than compose notes themselves, so a note always belongs to
+    // the code these lines write; a binding that shows one should also read codeFor, so that it
+    // follows a change of toolkit.
     Q_INVOKABLE QString copyNote(const FontInfoView &info) const;
     QString pairingCopyNote(const FontInfo *family, const FontInfo *partner) const;
 
 signals:
     // The text is on the clipboard; emitted on a later turn of the event loop.
     void copied(const QString &snippet);
+    void codeForChanged();
 
 private:
     void write(const QString &snippet);
 
     const FontProperties &m_properties;
+    Settings &m_settings;
 };

@@ -19,6 +19,7 @@ const QString Settings::defaultPairingExampleSubText = QStringLiteral(
     "the middle of an immense dark sphere, whose upper half was strewn with silver. Looking down into the "
     "dark gulf below, I could see a ruddy light streaming through a rift in the clouds.");
 const QString Settings::defaultBaseFontName = QStringLiteral("Roboto");
+const QString Settings::defaultCodeFor = QStringLiteral("flutter");
 
 namespace {
 
@@ -90,3 +91,6 @@ void Settings::setIntFontSize(bool on) { m_sharedPref.setBoolean(key(kIntFontSiz
 
 QString Settings::otherApps() const { return textOr(kOtherApps, defaultOtherApps()); }
 void Settings::setOtherApps(const QString &json) { setText(kOtherApps, json); }
+
+QString Settings::codeFor() const { return textOr(kCodeFor, defaultCodeFor); }
+void Settings::setCodeFor(const QString &toolkit) { setText(kCodeFor, toolkit); }

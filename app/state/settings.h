@@ -22,6 +22,7 @@ public:
     static constexpr auto kBaseFontName = "baseFontName";
     static constexpr auto kIntFontSize = "intFontSize";
     static constexpr auto kOtherApps = "otherApps";
+    static constexpr auto kCodeFor = "codeFor";
     // Owned by the theme switcher; listed here so that every key is in one place.
     static constexpr auto kIsDark = "isDark";
 
@@ -29,6 +30,8 @@ public:
     static const QString defaultPairingExampleTitleText;
     static const QString defaultPairingExampleSubText;
     static const QString defaultBaseFontName;
+    // The toolkit the copy buttons write code for (see snippets/toolkit.h).
+    static const QString defaultCodeFor;
     // The other-apps list while nothing is stored: the entry the build names, or an empty list
     // when it names none.
     static QString defaultOtherApps();
@@ -62,6 +65,11 @@ public:
 
     QString otherApps() const;
     void setOtherApps(const QString &json);
+
+    // The stored toolkit name as written; a name the program does not know is read as the
+    // default by the snippets (so a file from a later version loads unchanged).
+    QString codeFor() const;
+    void setCodeFor(const QString &toolkit);
 
 private:
     QString textOr(const char *key, const QString &fallback) const;

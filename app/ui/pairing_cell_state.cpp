@@ -42,6 +42,7 @@ void PairingCellState::classBegin()
     m_complete = false;
     m_application = &LetterwellApplication::of(qmlEngine(this));
     connect(&m_application->fontProperties(), &FontProperties::changed, this, &PairingCellState::updateLook);
+    connect(&m_application->snippets(), &Snippets::codeForChanged, this, &PairingCellState::copyNoteChanged);
 }
 
 void PairingCellState::componentComplete()

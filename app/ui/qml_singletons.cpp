@@ -55,6 +55,11 @@ Snippets *SnippetsSingleton::create(QQmlEngine *engine, QJSEngine *)
     return handOut(LetterwellApplication::of(engine).snippets());
 }
 
+FamilyFiles *FamilyFilesSingleton::create(QQmlEngine *engine, QJSEngine *)
+{
+    return handOut(LetterwellApplication::of(engine).familyFiles());
+}
+
 Links *LinksSingleton::create(QQmlEngine *engine, QJSEngine *)
 {
     // Stateless: one per engine, owned by it.

@@ -7,6 +7,7 @@
 // the member of the LetterwellApplication attached to the engine (it keeps ownership), so all
 // screens of a window share the same objects; stateless helpers are made from those members.
 
+#include "family_files/family_files.h"
 #include "fonts/web_font_loader.h"
 #include "platform/preferences_store.h"
 #include "snippets/snippets.h"
@@ -77,6 +78,15 @@ struct SnippetsSingleton {
     QML_SINGLETON
 public:
     static Snippets *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct FamilyFilesSingleton {
+    Q_GADGET
+    QML_FOREIGN(FamilyFiles)
+    QML_NAMED_ELEMENT(FamilyFiles)
+    QML_SINGLETON
+public:
+    static FamilyFiles *create(QQmlEngine *engine, QJSEngine *);
 };
 
 struct LinksSingleton {

@@ -35,3 +35,15 @@ QString formatWhole(double value)
     // std::round rounds halves away from zero; adding 0.0 turns a rounded -0.4 (-0.0) into 0.
     return formatFixed(std::round(value) + 0.0, 0);
 }
+
+QString formatTrimmed(double value, int decimals)
+{
+    QString text = formatFixed(value, decimals);
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    return text == u"-0" ? QStringLiteral("0") : text;
+}

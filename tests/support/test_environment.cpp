@@ -49,6 +49,10 @@ TestEnvironment::TestEnvironment()
     QDir().mkpath(cacheHome());
     qputenv("XDG_CONFIG_HOME", configHome().toUtf8());
     qputenv("XDG_CACHE_HOME", cacheHome().toUtf8());
+    // The user's fonts too: installing a family never reaches the real ones.
+    const QString dataHome = m_root.filePath(QStringLiteral("data"));
+    QDir().mkpath(dataHome);
+    qputenv("XDG_DATA_HOME", dataHome.toUtf8());
     const QString runtime = m_root.filePath(QStringLiteral("runtime"));
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

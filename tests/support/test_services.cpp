@@ -13,13 +13,15 @@
 
 namespace {
 
-// The program's own layout, as under XDG_CONFIG_HOME=<root>/config and XDG_CACHE_HOME=<root>/cache,
-// so that a real program started with those sees the same files.
+// The program's own layout, as under XDG_CONFIG_HOME=<root>/config, XDG_CACHE_HOME=<root>/cache and
+// XDG_DATA_HOME=<root>/data, so that a real program started with those sees the same files.
 class FolderPathService final : public PathService {
 public:
     explicit FolderPathService(QString root) : m_root(std::move(root)) {}
     QString configDirectory() const override { return QDir(m_root).filePath(QStringLiteral("config/letterwell")); }
     QString cacheDirectory() const override { return QDir(m_root).filePath(QStringLiteral("cache/letterwell")); }
+    QString userFontsDirectory() const override { return QDir(m_root).filePath(QStringLiteral("data/fonts")); }
+    QString downloadsDirectory() const override { return QDir(m_root).filePath(QStringLiteral("Downloads")); }
 
 private:
     QString m_root;
@@ -39,7 +41,8 @@ TestServices::~TestServices() = default;
 QStringList TestServices::xdgEnvironment() const
 {
     return {QStringLiteral("XDG_CONFIG_HOME=") + QDir(m_root.path()).filePath(QStringLiteral("config")),
-            QStringLiteral("XDG_CACHE_HOME=") + QDir(m_root.path()).filePath(QStringLiteral("cache"))};
+            QStringLiteral("XDG_CACHE_HOME=") + QDir(m_root.path()).filePath(QStringLiteral("cache")),
+            QStringLiteral("XDG_DATA_HOME=") + QDir(m_root.path()).filePath(QStringLiteral("data"))};
 }
 
 QString TestServices::configDirectory() const { return m_services.paths().configDirectory(); }

@@ -30,7 +30,8 @@ public:
     QString configDirectory() const;
     QString cacheDirectory() const;
     QString preferencesPath() const;
-    // XDG_CONFIG_HOME and XDG_CACHE_HOME for a real program that should use the same files.
+    // XDG_CONFIG_HOME, XDG_CACHE_HOME and XDG_DATA_HOME for a real program that should use the same
+    // files.
     QStringList xdgEnvironment() const;
 
     // Opens the preferences store and waits for it; false (with a warning) when it fails.

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "fonts/font_manifest.h"
+
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class WebFontLoader;
+
+// Writes one family's files into a new folder: every style as a TTF file named by
+// family_file_names.h, and the licence text its record names (family_licence.h).
+//
+// Each file comes from the web-font loader (its disk cache, else the file server), checked as
+// every file the loader draws. Everything is written into a hidden temporary folder beside the
+// destination, which takes the family's name only once complete (folder_placement.h); a failure,
+// a cancel or the end of the job's life (the program quitting) removes it, so no half-written
+// folder is ever left.
+class FamilyFileJob : public QObject {
+    Q_OBJECT
+
+public:
+    struct Request {
+        QString family;
+        QList<FontManifest::File> files;
+        QString licence;      // the catalogue's licence code
+        QString parentFolder; // where the family's folder goes; it must exist
+        bool numbered = true; // a taken name becomes "Family (2)"; otherwise the job fails
+    };
+
+    FamilyFileJob(WebFontLoader &loader, Request request, QObject *parent = nullptr);
+    ~FamilyFileJob() override;
+
+    // Starts fetching; the answer comes later, as finished().
+    void start();
+    // Ends the job as failed with "Cancelled."; nothing is left on disk.
+    void cancel();
+
+    int filesDone() const { return m_done; }
+    int filesTotal() const { return int(m_request.files.size()); }
+
+signals:
+    void progress(int done, int total);
+    // `folder` is the complete folder when `ok`; otherwise `error` says why in words for the user.
+    void finished(bool ok, const QString &folder, const QString &error);
+
+private:
+    void arrived(const FontManifest::File &file, const QByteArray &font, const QString &problem);
+    void complete();
+    void fail(const QString &error);
+
+    WebFontLoader &m_loader;
+    Request m_request;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    int m_done = 0;
+    bool m_ended = false;
+};

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "compose_snippet.h"
+
+#include "util/number_format.h"
+
+namespace {
+
+// The provider exactly as Android's downloadable-fonts guide for Compose sets it up
+// (developer.android.com, GoogleFont.Provider(providerAuthority, providerPackage, certificates));
+// the certificates array is the font_certs.xml resource of that guide.
+const QString provider = QStringLiteral(
+    "val provider = GoogleFont.Provider(\n"
+    "    providerAuthority = \"com.google.android.gms.fonts\",\n"
+    "    providerPackage = \"com.google.android.gms\",\n"
+    "    certificates = R.array.com_google_android_gms_fonts_certs\n"
+    ")\n");
+
+// A Kotlin string literal: backslash, quote and dollar escaped.
+QString kotlinString(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")).replace(u'$', QStringLiteral("\\$"));
+    return u'"' + escaped + u'"';
+}
+
+// Compose's FontWeight has a constant for each hundred, W100 ... W900.
+QString weight(const FontStyle &style) { return QStringLiteral("FontWeight.W") + QString::number(style.weight); }
+
+// A TextUnit in sp (androidx.compose.ui.unit: Int.sp and Double.sp; a negative value is the unary
+// minus of a TextUnit). sp are Android's scalable pixels, as Flutter's logical pixels follow the
+// user's text scale.
+QString sp(double value, int decimals) { return formatTrimmed(value, decimals) + QStringLiteral(".sp"); }
+
+QString textStyle(const QString &name, const StyledText &text)
+{
+    const FontStyle style = text.drawn();
+    QString kotlin;
+    if (const QString note = text.substitutionNote(); !note.isEmpty())
+        kotlin += QStringLiteral("// ") + note + QStringLiteral(".\n");
+    // Font(googleFont, fontProvider, weight = W400, style = Normal) of
+    // androidx.compose.ui.text.googlefonts loads one style of a Google Fonts family.
+    QString font = QStringLiteral("Font(googleFont = GoogleFont(") + kotlinString(text.family.name)
+        + QStringLiteral("), fontProvider = provider");
+    if (style.weight != 400)
+        font += QStringLiteral(", weight = ") + weight(style);
+    if (style.italic)
+        font += QStringLiteral(", style = FontStyle.Italic");
+    font += u')';
+    // TextStyle(fontFamily, fontWeight, fontStyle, fontSize, letterSpacing, lineHeight); the
+    // weight and style pick the family's one font without synthesising another.
+    kotlin += QStringLiteral("val ") + name + QStringLiteral(" = TextStyle(\n");
+    kotlin += QStringLiteral("    fontFamily = FontFamily(") + font + QStringLiteral("),\n");
+    if (style.weight != 400)
+        kotlin += QStringLiteral("    fontWeight = ") + weight(style) + QStringLiteral(",\n");
+    if (style.italic)
+        kotlin += QStringLiteral("    fontStyle = FontStyle.Italic,\n");
+    kotlin += QStringLiteral("    fontSize = ") + sp(text.size, 1);
+    if (text.hasLetterSpacing())
+        kotlin += QStringLiteral(",\n    letterSpacing = ") + sp(text.letterSpacing, 1);
+    // lineHeight in sp: the line's height, line spacing × size.
+    if (text.hasLineHeight())
+        kotlin += QStringLiteral(",\n    lineHeight = ") + sp(text.lineHeight(), 1);
+    return kotlin + QStringLiteral("\n)\n");
+}
+
+} // namespace
+
+QString composeSnippet(const QList<StyledText> &texts)
+{
+    if (texts.size() == 1)
+        return provider + u'\n' + textStyle(QStringLiteral("textStyle"), texts[0]).chopped(1);
+    return provider + u'\n' + textStyle(QStringLiteral("titleStyle"), texts[0]) + u'\n'
+        + textStyle(QStringLiteral("textStyle"), texts[1]).chopped(1);
+}

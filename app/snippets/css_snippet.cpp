@@ -1,0 +1,127 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "css_snippet.h"
+
+#include "util/number_format.h"
+
+#include <QUrl>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+// The generic family a browser falls back on while the font loads or when it fails (MDN,
+// "font-family": serif, sans-serif, monospace, cursive). A handwriting family falls back on
+// cursive; a display family on sans-serif, since "fantasy" gives an unforeseeable decorative
+// face where a plain one keeps the text readable.
+QString genericFamily(const QString &category)
+{
+    if (category == u"Serif")
+        return QStringLiteral("serif");
+    if (category == u"Monospace")
+        return QStringLiteral("monospace");
+    if (category == u"Handwriting")
+        return QStringLiteral("cursive");
+    return QStringLiteral("sans-serif");
+}
+
+// A family name as a CSS string (CSS Syntax: a backslash escapes the quote and itself).
+QString quoted(const QString &name)
+{
+    QString text = name;
+    text.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'"));
+    return u'\'' + text + u'\'';
+}
+
+// One family= value of the css2 API (developers.google.com/fonts/docs/css2): the name with "+"
+// for spaces; without axes for the plain style alone; otherwise the axes used, "ital" before
+// "wght" (axes are listed alphabetically), "@" and the styles' tuples separated by ";", sorted
+// numerically, ital 0 for upright and 1 for italic.
+QString familyParameter(const QString &name, QList<FontStyle> styles)
+{
+    QString parameter = QString::fromLatin1(QUrl::toPercentEncoding(name, " ")).replace(u' ', u'+');
+    const bool italics = std::any_of(styles.begin(), styles.end(), [](FontStyle s) { return s.italic; });
+    const bool weights = std::any_of(styles.begin(), styles.end(), [](FontStyle s) { return s.weight != 400; });
+    if (!italics && !weights)
+        return parameter;
+    std::sort(styles.begin(), styles.end(), [](FontStyle a, FontStyle b) {
+        return std::pair(a.italic, a.weight) < std::pair(b.italic, b.weight);
+    });
+    QStringList tuples;
+    for (FontStyle style : styles) {
+        QStringList values;
+        if (italics)
+            values.append(style.italic ? QStringLiteral("1") : QStringLiteral("0"));
+        if (weights)
+            values.append(QString::number(style.weight));
+        tuples.append(values.join(u','));
+    }
+    QStringList axes;
+    if (italics)
+        axes.append(QStringLiteral("ital"));
+    if (weights)
+        axes.append(QStringLiteral("wght"));
+    return parameter + u':' + axes.join(u',') + u'@' + tuples.join(u';');
+}
+
+// One stylesheet for every family, each family once with every style it is drawn in; display=swap
+// shows the fallback until the font has arrived (the API's display parameter sets the
+// stylesheet's font-display).
+QString importRule(const QList<StyledText> &texts)
+{
+    QList<std::pair<QString, QList<FontStyle>>> families;
+    for (const StyledText &text : texts) {
+        auto it = std::find_if(families.begin(), families.end(), [&](const auto &f) { return f.first == text.family.name; });
+        if (it == families.end()) {
+            families.append(std::pair(text.family.name, QList<FontStyle>()));
+            it = std::prev(families.end());
+        }
+        if (!it->second.contains(text.drawn()))
+            it->second.append(text.drawn());
+    }
+    QStringList parameters;
+    for (const auto &[name, styles] : families)
+        parameters.append(QStringLiteral("family=") + familyParameter(name, styles));
+    return QStringLiteral("@import url('https://fonts.googleapis.com/css2?") + parameters.join(u'&')
+        + QStringLiteral("&display=swap');\n");
+}
+
+QString rule(const QString &selector, const StyledText &text)
+{
+    const FontStyle style = text.drawn();
+    QString css;
+    if (const QString note = text.substitutionNote(); !note.isEmpty())
+        css += QStringLiteral("/* ") + note + QStringLiteral(". */\n");
+    css += selector + QStringLiteral(" {\n");
+    css += QStringLiteral("  font-family: ") + quoted(text.family.name) + QStringLiteral(", ")
+        + genericFamily(text.family.category) + QStringLiteral(";\n");
+    // MDN: font-size takes a <length>; px are the logical pixels the other toolkits use.
+    css += QStringLiteral("  font-size: ") + formatTrimmed(text.size, 1) + QStringLiteral("px;\n");
+    // MDN: font-weight takes a <number> from 1 to 1000; font-style normal or italic. Both are
+    // inherited, so both are written.
+    css += QStringLiteral("  font-weight: ") + QString::number(style.weight) + QStringLiteral(";\n");
+    css += QStringLiteral("  font-style: ") + (style.italic ? QStringLiteral("italic") : QStringLiteral("normal"))
+        + QStringLiteral(";\n");
+    // MDN: letter-spacing takes a <length> added to the default space between characters.
+    if (text.hasLetterSpacing())
+        css += QStringLiteral("  letter-spacing: ") + formatTrimmed(text.letterSpacing, 1) + QStringLiteral("px;\n");
+    // MDN: a unitless line-height is multiplied by the element's own font size, as the line
+    // spacing is.
+    if (text.hasLineHeight())
+        css += QStringLiteral("  line-height: ") + formatTrimmed(text.lineSpacing, 3) + QStringLiteral(";\n");
+    return css + QStringLiteral("}\n");
+}
+
+} // namespace
+
+QString cssSnippet(const QList<StyledText> &texts)
+{
+    QString css = importRule(texts);
+    if (texts.size() == 1)
+        return css + u'\n' + rule(QStringLiteral(".text"), texts[0]).chopped(1);
+    return css + u'\n' + rule(QStringLiteral(".title"), texts[0]) + u'\n'
+        + rule(QStringLiteral(".text"), texts[1]).chopped(1);
+}

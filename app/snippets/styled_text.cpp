@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "styled_text.h"
+
+#include "catalogue/font_info.h"
+#include "state/font_properties.h"
+
+SnippetFamily SnippetFamily::from(const FontInfo &info)
+{
+    SnippetFamily family{info.method, info.name, info.category, {}};
+    for (const QString &key : info.variants.value_or(QStringList())) {
+        if (const auto style = parseStyleKey(key))
+            family.offered.append(*style);
+    }
+    return family;
+}
+
+FontStyle StyledText::drawn() const
+{
+    return family.offered.isEmpty() ? wanted : nearestStyle(family.offered, wanted);
+}
+
+bool StyledText::hasLineHeight() const { return lineSpacing != FontProperties::unsetLineSpacing; }
+
+QString StyledText::substitutionNote() const
+{
+    const FontStyle style = drawn();
+    if (style == wanted)
+        return {};
+    return family.name + QStringLiteral(" has no ") + styleWords(wanted) + QStringLiteral(": the nearest style, ")
+        + styleWords(style) + QStringLiteral(", is used");
+}
+
+QString styleWords(FontStyle style)
+{
+    return QString::number(style.weight) + (style.italic ? QStringLiteral(" italic") : QString());
+}
+
+StyledText singleText(const SnippetFamily &family, const SnippetSettings &settings, double letterSpacing,
+                      double lineSpacing, const QString &variant)
+{
+    // A card copies the family's plain style; so does a key that names no style.
+    return {family, settings.fontSize, parseStyleKey(variant).value_or(FontStyle{}), letterSpacing, lineSpacing};
+}
+
+QList<StyledText> pairingTexts(const SnippetFamily &family, const SnippetFamily &partner, bool swapped,
+                               const SnippetSettings &s)
+{
+    const StyledText title{swapped ? family : partner, s.fontSize * s.ratio, {s.fontWeight2, s.italic2},
+                           s.letterSpacing2, s.lineSpacing2};
+    const StyledText body{swapped ? partner : family, s.fontSize, {s.fontWeight, s.italic}, s.letterSpacing,
+                          s.lineSpacing};
+    return {title, body};
+}

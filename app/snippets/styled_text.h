@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "fonts/font_style.h"
+#include "snippet_composer.h"
+
+#include <QList>
+#include <QString>
+
+struct FontInfo;
+
+// A family as code names it: its method for Flutter's package, its name, its category (for a
+// generic fallback) and the styles it offers.
+struct SnippetFamily {
+    QString method;
+    QString name;
+    QString category;
+    QList<FontStyle> offered; // empty: unknown, the wanted style is taken as offered
+
+    static SnippetFamily from(const FontInfo &info);
+};
+
+// One text a snippet styles: a family in a style at a size, with its spacings.
+struct StyledText {
+    SnippetFamily family;
+    double size = 20.0;
+    FontStyle wanted;
+    double letterSpacing = 0.0; // 0: not set
+    double lineSpacing = 0.5;   // 0.5: not set (as FontProperties has it)
+
+    // The style the previews draw: the offered one nearest the wanted one (CSS font matching).
+    // Code that loads a file or asks a server for styles must name one the family has.
+    FontStyle drawn() const;
+    bool hasLetterSpacing() const { return letterSpacing != 0.0; }
+    bool hasLineHeight() const;
+    // The line height in pixels, as the Flutter line writes it: line spacing × size.
+    double lineHeight() const { return lineSpacing * size; }
+    // "Lato has no 600 italic: the nearest style, 700 italic, is used", or empty when the family
+    // has the wanted style.
+    QString substitutionNote() const;
+};
+
+// The one text of a family's or a style's snippet.
+StyledText singleText(const SnippetFamily &family, const SnippetSettings &settings, double letterSpacing,
+                      double lineSpacing, const QString &variant);
+
+// A pairing's two texts, title first. Unswapped, `partner` is the title and `family` the body.
+QList<StyledText> pairingTexts(const SnippetFamily &family, const SnippetFamily &partner, bool swapped,
+                               const SnippetSettings &settings);
+
+// "700 italic", "400".
+QString styleWords(FontStyle style);

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The toolkits the copy buttons write code for. Flutter's google_fonts call is the default, and
+// what any unknown stored name reads as.
+//
+// SwiftUI is not offered: it has no fixed line height. Its lineSpacing(_:) adds space between the
+// bottom of one line and the top of the next (developer.apple.com, View.lineSpacing(_:)), on top of
+// the line height the font's own metrics give, so no value written without the font's metrics
+// draws the height the other toolkits are given, and heights below the font's own cannot be written
+// at all.
+enum class Toolkit { Flutter, Css, QtQuick, Compose };
+
+struct ToolkitChoice {
+    Toolkit toolkit;
+    QString name;  // as stored in the preferences ("codeFor")
+    QString label; // as the settings show it
+};
+
+// Every toolkit, in the order the settings list them.
+const QList<ToolkitChoice> &toolkitChoices();
+
+Toolkit toolkitNamed(const QString &name);
+const ToolkitChoice &toolkitChoice(Toolkit toolkit);

@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "styled_text.h"
+#include "toolkit.h"
+
+// The text a copy button puts on the clipboard, in the chosen toolkit's code. Flutter's is the
+// line of snippet_composer.h, unchanged; the others name the family's files or styles and so the
+// styles the family has (see StyledText::drawn). No text ends in a line feed.
+
+// For a family (`variant` empty) or one of its styles.
+QString composeSingle(Toolkit toolkit, const SnippetFamily &family, const SnippetSettings &settings,
+                      double letterSpacing, double lineSpacing, const QString &variant);
+
+// For a pairing of `family` (the screen's) and `partner`; unswapped, the partner is the title.
+QString composePairing(Toolkit toolkit, const SnippetFamily &family, const SnippetFamily &partner, bool swapped,
+                       const SnippetSettings &settings);

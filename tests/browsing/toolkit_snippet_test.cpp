@@ -1,0 +1,394 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "catalogue/font_info.h"
+#include "letterwell_application.h"
+#include "snippets/snippets.h"
+#include "snippets/toolkit_snippet.h"
+#include "state/font_properties.h"
+#include "state/settings.h"
+#include "test_environment.h"
+#include "test_services.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+
+namespace {
+
+SnippetFamily makeFamily(const QString &method, const QString &name, const QString &category, const QStringList &keys)
+{
+    SnippetFamily family{method, name, category, {}};
+    for (const QString &key : keys)
+        family.offered.append(*parseStyleKey(key));
+    return family;
+}
+
+const QStringList latoStyles = {"100", "100italic", "300", "300italic", "regular", "italic",
+                                "700", "700italic", "900", "900italic"};
+const SnippetFamily lato = makeFamily("lato", "Lato", "Sans Serif", latoStyles);
+const SnippetFamily merriweather = makeFamily("merriweather", "Merriweather", "Serif",
+                                          {"300", "300italic", "regular", "italic", "700", "700italic", "900", "900italic"});
+const SnippetFamily openSans = makeFamily("openSans", "Open Sans", "Sans Serif", {"300", "regular", "italic", "700"});
+const SnippetFamily buda = makeFamily("buda", "Buda", "Display", {"300"});
+
+// The situations of the table: a card, a style row with weight, italic and both spacings, a
+// swapped pairing, and the cases where code must name a style other than the one asked for.
+QString compose(Toolkit toolkit, const QString &situation)
+{
+    SnippetSettings settings;
+    if (situation == u"card")
+        return composeSingle(toolkit, openSans, settings, 0.0, 0.5, QString());
+    if (situation == u"card without a regular style")
+        return composeSingle(toolkit, buda, settings, 0.0, 0.5, QString());
+    if (situation == u"style row") {
+        settings.fontSize = 24.0;
+        return composeSingle(toolkit, lato, settings, 1.5, 0.8, QStringLiteral("700italic"));
+    }
+    if (situation == u"swapped pairing") {
+        settings.fontWeight2 = 700;
+        settings.lineSpacing = 1.0;
+        return composePairing(toolkit, lato, merriweather, true, settings);
+    }
+    if (situation == u"nearest style") {
+        settings.fontWeight2 = 600;
+        settings.italic2 = true;
+        settings.lineSpacing2 = 1.5;
+        settings.letterSpacing = -0.1;
+        return composePairing(toolkit, lato, merriweather, false, settings);
+    }
+    settings.fontWeight2 = 700;
+    settings.italic2 = true;
+    return composePairing(toolkit, lato, lato, false, settings); // one family in both roles
+}
+
+} // namespace
+
+// The exact clipboard texts of every toolkit, and the copy buttons' choice of toolkit.
+class ToolkitSnippetTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestServices> m_services;
+    std::unique_ptr<LetterwellApplication> m_application;
+
+    Snippets &snippets() const { return m_application->snippets(); }
+
+    // Copies through the application's Snippets and returns what reached the clipboard.
+    QString copied(const std::function<void()> &copy, int timeoutMs = 5000)
+    {
+        QSignalSpy spy(&snippets(), &Snippets::copied);
+        QGuiApplication::clipboard()->clear();
+        copy();
+        if (spy.isEmpty() && !spy.wait(timeoutMs))
+            return QStringLiteral("(nothing copied)");
+        return QGuiApplication::clipboard()->text();
+    }
+
+private slots:
+    void init()
+    {
+        m_services = std::make_unique<TestServices>();
+        QVERIFY(m_services->openPreferences());
+        m_application = std::make_unique<LetterwellApplication>(m_services->services());
+    }
+
+    void cleanup()
+    {
+        m_application.reset();
+        m_services.reset();
+    }
+
+    void exactTexts_data()
+    {
+        QTest::addColumn<QString>("toolkit");
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("text");
+        // Flutter's lines stay those of the single-family and pairing composers.
+        QTest::newRow("flutter card") << "flutter" << "card" << "GoogleFonts.openSans(fontSize: 20.0, fontWeight: null);";
+        QTest::newRow("flutter swapped pairing")
+            << "flutter" << "swapped pairing"
+            << "final titleStyle = GoogleFonts.lato(fontSize: 32.4, fontWeight: FontWeight.w700);\n"
+               "final textStyle = GoogleFonts.merriweather(fontSize: 20.0, height: 20.0/20.0);";
+        QTest::newRow("css card") << "css" << "card"
+            << "@import url('https://fonts.googleapis.com/css2?family=Open+Sans&display=swap');\n"
+               "\n"
+               ".text {\n"
+               "  font-family: 'Open Sans', sans-serif;\n"
+               "  font-size: 20px;\n"
+               "  font-weight: 400;\n"
+               "  font-style: normal;\n"
+               "}";
+        QTest::newRow("css style row") << "css" << "style row"
+            << "@import url('https://fonts.googleapis.com/css2?family=Lato:ital,wght@1,700&display=swap');\n"
+               "\n"
+               ".text {\n"
+               "  font-family: 'Lato', sans-serif;\n"
+               "  font-size: 24px;\n"
+               "  font-weight: 700;\n"
+               "  font-style: italic;\n"
+               "  letter-spacing: 1.5px;\n"
+               "  line-height: 0.8;\n"
+               "}";
+        QTest::newRow("css swapped pairing") << "css" << "swapped pairing"
+            << "@import url('https://fonts.googleapis.com/css2?family=Lato:wght@700&family=Merriweather&display=swap');\n"
+               "\n"
+               ".title {\n"
+               "  font-family: 'Lato', sans-serif;\n"
+               "  font-size: 32.4px;\n"
+               "  font-weight: 700;\n"
+               "  font-style: normal;\n"
+               "}\n"
+               "\n"
+               ".text {\n"
+               "  font-family: 'Merriweather', serif;\n"
+               "  font-size: 20px;\n"
+               "  font-weight: 400;\n"
+               "  font-style: normal;\n"
+               "  line-height: 1;\n"
+               "}";
+        QTest::newRow("css nearest style") << "css" << "nearest style"
+            << "@import url('https://fonts.googleapis.com/css2?family=Merriweather:ital,wght@1,700&family=Lato&display=swap');\n"
+               "\n"
+               "/* Merriweather has no 600 italic: the nearest style, 700 italic, is used. */\n"
+               ".title {\n"
+               "  font-family: 'Merriweather', serif;\n"
+               "  font-size: 32.4px;\n"
+               "  font-weight: 700;\n"
+               "  font-style: italic;\n"
+               "  line-height: 1.5;\n"
+               "}\n"
+               "\n"
+               ".text {\n"
+               "  font-family: 'Lato', sans-serif;\n"
+               "  font-size: 20px;\n"
+               "  font-weight: 400;\n"
+               "  font-style: normal;\n"
+               "  letter-spacing: -0.1px;\n"
+               "}";
+        QTest::newRow("css card without a regular style") << "css" << "card without a regular style"
+            << "@import url('https://fonts.googleapis.com/css2?family=Buda:wght@300&display=swap');\n"
+               "\n"
+               "/* Buda has no 400: the nearest style, 300, is used. */\n"
+               ".text {\n"
+               "  font-family: 'Buda', sans-serif;\n"
+               "  font-size: 20px;\n"
+               "  font-weight: 300;\n"
+               "  font-style: normal;\n"
+               "}";
+        QTest::newRow("css one family in both roles") << "css" << "one family in both roles"
+            << "@import url('https://fonts.googleapis.com/css2?family=Lato:ital,wght@0,400;1,700&display=swap');\n"
+               "\n"
+               ".title {\n"
+               "  font-family: 'Lato', sans-serif;\n"
+               "  font-size: 32.4px;\n"
+               "  font-weight: 700;\n"
+               "  font-style: italic;\n"
+               "}\n"
+               "\n"
+               ".text {\n"
+               "  font-family: 'Lato', sans-serif;\n"
+               "  font-size: 20px;\n"
+               "  font-weight: 400;\n"
+               "  font-style: normal;\n"
+               "}";
+        QTest::newRow("qml card") << "qml" << "card"
+            << "FontLoader { id: openSansRegular; source: \"fonts/OpenSans-Regular.ttf\" }\n"
+               "\n"
+               "Text {\n"
+               "    font.family: openSansRegular.name\n"
+               "    font.pixelSize: 20\n"
+               "}";
+        QTest::newRow("qml style row") << "qml" << "style row"
+            << "FontLoader { id: latoBoldItalic; source: \"fonts/Lato-BoldItalic.ttf\" }\n"
+               "\n"
+               "Text {\n"
+               "    font.family: latoBoldItalic.name\n"
+               "    font.pixelSize: 24\n"
+               "    font.weight: Font.Bold\n"
+               "    font.italic: true\n"
+               "    font.letterSpacing: 1.5\n"
+               "    lineHeightMode: Text.FixedHeight\n"
+               "    lineHeight: 19.2\n"
+               "}";
+        QTest::newRow("qml swapped pairing") << "qml" << "swapped pairing"
+            << "FontLoader { id: latoBold; source: \"fonts/Lato-Bold.ttf\" }\n"
+               "FontLoader { id: merriweatherRegular; source: \"fonts/Merriweather-Regular.ttf\" }\n"
+               "\n"
+               "Text {\n"
+               "    id: titleText\n"
+               "    font.family: latoBold.name\n"
+               "    font.pixelSize: 32 // 32.4 px; pixelSize takes whole pixels\n"
+               "    font.weight: Font.Bold\n"
+               "}\n"
+               "\n"
+               "Text {\n"
+               "    id: bodyText\n"
+               "    font.family: merriweatherRegular.name\n"
+               "    font.pixelSize: 20\n"
+               "    lineHeightMode: Text.FixedHeight\n"
+               "    lineHeight: 20\n"
+               "}";
+        QTest::newRow("qml one family in both roles") << "qml" << "one family in both roles"
+            << "FontLoader { id: latoBoldItalic; source: \"fonts/Lato-BoldItalic.ttf\" }\n"
+               "FontLoader { id: latoRegular; source: \"fonts/Lato-Regular.ttf\" }\n"
+               "\n"
+               "Text {\n"
+               "    id: titleText\n"
+               "    font.family: latoBoldItalic.name\n"
+               "    font.pixelSize: 32 // 32.4 px; pixelSize takes whole pixels\n"
+               "    font.weight: Font.Bold\n"
+               "    font.italic: true\n"
+               "}\n"
+               "\n"
+               "Text {\n"
+               "    id: bodyText\n"
+               "    font.family: latoRegular.name\n"
+               "    font.pixelSize: 20\n"
+               "}";
+        QTest::newRow("compose card") << "compose" << "card"
+            << "val provider = GoogleFont.Provider(\n"
+               "    providerAuthority = \"com.google.android.gms.fonts\",\n"
+               "    providerPackage = \"com.google.android.gms\",\n"
+               "    certificates = R.array.com_google_android_gms_fonts_certs\n"
+               ")\n"
+               "\n"
+               "val textStyle = TextStyle(\n"
+               "    fontFamily = FontFamily(Font(googleFont = GoogleFont(\"Open Sans\"), fontProvider = provider)),\n"
+               "    fontSize = 20.sp\n"
+               ")";
+        QTest::newRow("compose style row") << "compose" << "style row"
+            << "val provider = GoogleFont.Provider(\n"
+               "    providerAuthority = \"com.google.android.gms.fonts\",\n"
+               "    providerPackage = \"com.google.android.gms\",\n"
+               "    certificates = R.array.com_google_android_gms_fonts_certs\n"
+               ")\n"
+               "\n"
+               "val textStyle = TextStyle(\n"
+               "    fontFamily = FontFamily(Font(googleFont = GoogleFont(\"Lato\"), fontProvider = provider, weight = FontWeight.W700, style = FontStyle.Italic)),\n"
+               "    fontWeight = FontWeight.W700,\n"
+               "    fontStyle = FontStyle.Italic,\n"
+               "    fontSize = 24.sp,\n"
+               "    letterSpacing = 1.5.sp,\n"
+               "    lineHeight = 19.2.sp\n"
+               ")";
+        QTest::newRow("compose swapped pairing") << "compose" << "swapped pairing"
+            << "val provider = GoogleFont.Provider(\n"
+               "    providerAuthority = \"com.google.android.gms.fonts\",\n"
+               "    providerPackage = \"com.google.android.gms\",\n"
+               "    certificates = R.array.com_google_android_gms_fonts_certs\n"
+               ")\n"
+               "\n"
+               "val titleStyle = TextStyle(\n"
+               "    fontFamily = FontFamily(Font(googleFont = GoogleFont(\"Lato\"), fontProvider = provider, weight = FontWeight.W700)),\n"
+               "    fontWeight = FontWeight.W700,\n"
+               "    fontSize = 32.4.sp\n"
+               ")\n"
+               "\n"
+               "val textStyle = TextStyle(\n"
+               "    fontFamily = FontFamily(Font(googleFont = GoogleFont(\"Merriweather\"), fontProvider = provider)),\n"
+               "    fontSize = 20.sp,\n"
+               "    lineHeight = 20.sp\n"
+               ")";
+        QTest::newRow("compose nearest style") << "compose" << "nearest style"
+            << "val provider = GoogleFont.Provider(\n"
+               "    providerAuthority = \"com.google.android.gms.fonts\",\n"
+               "    providerPackage = \"com.google.android.gms\",\n"
+               "    certificates = R.array.com_google_android_gms_fonts_certs\n"
+               ")\n"
+               "\n"
+               "// Merriweather has no 600 italic: the nearest style, 700 italic, is used.\n"
+               "val titleStyle = TextStyle(\n"
+               "    fontFamily = FontFamily(Font(googleFont = GoogleFont(\"Merriweather\"), fontProvider = provider, weight = FontWeight.W700, style = FontStyle.Italic)),\n"
+               "    fontWeight = FontWeight.W700,\n"
+               "    fontStyle = FontStyle.Italic,\n"
+               "    fontSize = 32.4.sp,\n"
+               "    lineHeight = 48.5.sp\n"
+               ")\n"
+               "\n"
+               "val textStyle = TextStyle(\n"
+               "    fontFamily = FontFamily(Font(googleFont = GoogleFont(\"Lato\"), fontProvider = provider)),\n"
+               "    fontSize = 20.sp,\n"
+               "    letterSpacing = -0.1.sp\n"
+               ")";
+    }
+
+    void exactTexts()
+    {
+        QFETCH(QString, toolkit);
+        QFETCH(QString, situation);
+        QFETCH(QString, text);
+        QCOMPARE(compose(toolkitNamed(toolkit), situation), text);
+    }
+
+    void theChoiceIsStoredAndOlderFilesReadAsFlutter()
+    {
+        QCOMPARE(snippets().codeFor(), QStringLiteral("flutter"));
+        QCOMPARE(snippets().toolkitLabels(),
+                 QStringList({"Flutter", "CSS", "Qt Quick (QML)", "Jetpack Compose"}));
+
+        QSignalSpy changed(&snippets(), &Snippets::codeForChanged);
+        snippets().setCodeFor(QStringLiteral("compose"));
+        snippets().setCodeFor(QStringLiteral("swiftui")); // not offered: nothing changes
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(snippets().codeForLabel(), QStringLiteral("Jetpack Compose"));
+        m_services->preferences().flush();
+        QFile file(m_services->preferencesPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("codeFor")).toString(),
+                 QStringLiteral("compose"));
+
+        // A name a later version may store reads as the default.
+        m_application->settings().setCodeFor(QStringLiteral("toolkit-of-the-future"));
+        QCOMPARE(snippets().codeFor(), QStringLiteral("flutter"));
+    }
+
+    void copyButtonsWriteTheChosenToolkitsCode()
+    {
+        m_application->fontProperties().setFontSize(24.0);
+        const QString flutterCard = copied([&] { snippets().copyToClipboard(QStringLiteral("lato")); });
+        QCOMPARE(flutterCard, QStringLiteral("GoogleFonts.lato(fontSize: 24.0, fontWeight: null);"));
+
+        snippets().setCodeFor(QStringLiteral("css"));
+        const QString cssStyle = copied([&] {
+            snippets().copyToClipboard(QStringLiteral("lato"), 0.0, 0.5, QStringLiteral("700italic"));
+        });
+        QCOMPARE(cssStyle, QStringLiteral("@import url('https://fonts.googleapis.com/css2?family=Lato:ital,wght@1,700&display=swap');\n"
+                                          "\n"
+                                          ".text {\n"
+                                          "  font-family: 'Lato', sans-serif;\n"
+                                          "  font-size: 24px;\n"
+                                          "  font-weight: 700;\n"
+                                          "  font-style: italic;\n"
+                                          "}"));
+
+        snippets().setCodeFor(QStringLiteral("qml"));
+        const QString qmlPairing = copied([&] {
+            snippets().copyPairingToClipboard(QStringLiteral("lato"), QStringLiteral("merriweather"), false);
+        });
+        QVERIFY2(qmlPairing.startsWith(QStringLiteral("FontLoader { id: merriweatherRegular; source: \"fonts/Merriweather-Regular.ttf\" }\n"
+                                                      "FontLoader { id: latoRegular; source: \"fonts/Lato-Regular.ttf\" }\n")),
+                 qPrintable(qmlPairing));
+
+        // A method the catalogue does not hold copies nothing rather than a guess.
+        QCOMPARE(copied([&] { snippets().copyToClipboard(QStringLiteral("noSuchFamily")); }, 1000),
+                 QStringLiteral("(nothing copied)"));
+    }
+
+    // The note on the Flutter package belongs to Flutter's code only.
+    void packageNoteOnlyForFlutter()
+    {
+        FontInfo removed;
+        removed.name = QStringLiteral("Roboto Condensed");
+        removed.inFlutterPackage = false;
+        QVERIFY(!snippets().copyNote(FontInfoView(&removed)).isEmpty());
+        QVERIFY(!snippets().pairingCopyNote(&removed, nullptr).isEmpty());
+        snippets().setCodeFor(QStringLiteral("css"));
+        QCOMPARE(snippets().copyNote(FontInfoView(&removed)), QString());
+        QCOMPARE(snippets().pairingCopyNote(&removed, nullptr), QString());
+    }
+};
+
+LETTERWELL_TEST_MAIN(ToolkitSnippetTest)
+#include "toolkit_snippet_test.moc"

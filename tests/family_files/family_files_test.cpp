@@ -1,0 +1,358 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "catalogue/font_info.h"
+#include "family_files/family_file_names.h"
+#include "family_files/family_files.h"
+#include "family_files/family_licence.h"
+#include "font_fixtures.h"
+#include "fonts/web_font_loader.h"
+#include "loopback_http_server.h"
+#include "recording_link_opener.h"
+#include "test_environment.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <sys/time.h>
+
+namespace {
+
+// Every entry of a folder, hidden ones too, sorted.
+QStringList entries(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+FontInfo record(const QString &name, const QString &licence)
+{
+    FontInfo info;
+    info.name = name;
+    info.license = licence;
+    return info;
+}
+
+// Four styles of "Test Sans" (two fixture fonts, each served twice), the same under a name that
+// tries to leave its folder, and a family whose bold file the server does not have.
+const QString manifestText = QStringLiteral(
+    "Test Sans\tregular=/s/test/r.ttf\titalic=/s/test/i.ttf\t700=/s/test/b.ttf\t700italic=/s/test/bi.ttf\n"
+    "../Escape\tregular=/s/test/r.ttf\n"
+    "Gap Sans\tregular=/s/gap/r.ttf\t700=/s/gap/missing.ttf\n"
+    "Junk Sans\tregular=/s/junk/r.ttf\t700=/s/junk/junk.ttf\n");
+
+} // namespace
+
+// Downloads and installs of a family's files, against a loopback font server, into temporary
+// folders; the user's fonts are those of the test's own XDG_DATA_HOME.
+class FamilyFilesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<LoopbackHttpServer> m_server;
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<WebFontLoader> m_loader;
+    RecordingLinkOpener m_opener;
+    std::unique_ptr<FamilyFiles> m_files;
+    FontInfo m_testSans = record(QStringLiteral("Test Sans"), QStringLiteral("ofl"));
+
+    QString userFonts() const { return QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(QStringLiteral("fonts")); }
+    QString downloads() const { return m_root->filePath(QStringLiteral("Downloads")); }
+
+    std::unique_ptr<FamilyFiles> makeFamilyFiles()
+    {
+        return std::make_unique<FamilyFiles>(*m_loader, m_opener, userFonts(), downloads());
+    }
+
+    // Waits for the end of the family's job; its arguments (family, action, ok, folder, error).
+    static QList<QVariant> finish(FamilyFiles &files, QSignalSpy &spy)
+    {
+        if (spy.isEmpty() && !spy.wait(10000))
+            return {};
+        Q_UNUSED(files);
+        return spy.takeFirst();
+    }
+
+private slots:
+    void init()
+    {
+        m_opener.opened.clear();
+        m_server = std::make_unique<LoopbackHttpServer>();
+        QVERIFY(m_server->listen());
+        m_server->serve(QStringLiteral("/s/test/r.ttf"), LoopbackHttpServer::ok(abeezeeRegular()));
+        m_server->serve(QStringLiteral("/s/test/i.ttf"), LoopbackHttpServer::ok(abeezeeItalic()));
+        m_server->serve(QStringLiteral("/s/test/b.ttf"), LoopbackHttpServer::ok(abeezeeRegular()));
+        m_server->serve(QStringLiteral("/s/test/bi.ttf"), LoopbackHttpServer::ok(abeezeeItalic()));
+        m_server->serve(QStringLiteral("/s/gap/r.ttf"), LoopbackHttpServer::ok(abeezeeRegular()));
+        m_server->serve(QStringLiteral("/s/junk/r.ttf"), LoopbackHttpServer::ok(abeezeeRegular()));
+        m_server->serve(QStringLiteral("/s/junk/junk.ttf"), LoopbackHttpServer::garbage());
+        m_root = std::make_unique<QTemporaryDir>();
+        QDir().mkpath(downloads());
+        m_loader = std::make_unique<WebFontLoader>(WebFontSources{
+            FontManifest::parse(manifestText.toUtf8()), m_root->filePath(QStringLiteral("cache")), m_server->baseUrl()});
+        m_files = makeFamilyFiles();
+    }
+
+    void cleanup()
+    {
+        m_files.reset();
+        m_loader.reset();
+        m_root.reset();
+        m_server.reset();
+        QDir(userFonts()).removeRecursively();
+    }
+
+    void namesNeverFormAPath_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("boldItalicFile");
+        QTest::newRow("plain") << "Open Sans" << "Open Sans" << "OpenSans-BoldItalic.ttf";
+        QTest::newRow("digits and capitals") << "M PLUS 1p" << "M PLUS 1p" << "MPLUS1p-BoldItalic.ttf";
+        QTest::newRow("parent folder") << "../../etc" << "_.._etc" << "_.._etc-BoldItalic.ttf";
+        QTest::newRow("slash") << "/" << "_" << "_-BoldItalic.ttf";
+        QTest::newRow("dots only") << ".." << "Family" << "Family-BoldItalic.ttf";
+        QTest::newRow("backslash and control") << QStringLiteral("a\\b\nc") << "a_b_c" << "a_b_c-BoldItalic.ttf";
+        QTest::newRow("hidden") << " .hidden " << "hidden" << "hidden-BoldItalic.ttf";
+    }
+
+    void namesNeverFormAPath()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, folder);
+        QFETCH(QString, boldItalicFile);
+        QCOMPARE(familyFolderName(family), folder);
+        QCOMPARE(familyFileName(family, {700, true}), boldItalicFile);
+    }
+
+    void styleNamesFollowTheWeightClasses()
+    {
+        const QStringList upright = {"Thin", "ExtraLight", "Light", "Regular", "Medium", "SemiBold", "Bold", "ExtraBold", "Black"};
+        const QStringList italic = {"ThinItalic", "ExtraLightItalic", "LightItalic", "Italic", "MediumItalic",
+                                    "SemiBoldItalic", "BoldItalic", "ExtraBoldItalic", "BlackItalic"};
+        for (int weight = 100; weight <= 900; weight += 100) {
+            QCOMPARE(styleFileName({weight, false}), upright[weight / 100 - 1]);
+            QCOMPARE(styleFileName({weight, true}), italic[weight / 100 - 1]);
+        }
+    }
+
+    void licenceTexts_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("ofl") << "ofl" << "OFL.txt" << "SIL OPEN FONT LICENSE Version 1.1";
+        QTest::newRow("apache2") << "apache2" << "LICENSE.txt" << "Apache License";
+        QTest::newRow("ufl") << "ufl" << "UFL.txt" << "UBUNTU FONT LICENCE Version 1.0";
+        QTest::newRow("unknown") << "OFL" << "" << "";
+        QTest::newRow("none") << "" << "" << "";
+    }
+
+    void licenceTexts()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, fileName);
+        QFETCH(QString, heading);
+        const auto licence = licenceText(code);
+        QCOMPARE(licence.has_value(), !fileName.isEmpty());
+        if (licence) {
+            QCOMPARE(licence->fileName, fileName);
+            QVERIFY(licence->text.contains(heading.toUtf8()));
+        }
+    }
+
+    void downloadWritesEveryStyleAndTheLicence()
+    {
+        QSignalSpy finished(m_files.get(), &FamilyFiles::finished);
+        QSignalSpy progress(m_files.get(), &FamilyFiles::progress);
+        QVERIFY(m_files->download(FontInfoView(&m_testSans), QUrl::fromLocalFile(downloads()).toString()));
+        QVERIFY(m_files->isBusy(QStringLiteral("Test Sans")));
+        QVERIFY(!m_files->download(FontInfoView(&m_testSans), downloads())); // one job per family
+        const QList<QVariant> result = finish(*m_files, finished);
+        QCOMPARE(result.value(1).toString(), QStringLiteral("download"));
+        QVERIFY2(result.value(2).toBool(), qPrintable(result.value(4).toString()));
+        const QString folder = QDir(downloads()).filePath(QStringLiteral("Test Sans"));
+        QCOMPARE(result.value(3).toString(), folder);
+        QCOMPARE(entries(downloads()), QStringList({"Test Sans"}));
+        QCOMPARE(entries(folder), QStringList({"OFL.txt", "TestSans-Bold.ttf", "TestSans-BoldItalic.ttf",
+                                               "TestSans-Italic.ttf", "TestSans-Regular.ttf"}));
+        QCOMPARE(contents(QDir(folder).filePath(QStringLiteral("TestSans-Regular.ttf"))), abeezeeRegular());
+        QCOMPARE(contents(QDir(folder).filePath(QStringLiteral("TestSans-BoldItalic.ttf"))), abeezeeItalic());
+        QCOMPARE(contents(QDir(folder).filePath(QStringLiteral("OFL.txt"))), licenceText(QStringLiteral("ofl"))->text);
+        QCOMPARE(progress.count(), 5);
+        // Only a folder written here opens in the file manager.
+        QVERIFY(m_files->openFolder(folder));
+        QVERIFY(!m_files->openFolder(downloads()));
+        QCOMPARE(m_opener.opened, QStringList({QUrl::fromLocalFile(folder).toString()}));
+        QCOMPARE(progress.last().value(1).toInt(), 4);
+        QCOMPARE(progress.last().value(2).toInt(), 4);
+
+        // Again: the files come from the disk cache, and the first folder stays as it is.
+        m_server->resetCounts();
+        QVERIFY(m_files->download(FontInfoView(&m_testSans), downloads()));
+        const QList<QVariant> again = finish(*m_files, finished);
+        QCOMPARE(again.value(3).toString(), QDir(downloads()).filePath(QStringLiteral("Test Sans (2)")));
+        QCOMPARE(m_server->totalRequests(), 0);
+        QCOMPARE(entries(downloads()), QStringList({"Test Sans", "Test Sans (2)"}));
+        QCOMPARE(entries(folder).size(), 5);
+    }
+
+    void familyWithoutKnownLicenceGetsNoLicenceFile()
+    {
+        FontInfo unknown = record(QStringLiteral("Test Sans"), QString());
+        QSignalSpy finished(m_files.get(), &FamilyFiles::finished);
+        QVERIFY(m_files->download(FontInfoView(&unknown), downloads()));
+        QVERIFY(finish(*m_files, finished).value(2).toBool());
+        QCOMPARE(m_files->licenceFileName(FontInfoView(&unknown)), QString());
+        QCOMPARE(entries(QDir(downloads()).filePath(QStringLiteral("Test Sans"))).size(), 4);
+    }
+
+    void failureLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("a file the server lacks") << "Gap Sans" << "" << "GapSans-Bold.ttf could not be downloaded.";
+        QTest::newRow("a file that is no font") << "Junk Sans" << "" << "JunkSans-Bold.ttf could not be downloaded.";
+        QTest::newRow("no such folder") << "Test Sans" << "missing" << "cannot take the files";
+        QTest::newRow("a file in the folder's place") << "Test Sans" << "file" << "cannot take the files";
+    }
+
+    void failureLeavesNothing()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, folder);
+        QFETCH(QString, error);
+        QFile(QDir(downloads()).filePath(QStringLiteral("file"))).open(QIODevice::WriteOnly);
+        const QStringList before = entries(downloads());
+        FontInfo info = record(family, QStringLiteral("ofl"));
+        QSignalSpy finished(m_files.get(), &FamilyFiles::finished);
+        QVERIFY(m_files->download(FontInfoView(&info), QDir(downloads()).filePath(folder)));
+        const QList<QVariant> result = finish(*m_files, finished);
+        QCOMPARE(result.value(2).toBool(), false);
+        QVERIFY2(result.value(4).toString().contains(error), qPrintable(result.value(4).toString()));
+        QCOMPARE(entries(downloads()), before);
+        QVERIFY(!m_files->isBusy(family));
+    }
+
+    void cancelLeavesNothing()
+    {
+        m_server->serve(QStringLiteral("/s/test/b.ttf"), LoopbackHttpServer::delayed(LoopbackHttpServer::ok(abeezeeRegular()), 1500));
+        QSignalSpy finished(m_files.get(), &FamilyFiles::finished);
+        QSignalSpy progress(m_files.get(), &FamilyFiles::progress);
+        QVERIFY(m_files->download(FontInfoView(&m_testSans), downloads()));
+        // Cancelled with some files written and one still on its way.
+        QVERIFY(QTest::qWaitFor([&] { return !progress.isEmpty() && progress.last().value(1).toInt() == 3; }, 5000));
+        m_files->cancel(QStringLiteral("Test Sans"));
+        const QList<QVariant> result = finish(*m_files, finished);
+        QCOMPARE(result.value(2).toBool(), false);
+        QCOMPARE(result.value(4).toString(), QStringLiteral("Cancelled."));
+        QCOMPARE(entries(downloads()), QStringList());
+        // The late file arrives into nothing.
+        QTest::qWait(2000);
+        QCOMPARE(entries(downloads()), QStringList());
+        QCOMPARE(finished.count(), 0);
+    }
+
+    void quittingDuringADownloadLeavesNothing()
+    {
+        m_server->serve(QStringLiteral("/s/test/b.ttf"), LoopbackHttpServer::delayed(LoopbackHttpServer::ok(abeezeeRegular()), 1500));
+        QSignalSpy progress(m_files.get(), &FamilyFiles::progress);
+        QVERIFY(m_files->download(FontInfoView(&m_testSans), downloads()));
+        QVERIFY(QTest::qWaitFor([&] { return !progress.isEmpty() && progress.last().value(1).toInt() == 3; }, 5000));
+        QVERIFY(!entries(downloads()).isEmpty()); // the temporary folder
+        m_files.reset();
+        QCOMPARE(entries(downloads()), QStringList());
+    }
+
+    void installIsReadFromDiskAndRemoveLeavesNothing()
+    {
+        const QString installFolder = m_files->installFolder();
+        QCOMPARE(installFolder, QDir(userFonts()).filePath(QStringLiteral("Letterwell")));
+        QSignalSpy finished(m_files.get(), &FamilyFiles::finished);
+        QSignalSpy installedChanged(m_files.get(), &FamilyFiles::installedChanged);
+        QVERIFY(!m_files->isInstalled(QStringLiteral("Test Sans")));
+        QVERIFY(m_files->install(FontInfoView(&m_testSans)));
+        const QList<QVariant> result = finish(*m_files, finished);
+        QCOMPARE(result.value(1).toString(), QStringLiteral("install"));
+        QVERIFY2(result.value(2).toBool(), qPrintable(result.value(4).toString()));
+        const QString folder = QDir(installFolder).filePath(QStringLiteral("Test Sans"));
+        QCOMPARE(result.value(3).toString(), folder);
+        QCOMPARE(entries(folder).size(), 5);
+        QCOMPARE(installedChanged.count(), 1);
+        QVERIFY(!m_files->install(FontInfoView(&m_testSans))); // never over an installed family
+
+        // fontconfig knows the files at once (fc-cache ran on the folder).
+        if (!QStandardPaths::findExecutable(QStringLiteral("fc-list")).isEmpty()) {
+            QProcess list;
+            list.start(QStringLiteral("fc-list"), {QStringLiteral("--format"), QStringLiteral("%{file}\\n")});
+            QVERIFY(list.waitForFinished(30000));
+            QVERIFY(QString::fromLocal8Bit(list.readAllStandardOutput()).contains(QDir(folder).filePath(QStringLiteral("TestSans-Regular.ttf"))));
+        }
+
+        // The mark comes from the disk: a new object, as after a restart, sees it.
+        auto restarted = makeFamilyFiles();
+        QVERIFY(restarted->isInstalled(QStringLiteral("Test Sans")));
+        QCOMPARE(restarted->installedFamilies(), QStringList({"Test Sans"}));
+
+        // A link inside the folder is removed, never followed.
+        const QString outside = m_root->filePath(QStringLiteral("outside.txt"));
+        QFile(outside).open(QIODevice::WriteOnly);
+        QVERIFY(QFile::link(m_root->path(), QDir(folder).filePath(QStringLiteral("link"))));
+        QSignalSpy removed(restarted.get(), &FamilyFiles::finished);
+        QVERIFY(restarted->remove(QStringLiteral("Test Sans")));
+        QVERIFY(finish(*restarted, removed).value(2).toBool());
+        QCOMPARE(entries(installFolder), QStringList());
+        QVERIFY(QFile::exists(outside));
+        QVERIFY(!m_files->isInstalled(QStringLiteral("Test Sans")));
+        QCOMPARE(m_files->installedFamilies(), QStringList());
+        QVERIFY(!restarted->remove(QStringLiteral("Test Sans")));
+    }
+
+    // A run killed while installing leaves its hidden temporary folder, which fontconfig would
+    // list: the next run removes it once it is clearly nobody's.
+    void leftoversOfAKilledRunAreRemoved()
+    {
+        const QString stale = QDir(m_files->installFolder()).filePath(QStringLiteral(".Test Sans-AbCdEf.part"));
+        const QString recent = QDir(m_files->installFolder()).filePath(QStringLiteral(".Other-AbCdEf.part"));
+        QVERIFY(QDir().mkpath(stale) && QDir().mkpath(recent));
+        QFile(QDir(stale).filePath(QStringLiteral("TestSans-Regular.ttf"))).open(QIODevice::WriteOnly);
+        const qint64 old = QDateTime::currentSecsSinceEpoch() - FamilyFiles::leftoverAgeMs / 1000 - 60;
+        const struct timeval times[2] = {{old, 0}, {old, 0}};
+        QCOMPARE(::utimes(QFile::encodeName(stale).constData(), times), 0);
+        makeFamilyFiles();
+        QCOMPARE(entries(m_files->installFolder()), QStringList({".Other-AbCdEf.part"}));
+    }
+
+    void installStaysInsideItsFolder()
+    {
+        FontInfo escape = record(QStringLiteral("../Escape"), QStringLiteral("ofl"));
+        QSignalSpy finished(m_files.get(), &FamilyFiles::finished);
+        QVERIFY(m_files->install(FontInfoView(&escape)));
+        const QList<QVariant> result = finish(*m_files, finished);
+        QVERIFY2(result.value(2).toBool(), qPrintable(result.value(4).toString()));
+        QCOMPARE(entries(userFonts()), QStringList({"Letterwell"}));
+        QCOMPARE(entries(m_files->installFolder()), QStringList({"_Escape"}));
+        QVERIFY(m_files->isInstalled(QStringLiteral("../Escape")));
+        // A link in a family folder's place is not a family, and is never removed through.
+        QVERIFY(QFile::link(m_root->path(), QDir(m_files->installFolder()).filePath(QStringLiteral("Linked"))));
+        QVERIFY(!m_files->isInstalled(QStringLiteral("Linked")));
+        QVERIFY(!m_files->remove(QStringLiteral("Linked")));
+        QVERIFY(QFile::exists(m_root->filePath(QStringLiteral("Downloads"))));
+    }
+};
+
+LETTERWELL_TEST_MAIN(FamilyFilesTest)
+#include "family_files_test.moc"
