@@ -3,11 +3,23 @@
 
 #include "application_font_list.h"
 
-#include <QFile>
 #include <QFontDatabase>
+
+// The layout of Qt's font database this file was written against; any other Qt gets Qt's public
+// calls only, without a line of the private layout compiled in.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 4, 0) && QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+#define LETTERWELL_KNOWN_FONT_DATABASE 1
+#else
+#define LETTERWELL_KNOWN_FONT_DATABASE 0
+#endif
+
+#if LETTERWELL_KNOWN_FONT_DATABASE
+
+#include <QFile>
 #include <QGuiApplication>
 #include <QSignalBlocker>
 
+#include <QtGui/private/qfont_p.h>
 #include <QtGui/private/qfontconfigdatabase_p.h>
 #include <QtGui/private/qfontdatabase_p.h>
 #include <QtGui/private/qguiapplication_p.h>
@@ -21,8 +33,12 @@
 
 namespace {
 
-// The layout of Qt's font database this file was written against.
-constexpr bool builtForThisLayout = QT_VERSION >= QT_VERSION_CHECK(6, 4, 0) && QT_VERSION < QT_VERSION_CHECK(6, 5, 0);
+// The engines of a removed file stay in Qt's font cache, with the file's face open, until the cache
+// lets them go; and the cache can only let go of all its engines at once. So it is emptied after
+// this many removals: the texts on screen then make their engines again, once, and what removed
+// files hold stays bounded.
+constexpr int removalsPerCacheClear = 24;
+int removalsSinceCacheClear = 0;
 
 QFontconfigDatabase *fontconfigDatabase()
 {
@@ -66,24 +82,11 @@ void removeFromFontconfig(const QString &file)
     }
 }
 
-} // namespace
-
-namespace ApplicationFontList {
-
-bool keepsTheRest()
+// What QFontDatabasePrivate::addAppFont does, less its rebuild: with the database populated, the
+// platform database enters the file's faces in Qt's family table and in fontconfig's set of
+// application fonts as it reads them.
+int addToKnownDatabase(const QString &file)
 {
-    // Private layouts can change with any release: the Qt running must be the one built against.
-    static const bool keeps = builtForThisLayout && qstrcmp(qVersion(), QT_VERSION_STR) == 0 && fontconfigDatabase();
-    return keeps;
-}
-
-int add(const QString &file)
-{
-    if (!keepsTheRest())
-        return QFontDatabase::addApplicationFont(file);
-    // What QFontDatabasePrivate::addAppFont does, less its rebuild: with the database populated,
-    // the platform database enters the file's faces in Qt's family table and in fontconfig's set of
-    // application fonts as it reads them.
     QFontDatabasePrivate *database = QFontDatabasePrivate::ensureFontDatabase();
     QFontDatabasePrivate::ApplicationFont font;
     font.fileName = file;
@@ -106,12 +109,8 @@ int add(const QString &file)
     return int(id);
 }
 
-void remove(int id)
+void removeFromKnownDatabase(int id)
 {
-    if (!keepsTheRest()) {
-        QFontDatabase::removeApplicationFont(id);
-        return;
-    }
     QFontDatabasePrivate *database = QFontDatabasePrivate::instance();
     if (id < 0 || id >= database->applicationFonts.size() || database->applicationFonts.at(id).isNull())
         return;
@@ -122,6 +121,47 @@ void remove(int id)
     for (const auto &face : font.properties)
         removeFamily(*database, face.familyName);
     removeFromFontconfig(font.fileName);
+    if (++removalsSinceCacheClear >= removalsPerCacheClear) {
+        removalsSinceCacheClear = 0;
+        QFontCache::instance()->clear();
+    }
+}
+
+} // namespace
+
+#endif
+
+namespace ApplicationFontList {
+
+bool keepsTheRest()
+{
+#if LETTERWELL_KNOWN_FONT_DATABASE
+    // Private layouts can change with any release: the Qt running must be the one built against.
+    static const bool keeps = qstrcmp(qVersion(), QT_VERSION_STR) == 0 && fontconfigDatabase();
+    return keeps;
+#else
+    return false;
+#endif
+}
+
+int add(const QString &file)
+{
+#if LETTERWELL_KNOWN_FONT_DATABASE
+    if (keepsTheRest())
+        return addToKnownDatabase(file);
+#endif
+    return QFontDatabase::addApplicationFont(file);
+}
+
+void remove(int id)
+{
+#if LETTERWELL_KNOWN_FONT_DATABASE
+    if (keepsTheRest()) {
+        removeFromKnownDatabase(id);
+        return;
+    }
+#endif
+    QFontDatabase::removeApplicationFont(id);
 }
 
 } // namespace ApplicationFontList
