@@ -138,7 +138,7 @@ QList<FontStyle> WebFontLoader::offeredStyles(const QString &family) const
 void WebFontLoader::registerShippedFonts()
 {
     for (const ShippedFont &shipped : shippedFonts()) {
-        const int id = QFontDatabase::addApplicationFont(shipped.resource);
+        const int id = addResourceFont(shipped.resource);
         const QString qtFamily = QFontDatabase::applicationFontFamilies(id).value(0);
         if (qtFamily.isEmpty())
             continue;
