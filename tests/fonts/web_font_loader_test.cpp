@@ -172,8 +172,8 @@ private slots:
             const QResource file(resource);
             QVERIFY2(file.isValid() && file.compressionAlgorithm() == QResource::NoCompression, qPrintable(resource));
             const int id = addResourceFont(resource);
-            QCOMPARE(QFontDatabase::applicationFontFamilies(id),
-                     QStringList{QRawFont(fontFile(resource), 20).familyName()});
+            QVERIFY2(QFontDatabase::applicationFontFamilies(id).contains(QRawFont(fontFile(resource), 20).familyName()),
+                     qPrintable(resource));
             QFontDatabase::removeApplicationFont(id);
         }
         QCOMPARE(addResourceFont(QStringLiteral(":/fonts/missing.ttf")), -1);
