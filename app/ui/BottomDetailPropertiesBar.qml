@@ -44,6 +44,8 @@ Rectangle {
 
             PropertyValueCell {
                 objectName: "weight2Cell"
+                Accessible.name: AccessibleNames.resetSetting("weight2")
+                Accessible.description: AccessibleNames.settingWithValue("weight2", value)
                 captionContent: WeightGlyphPair {}
                 value: barState.weight2Text
                 valueObjectName: "weight2Value"
@@ -53,6 +55,7 @@ Rectangle {
             }
             BarSlider {
                 objectName: "weight2Slider"
+                Accessible.name: AccessibleNames.settingWithValue("weight2", barState.weight2Text)
                 from: 100
                 to: 900
                 value: FontProperties.fontWeight2
@@ -61,6 +64,7 @@ Rectangle {
             }
             ItalicBox {
                 objectName: "italic2Box"
+                spokenName: AccessibleNames.setting("italic2")
                 checked: FontProperties.italic2
                 onToggled: value => FontProperties.italic2 = value
             }
@@ -72,6 +76,8 @@ Rectangle {
 
             PropertyValueCell {
                 objectName: "letterSpacing2Cell"
+                Accessible.name: AccessibleNames.resetSetting("letterSpacing2")
+                Accessible.description: AccessibleNames.settingWithValue("letterSpacing2", value)
                 iconName: "expandHorizontal"
                 captionColor: bar.captionColor(barState.letterSpacing2IsDefault)
                 value: barState.letterSpacing2Text
@@ -81,6 +87,7 @@ Rectangle {
             }
             BarSlider {
                 objectName: "letterSpacing2Slider"
+                Accessible.name: AccessibleNames.settingWithValue("letterSpacing2", barState.letterSpacing2Text)
                 from: -3
                 to: 10
                 value: FontProperties.letterSpacing2
@@ -90,6 +97,8 @@ Rectangle {
             }
             PropertyValueCell {
                 objectName: "lineSpacing2Cell"
+                Accessible.name: AccessibleNames.resetSetting("lineSpacing2")
+                Accessible.description: AccessibleNames.settingWithValue("lineSpacing2", value)
                 iconName: "expandVertical"
                 captionColor: bar.captionColor(barState.lineSpacing2IsDefault)
                 value: barState.lineHeight2Text
@@ -99,6 +108,7 @@ Rectangle {
             }
             BarSlider {
                 objectName: "lineSpacing2Slider"
+                Accessible.name: AccessibleNames.settingWithValue("lineSpacing2", barState.lineHeight2Text)
                 from: 0.5
                 to: 3
                 value: FontProperties.lineSpacing2
@@ -113,6 +123,8 @@ Rectangle {
 
             PropertyValueCell {
                 objectName: "ratioCell"
+                Accessible.name: AccessibleNames.resetSetting("ratio")
+                Accessible.description: AccessibleNames.settingWithValue("ratio", value)
                 caption: "ratio"
                 captionColor: bar.captionColor(barState.ratioOnStep)
                 value: barState.ratioText
@@ -123,6 +135,7 @@ Rectangle {
             }
             BarSlider {
                 objectName: "ratioSlider"
+                Accessible.name: AccessibleNames.settingWithValue("ratio", barState.ratioText)
                 from: 1
                 // The largest ratio step, 1.618 cubed.
                 to: 4.235801032000001
@@ -150,6 +163,8 @@ Rectangle {
 
             PropertyValueCell {
                 objectName: "weightCell"
+                Accessible.name: AccessibleNames.resetSetting("weight")
+                Accessible.description: AccessibleNames.settingWithValue("weight", value)
                 captionContent: WeightGlyphPair {}
                 value: barState.weightText
                 valueObjectName: "weightValue"
@@ -159,6 +174,7 @@ Rectangle {
             }
             BarSlider {
                 objectName: "weightSlider"
+                Accessible.name: AccessibleNames.settingWithValue("weight", barState.weightText)
                 from: 100
                 to: 900
                 value: FontProperties.fontWeight
@@ -167,6 +183,7 @@ Rectangle {
             }
             ItalicBox {
                 objectName: "italicBox"
+                spokenName: AccessibleNames.setting("italic")
                 checked: FontProperties.italic
                 onToggled: value => FontProperties.italic = value
             }
@@ -178,6 +195,8 @@ Rectangle {
 
             PropertyValueCell {
                 objectName: "letterSpacingCell"
+                Accessible.name: AccessibleNames.resetSetting("letterSpacing")
+                Accessible.description: AccessibleNames.settingWithValue("letterSpacing", value)
                 iconName: "expandHorizontal"
                 captionColor: bar.captionColor(barState.letterSpacingIsDefault)
                 value: barState.letterSpacingText
@@ -187,6 +206,7 @@ Rectangle {
             }
             BarSlider {
                 objectName: "letterSpacingSlider"
+                Accessible.name: AccessibleNames.settingWithValue("letterSpacing", barState.letterSpacingText)
                 from: -3
                 to: 10
                 value: FontProperties.letterSpacing
@@ -196,6 +216,8 @@ Rectangle {
             }
             PropertyValueCell {
                 objectName: "lineSpacingCell"
+                Accessible.name: AccessibleNames.resetSetting("lineSpacing")
+                Accessible.description: AccessibleNames.settingWithValue("lineSpacing", value)
                 iconName: "expandVertical"
                 captionColor: bar.captionColor(barState.lineSpacingIsDefault)
                 value: barState.lineHeightText
@@ -205,6 +227,7 @@ Rectangle {
             }
             BarSlider {
                 objectName: "lineSpacingSlider"
+                Accessible.name: AccessibleNames.settingWithValue("lineSpacing", barState.lineHeightText)
                 from: 0.5
                 to: 3
                 value: FontProperties.lineSpacing
@@ -224,6 +247,7 @@ Rectangle {
             }
             BarSlider {
                 objectName: "detailSizeSlider"
+                Accessible.name: AccessibleNames.settingWithValue("size", barState.sizeText)
                 from: 10
                 to: 50
                 value: FontProperties.fontSize
@@ -238,6 +262,7 @@ Rectangle {
                 Layout.preferredWidth: AppTheme.iconButtonSize
                 Layout.preferredHeight: AppTheme.iconButtonSize
                 focusPolicy: Qt.TabFocus
+                Accessible.name: AccessibleNames.expandBar(barState.expanded)
                 contentItem: Icon {
                     name: expandArrow.name
                     color: AppTheme.bodyTextColor

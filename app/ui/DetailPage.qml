@@ -42,7 +42,11 @@ AppPage {
                 size: AppTheme.iconSize
                 activeHeartColor: AppTheme.onColourColor
             }
-            onClicked: page.isFavorite ? Favorites.remove(page.info.method) : Favorites.add(page.info.method)
+            Accessible.name: AccessibleNames.favoriteButton(page.info.name, page.isFavorite)
+            onClicked: {
+                Announcements.announce(AccessibleNames.favoriteChanged(page.info.name, !page.isFavorite))
+                page.isFavorite ? Favorites.remove(page.info.method) : Favorites.add(page.info.method)
+            }
         }
     }
 
@@ -51,6 +55,8 @@ AppPage {
         objectName: "detailList"
         anchors.fill: parent
         model: pageState.rows
+        Accessible.role: Accessible.List
+        Accessible.name: AccessibleNames.stylesAndPairings(page.info.name)
         // Every row is made at once, so the list knows its exact height. (A list that makes only
         // the rows on screen estimates the rest from the rows it has made; the rows here differ
         // widely in height, and at the end of the list each move made other rows, which changed

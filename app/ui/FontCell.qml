@@ -37,6 +37,13 @@ Item {
         event.accepted = true
     }
 
+    // A list entry named by the family it shows; pressing it opens the information sheet, as a tap
+    // does. Why its font is not drawn yet, when that is so, is its description.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleNames.familyCard(info.name, info.category, isBase)
+    Accessible.description: fontState.visible ? fontState.explanation : ""
+    Accessible.onPressAction: Navigation.showFontBottomSheet(cell.info)
+
     Rectangle {
         visible: cell.showSeparator
         x: 8
@@ -116,6 +123,7 @@ Item {
             }
 
             FontStateIcon {
+                id: fontState
                 anchors.verticalCenter: parent.verticalCenter
                 face: familyFace
             }
@@ -179,11 +187,16 @@ Item {
             width: AppTheme.iconButtonSize
             height: AppTheme.iconButtonSize
             contentItem: FavoriteIcon { isFavorite: cell.isFavorite }
-            onClicked: cell.isFavorite ? Favorites.remove(cell.info.method) : Favorites.add(cell.info.method)
+            Accessible.name: AccessibleNames.favoriteButton(cell.info.name, cell.isFavorite)
+            onClicked: {
+                Announcements.announce(AccessibleNames.favoriteChanged(cell.info.name, !cell.isFavorite))
+                cell.isFavorite ? Favorites.remove(cell.info.method) : Favorites.add(cell.info.method)
+            }
         }
 
         CopyButton {
             objectName: "copyButton"
+            Accessible.name: AccessibleNames.copyFamily(cell.info.name)
             note: Snippets.copyNote(cell.info)
             onClicked: Snippets.copyToClipboard(cell.info.method)
         }

@@ -15,6 +15,9 @@ ToolButton {
     property color discColour: AppTheme.bodyTextColor
     property color ringColour: AppTheme.focusRingColor
 
+    // A screen reader's press acts as a click (buttons of this Qt version leave it unanswered).
+    Accessible.onPressAction: clicked()
+
     background: Item {
         implicitWidth: AppTheme.iconButtonSize
         implicitHeight: AppTheme.iconButtonSize

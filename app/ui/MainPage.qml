@@ -72,6 +72,7 @@ AppPage {
                 objectName: "drawerButton"
                 visible: page.isHome
                 iconName: "menu"
+                Accessible.name: AccessibleNames.openMenu
                 onClicked: page.openDrawer()
             }
         ]
@@ -87,6 +88,7 @@ AppPage {
         AppBarButton {
             objectName: "searchButton"
             iconName: "search"
+            Accessible.name: page.isSearching ? AccessibleNames.closeSearch : AccessibleNames.searchFamilies
             onClicked: page.setSearching(!page.isSearching)
         }
     }

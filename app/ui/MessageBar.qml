@@ -17,6 +17,7 @@ Rectangle {
 
     function show(text) {
         message = text + "\n" + "copied to clipboard"
+        Announcements.announce(AccessibleNames.copied(text))
         hideTimer.restart()
     }
 

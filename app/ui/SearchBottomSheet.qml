@@ -42,6 +42,9 @@ Item {
     // Enter or Space opens the family's detail screen (a focused button of the sheet takes its own
     // keys first).
     focus: true
+    // Named, the sheet is announced when it opens and takes the keyboard.
+    Accessible.role: Accessible.Dialog
+    Accessible.name: AccessibleNames.familySheet(info.name)
     Keys.onPressed: event => {
         if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
             return
@@ -153,8 +156,12 @@ Item {
                                         width: AppTheme.iconButtonSize
                                         height: AppTheme.iconButtonSize
                                         contentItem: FavoriteIcon { isFavorite: sheet.isFavorite }
-                                        onClicked: sheet.isFavorite ? Favorites.remove(sheet.info.method)
-                                                                    : Favorites.add(sheet.info.method)
+                                        Accessible.name: AccessibleNames.favoriteButton(sheet.info.name, sheet.isFavorite)
+                                        onClicked: {
+                                            Announcements.announce(AccessibleNames.favoriteChanged(sheet.info.name, !sheet.isFavorite))
+                                            sheet.isFavorite ? Favorites.remove(sheet.info.method)
+                                                             : Favorites.add(sheet.info.method)
+                                        }
                                     }
 
                                     WebFont {
@@ -169,6 +176,8 @@ Item {
                                         text: sheet.info.name
                                         font: nameFace.font
                                         color: AppTheme.bodyTextColor
+                                        Accessible.role: Accessible.Heading
+                                        Accessible.name: text
                                     }
 
                                     IconButton {
@@ -182,6 +191,7 @@ Item {
                                             size: AppTheme.smallIconSize
                                             color: AppTheme.bodyTextColor
                                         }
+                                        Accessible.name: AccessibleNames.openDetail(sheet.info.name)
                                         onClicked: Navigation.showDetail(sheet.info)
                                     }
                                 }

@@ -15,6 +15,7 @@
 #include "state/favorites.h"
 #include "state/font_properties.h"
 #include "state/theme_switcher.h"
+#include "ui/accessible_names.h"
 #include "ui/example_text_editor.h"
 #include "ui/links.h"
 #include "ui/size_slider.h"
@@ -141,4 +142,13 @@ struct ExampleTextEditorSingleton {
     QML_SINGLETON
 public:
     static ExampleTextEditor *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct AccessibleNamesSingleton {
+    Q_GADGET
+    QML_FOREIGN(AccessibleNames)
+    QML_NAMED_ELEMENT(AccessibleNames)
+    QML_SINGLETON
+public:
+    static AccessibleNames *create(QQmlEngine *, QJSEngine *);
 };

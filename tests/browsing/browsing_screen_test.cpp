@@ -429,6 +429,23 @@ private slots:
         m_app->release(button);
         QVERIFY(!application().fontProperties().showComparison());
         QVERIFY(!comparison->isVisible());
+
+        // From the keyboard: Tab reaches it after the size slider, and it compares while Space is
+        // held down, auto-repeat included.
+        QQuickWindow &window = m_app->window();
+        bool reached = false;
+        for (int press = 0; press < 80 && !reached; ++press) {
+            QTest::keyClick(&window, Qt::Key_Tab);
+            reached = window.activeFocusItem() && window.activeFocusItem()->parentItem() == button;
+        }
+        QVERIFY(reached);
+        QTest::keyPress(&window, Qt::Key_Space);
+        QVERIFY(comparison->isVisible());
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+        QCoreApplication::sendEvent(&window, &repeat);
+        QVERIFY(comparison->isVisible());
+        QTest::keyRelease(&window, Qt::Key_Space);
+        QVERIFY(!comparison->isVisible());
     }
 };
 
