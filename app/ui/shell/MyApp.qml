@@ -54,6 +54,9 @@ Item {
         frame: frame
     }
 
+    FamilyFilesPanel {
+        Component.onCompleted: Navigation.familyFiles = this
+    }
     MessageBar {}
     PreferencesNotice {}
 
