@@ -103,6 +103,8 @@ Item {
         property fontInfo family
 
         title: "Download " + family.name + " into"
+        // Made before the frame is in its window, the chooser would not find the window by itself.
+        parentWindow: panel.Window.window
         onAccepted: panel.downloadInto(family, selectedFolder.toString())
     }
 

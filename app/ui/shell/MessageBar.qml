@@ -15,10 +15,13 @@ Rectangle {
     objectName: "messageBar"
 
     property string message: ""
-    readonly property bool shown: hideTimer.running
+    // Set by show() and cleared when the time is up; a restart of the timer never clears it, so a
+    // new copy while one shows keeps the bar on screen.
+    property bool shown: false
 
     function show(text) {
         message = text + "\n" + "copied to clipboard"
+        shown = true
         hideTimer.restart()
     }
 
@@ -66,6 +69,7 @@ Rectangle {
             Accessible.name: "Change the toolkit of copied code, now " + Snippets.codeForLabel
             onClicked: {
                 hideTimer.stop()
+                bar.shown = false
                 Navigation.chooseCodeFor()
             }
         }
@@ -74,6 +78,7 @@ Rectangle {
     Timer {
         id: hideTimer
         interval: 3000
+        onTriggered: bar.shown = false
     }
 
     Connections {

@@ -55,7 +55,8 @@ Item {
     }
 
     FamilyFilesPanel {
-        Component.onCompleted: Navigation.familyFiles = this
+        id: familyFiles
+        Component.onCompleted: Navigation.familyFiles = familyFiles
     }
     MessageBar {}
     PreferencesNotice {}

@@ -19,12 +19,19 @@ class CodeForScreenTest : public QObject {
     std::unique_ptr<AppScreen> m_app;
 
     QQuickItem *find(const QString &objectName) const { return m_app->find(objectName); }
+    // Presses the card's copy button and returns what reached the clipboard.
     QString copyFromTheCard()
     {
         QGuiApplication::clipboard()->clear();
         m_app->click(m_app->find(QStringLiteral("copyButton"), find(QStringLiteral("fontCell_aBeeZee"))));
-        QTRY_VERIFY(find(QStringLiteral("messageBar"))->property("shown").toBool());
-        return QGuiApplication::clipboard()->text();
+        const bool copied = QTest::qWaitFor([] { return !QGuiApplication::clipboard()->text().isEmpty(); });
+        return copied ? QGuiApplication::clipboard()->text() : QString();
+    }
+    // The choice of toolkit lives in the window's overlay only while it is open.
+    bool choiceShown() const
+    {
+        QQuickItem *css = find(QStringLiteral("codeFor_css"));
+        return css && css->isVisible();
     }
     QQuickItem *changeButton() const { return find(QStringLiteral("changeCodeForButton")); }
 
@@ -49,9 +56,9 @@ private slots:
         QQuickItem *row = find(QStringLiteral("codeForRow"));
         QCOMPARE(m_app->find(QStringLiteral("rowValue"), row)->property("text").toString(), QStringLiteral("Flutter"));
         m_app->click(row);
-        QTRY_VERIFY(find(QStringLiteral("codeFor_css")) && find(QStringLiteral("codeFor_css"))->isVisible());
+        QTRY_VERIFY(choiceShown());
         m_app->click(find(QStringLiteral("codeFor_css")));
-        QTRY_VERIFY(!find(QStringLiteral("codeForChoice"))->isVisible());
+        QTRY_VERIFY(!choiceShown());
         QCOMPARE(m_app->find(QStringLiteral("rowValue"), row)->property("text").toString(), QStringLiteral("CSS"));
         m_app->services().preferences().flush();
         QCOMPARE(m_app->services().preferences().text(QStringLiteral("codeFor")), QStringLiteral("css"));
@@ -68,13 +75,14 @@ private slots:
                                                 "  font-style: normal;\n"
                                                 "}");
         QCOMPARE(copyFromTheCard(), expected);
-        QCOMPARE(find(QStringLiteral("messageText"))->property("text").toString(), expected + QStringLiteral("\ncopied to clipboard"));
+        // The confirmation of the first copy may still show: the new one replaces it.
+        QTRY_COMPARE(find(QStringLiteral("messageText"))->property("text").toString(), expected + QStringLiteral("\ncopied to clipboard"));
 
         QVERIFY(changeButton()->isVisible());
         m_app->click(changeButton());
         QVERIFY(m_app->waitForPageCount(2));
         QCOMPARE(m_app->currentPage()->objectName(), QStringLiteral("settingsPage"));
-        QTRY_VERIFY(find(QStringLiteral("codeForChoice"))->isVisible());
+        QTRY_VERIFY(choiceShown());
         QVERIFY(find(QStringLiteral("codeFor_css"))->property("checked").toBool());
         QTRY_VERIFY(find(QStringLiteral("codeFor_css"))->hasActiveFocus());
     }

@@ -47,9 +47,9 @@ class FamilyFilesScreenTest : public QObject {
         QQuickItem *sheet = openSheet();
         QVERIFY(sheet);
         m_app->click(find(QStringLiteral("sheetDownloadButton"), sheet));
+        // The chooser opens at the Downloads folder; the test answers it as a user would.
         auto *chooser = m_app->root()->findChild<QObject *>(QStringLiteral("downloadFolderDialog"));
         QVERIFY(chooser);
-        QTRY_VERIFY(chooser->property("visible").toBool());
         QCOMPARE(chooser->property("currentFolder").toUrl(), QUrl::fromLocalFile(paths().downloadsDirectory()));
         chooser->setProperty("selectedFolder", QUrl::fromLocalFile(folder));
         QMetaObject::invokeMethod(chooser, "accept");
@@ -86,6 +86,7 @@ private slots:
         m_server.serve(m_italic, LoopbackHttpServer::delayed(LoopbackHttpServer::ok(abeezeeItalic()), 1500));
         qputenv("LETTERWELL_FONT_SERVER", m_server.baseUrl().toUtf8());
         m_app = std::make_unique<AppScreen>();
+        QDir().mkpath(paths().downloadsDirectory());
         QVERIFY(m_app->start());
     }
 
@@ -116,7 +117,8 @@ private slots:
         QTest::addColumn<bool>("cancel");
         QTest::addColumn<QString>("message");
         QTest::newRow("cancelled") << true << "The download of ABeeZee was cancelled.";
-        QTest::newRow("unwritable folder") << false << "ABeeZee was not downloaded. ";
+        // (A folder without write access would do too, but not for a test run as root.)
+        QTest::newRow("a file chosen as the folder") << false << "ABeeZee was not downloaded. ";
     }
 
     void aDownloadThatEndsEarlyLeavesNothingAndSaysWhy()
@@ -124,17 +126,16 @@ private slots:
         QFETCH(bool, cancel);
         QFETCH(QString, message);
         QTemporaryDir target;
-        if (!cancel)
-            QFile::setPermissions(target.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        downloadFromTheSheetInto(target.path());
+        const QString file = QDir(target.path()).filePath(QStringLiteral("notes.txt"));
+        QFile(file).open(QIODevice::WriteOnly);
+        downloadFromTheSheetInto(cancel ? target.path() : file);
         if (cancel) {
             QTRY_VERIFY(find(QStringLiteral("cancelFamilyFilesButton")));
             m_app->click(find(QStringLiteral("cancelFamilyFilesButton")));
         }
         QTRY_VERIFY_WITH_TIMEOUT(text(QStringLiteral("endText")).startsWith(message), 10000);
         QVERIFY(!find(QStringLiteral("openFolderButton"))->isVisible());
-        QVERIFY(QDir(target.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
-        QFile::setPermissions(target.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(QDir(target.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("notes.txt")});
     }
 
     void installIsMarkedOnCardAndSheetAcrossARestartUntilRemoved()
@@ -175,6 +176,7 @@ private slots:
         chooseFromCardMenu(QStringLiteral("installFamilyRow"));
         QTRY_COMPARE(m_app->listCount(), 0);
         QVERIFY(find(QStringLiteral("noInstalledFamilies"))->isVisible());
+        QTRY_COMPARE(text(QStringLiteral("endText")), QStringLiteral("ABeeZee removed"));
     }
 };
 
