@@ -6,6 +6,7 @@
 #include "letterwell_application.h"
 #include "platform/platform_services.h"
 #include "state/settings.h"
+#include "ui/shell/list_reading_order.h"
 #include "util/diagnostics.h"
 
 #include <QFontDatabase>
@@ -45,6 +46,7 @@ void main(QQuickView &view, PlatformServices &services)
     if (QQuickStyle::name() != u"Material")
         QQuickStyle::setStyle(QStringLiteral("Material"));
     registerIconFonts();
+    readListsInListOrder();
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     // A desktop window has no device orientation; the request only tells the platform which way
     // the content is laid out.

@@ -25,6 +25,9 @@ class WebFontLoader;
 // time, never kept. Nothing outside that folder is written or removed by an install or a removal,
 // except fontconfig's own cache, which `fc-cache` refreshes for the folder concerned.
 //
+// The files written are those the previews draw: each passed the loader's checks, and where the
+// sanitizer is installed they are its output, the form a browser's own sanitizer would accept.
+//
 // One job runs per family at a time; its progress and end are announced with the family's name.
 class FamilyFiles : public QObject {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "family_files/family_files.h"
 #include "family_files/family_licence.h"
 #include "font_fixtures.h"
+#include "fonts/font_sanitizer.h"
 #include "fonts/web_font_loader.h"
 #include "loopback_http_server.h"
 #include "recording_link_opener.h"
@@ -36,6 +37,21 @@ QByteArray contents(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A server's file as it reaches the disk: what the sanitizer makes of it where one is installed,
+// as the loader caches it, else the file itself.
+QByteArray asChecked(const QByteArray &font)
+{
+    const FontSanitizer sanitizer(FontSanitizer::installedProgram());
+    QTemporaryDir work;
+    const QString input = work.filePath(QStringLiteral("font.ttf"));
+    QFile file(input);
+    if (!sanitizer.isAvailable() || !file.open(QIODevice::WriteOnly) || file.write(font) != font.size())
+        return font;
+    file.close();
+    const FontSanitizer::Result result = sanitizer.sanitize(input, work.path(), qint64(64) << 20);
+    return result.outcome == FontSanitizer::Result::Sanitized ? result.data : font;
 }
 
 FontInfo record(const QString &name, const QString &licence)
@@ -188,8 +204,8 @@ private slots:
         QCOMPARE(entries(downloads()), QStringList({"Test Sans"}));
         QCOMPARE(entries(folder), QStringList({"OFL.txt", "TestSans-Bold.ttf", "TestSans-BoldItalic.ttf",
                                                "TestSans-Italic.ttf", "TestSans-Regular.ttf"}));
-        QCOMPARE(contents(QDir(folder).filePath(QStringLiteral("TestSans-Regular.ttf"))), abeezeeRegular());
-        QCOMPARE(contents(QDir(folder).filePath(QStringLiteral("TestSans-BoldItalic.ttf"))), abeezeeItalic());
+        QCOMPARE(contents(QDir(folder).filePath(QStringLiteral("TestSans-Regular.ttf"))), asChecked(abeezeeRegular()));
+        QCOMPARE(contents(QDir(folder).filePath(QStringLiteral("TestSans-BoldItalic.ttf"))), asChecked(abeezeeItalic()));
         QCOMPARE(contents(QDir(folder).filePath(QStringLiteral("OFL.txt"))), licenceText(QStringLiteral("ofl"))->text);
         QCOMPARE(progress.count(), 5);
         // Only a folder written here opens in the file manager.

@@ -29,6 +29,7 @@ Rectangle {
         Item { width: 20; height: 1 }
 
         PropertyValueCell {
+            id: sizeCell
             anchors.verticalCenter: parent.verticalCenter
             caption: "size"
             value: SizeSlider.oneDecimal(FontProperties.fontSize)
@@ -45,6 +46,7 @@ Rectangle {
             // keys move the size by a whole unit, stored as a drag there would store it.
             focusPolicy: Qt.TabFocus
             value: FontProperties.fontSize
+            Accessible.name: AccessibleNames.settingWithValue("size", sizeCell.value)
             onMoved: SizeSlider.moved(value)
             Keys.onPressed: event => {
                 const direction = event.key === Qt.Key_Right || event.key === Qt.Key_Up ? 1
@@ -64,6 +66,13 @@ Rectangle {
             name: "compare"
             color: AppTheme.bodyTextColor
             anchors.verticalCenter: parent.verticalCenter
+            // Held with the pointer; a screen reader's press turns the comparison on or off.
+            Accessible.role: Accessible.Button
+            Accessible.name: AccessibleNames.compare
+            Accessible.description: AccessibleNames.compareDescription(BaseFont.fontName)
+            Accessible.checkable: true
+            Accessible.checked: FontProperties.showComparison
+            Accessible.onPressAction: FontProperties.showComparison = !FontProperties.showComparison
 
             MouseArea {
                 anchors.fill: parent
@@ -72,6 +81,11 @@ Rectangle {
                 onReleased: FontProperties.showComparison = false
                 // A press that slides off or is taken away ends the comparison too.
                 onCanceled: FontProperties.showComparison = false
+            }
+            // Held Space or Enter compares as a held press does.
+            KeyboardPress {
+                ringOutset: 6
+                onHeldChanged: FontProperties.showComparison = held
             }
         }
 

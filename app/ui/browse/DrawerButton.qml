@@ -11,6 +11,9 @@ ItemDelegate {
 
     property string iconName
 
+    // A screen reader's press acts as a click (buttons of this Qt version leave it unanswered).
+    Accessible.onPressAction: clicked()
+
     contentItem: Row {
         spacing: 5
         Icon {

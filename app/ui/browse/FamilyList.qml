@@ -14,6 +14,9 @@ PagedListView {
     // Whether the cards follow the preview size (see FontCell.live).
     property bool live: true
 
+    Accessible.role: Accessible.List
+    Accessible.name: AccessibleNames.families
+
     cacheBuffer: 400
     reuseItems: true
     delegate: FontCell {

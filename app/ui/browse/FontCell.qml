@@ -21,7 +21,7 @@ Item {
     property bool live: true
     readonly property bool isBase: BaseFont.fontName === info.name
     // Re-read whenever the favourites change.
-    readonly property bool isFavorite: Favorites.methodNames.includes(info.method)
+    readonly property bool isFavorite: Favorites.methodNames.length >= 0 && Favorites.isFavorite(info.method)
     // Re-read whenever a family is installed or removed.
     readonly property bool isInstalled: FamilyFiles.installedFamilies.includes(info.name)
     readonly property color headerColor: AppTheme.alpha(AppTheme.bodyTextColor, 0.6)
@@ -39,6 +39,13 @@ Item {
             return
         event.accepted = true
     }
+
+    // A list entry named by the family it shows; pressing it opens the information sheet, as a tap
+    // does. Why its font is not drawn yet, when that is so, is its description.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleNames.familyCard(info.name, info.category, isBase)
+    Accessible.description: fontState.visible ? fontState.explanation : ""
+    Accessible.onPressAction: Navigation.showFontBottomSheet(cell.info)
 
     Rectangle {
         visible: cell.showSeparator
@@ -130,6 +137,7 @@ Item {
             }
 
             FontStateIcon {
+                id: fontState
                 anchors.verticalCenter: parent.verticalCenter
                 face: familyFace
             }
@@ -193,11 +201,16 @@ Item {
             width: AppTheme.iconButtonSize
             height: AppTheme.iconButtonSize
             contentItem: FavoriteIcon { isFavorite: cell.isFavorite }
-            onClicked: Favorites.toggle(cell.info.method)
+            Accessible.name: AccessibleNames.favoriteButton(cell.info.name, cell.isFavorite)
+            onClicked: {
+                Announcements.announce(AccessibleNames.favoriteChanged(cell.info.name, !cell.isFavorite))
+                Favorites.toggle(cell.info.method)
+            }
         }
 
         CopyButton {
             objectName: "copyButton"
+            Accessible.name: AccessibleNames.copyFamily(cell.info.name)
             note: Snippets.copyNote(cell.info)
             onClicked: Snippets.copyToClipboard(cell.info.method)
         }

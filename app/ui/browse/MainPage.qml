@@ -77,6 +77,7 @@ AppPage {
                 objectName: "drawerButton"
                 visible: page.isHome
                 iconName: "menu"
+                Accessible.name: AccessibleNames.openMenu
                 onClicked: page.openDrawer()
             }
         ]
@@ -92,6 +93,7 @@ AppPage {
         AppBarButton {
             objectName: "searchButton"
             iconName: "search"
+            Accessible.name: page.isSearching ? AccessibleNames.closeSearch : AccessibleNames.searchFamilies
             onClicked: page.setSearching(!page.isSearching)
         }
     }

@@ -63,6 +63,9 @@ Item {
         height: parent.height
         x: -width * (1 - drawer.progress)
         color: AppTheme.primaryColor
+        // A dialog by name: as the keyboard moves into it, a screen reader says the menu has opened.
+        Accessible.role: Accessible.Dialog
+        Accessible.name: AccessibleNames.menu
 
         // Swallows taps on the panel's own background.
         MouseArea { anchors.fill: parent }
@@ -77,7 +80,7 @@ Item {
                 contentHeight: chips.height
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: ScrollBar { Accessible.name: AccessibleNames.categoriesAndScripts }
 
                 Column {
                     id: chips
@@ -96,6 +99,7 @@ Item {
                                 objectName: "drawerCategoryChip"
                                 ringColour: AppTheme.onColourColor
                                 text: modelData
+                                Accessible.description: AccessibleNames.categoryFamilies(text)
                                 onClicked: Navigation.showCategory(modelData)
                             }
                         }
@@ -121,6 +125,7 @@ Item {
                                 textSize: AppTheme.scriptChipTextSize
                                 color: AppTheme.scriptChipColor
                                 textColor: AppTheme.scriptChipTextColor
+                                Accessible.description: AccessibleNames.scriptFamilies(text)
                                 onClicked: Navigation.showScript(modelData)
                             }
                         }
@@ -170,6 +175,7 @@ Item {
                 }
                 Item { width: 1; height: 8 }
                 DrawerButton {
+                    id: darkModeRow
                     objectName: "darkModeRow"
                     width: parent.width
                     iconName: "brightness"
@@ -181,6 +187,11 @@ Item {
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                         checked: ThemeSwitcher.dark
                         checkedColour: AppTheme.lightBlue
+                        Accessible.name: darkModeRow.text
+                        Accessible.onToggleAction: {
+                            toggle()
+                            toggled()
+                        }
                         onToggled: {
                             drawer.switchTheme()
                             // Shows the theme from now on, whoever changes it.

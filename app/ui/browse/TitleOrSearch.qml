@@ -38,6 +38,8 @@ Item {
         color: AppTheme.fieldTextColor
         selectByMouse: true
         font.pixelSize: AppTheme.searchTextSize
+        Accessible.name: AccessibleNames.searchField
+        Accessible.searchEdit: true
         background: Rectangle {
             color: AppTheme.fieldColor
             radius: 20
@@ -60,6 +62,7 @@ Item {
             height: 32
             anchors { right: parent.right; verticalCenter: parent.verticalCenter; verticalCenterOffset: -3 }
             contentItem: Icon { name: "close"; size: 18; color: AppTheme.fieldIconColor }
+            Accessible.name: AccessibleNames.clearSearch
             onClicked: {
                 field.clear()
                 titleOrSearch.cleared()

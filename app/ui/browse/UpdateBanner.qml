@@ -15,6 +15,8 @@ ItemDelegate {
     property string downloadUrl
 
     height: AppTheme.bannerHeight
+    Accessible.name: AccessibleNames.downloadUpdate(newVersion)
+    Accessible.onPressAction: clicked()
     background: Rectangle { color: AppTheme.blue }
     contentItem: Item {
         Row {

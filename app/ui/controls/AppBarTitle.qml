@@ -23,4 +23,6 @@ PlainText {
     font.pixelSize: AppTheme.appBarTitleSize
     elide: Text.ElideRight
     verticalAlignment: Text.AlignVCenter
+    Accessible.role: Accessible.Heading
+    Accessible.name: text
 }

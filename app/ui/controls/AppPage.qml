@@ -20,6 +20,8 @@ Page {
     }
 
     background: Rectangle { color: AppTheme.backgroundColor }
+    // A screen is named by its title, or else by its app bar's.
+    Accessible.name: title.length > 0 ? title : (header as AppBar)?.title ?? ""
 
     StackView.onActivated: restoreFocus()
     Component.onCompleted: {

@@ -8,5 +8,6 @@ import Letterwell
 AppBarButton {
     objectName: "backButton"
     iconName: "back"
+    Accessible.name: AccessibleNames.back
     onClicked: Navigation.back()
 }

@@ -26,4 +26,6 @@ IconButton {
     ToolTip.visible: button.note !== "" && (hover.hovered || button.visualFocus)
     ToolTip.text: button.note
     ToolTip.delay: 300
+    // A screen reader says the note with the button.
+    Accessible.description: note
 }

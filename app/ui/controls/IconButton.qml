@@ -15,6 +15,13 @@ ToolButton {
     property color discColour: AppTheme.bodyTextColor
     property color ringColour: AppTheme.focusRingColor
 
+    // A screen reader's press acts as a click (buttons of this Qt version leave it unanswered), and
+    // so do Enter and Return, which the style leaves to whatever holds the button (a card would
+    // open its sheet).
+    Accessible.onPressAction: clicked()
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
     background: Item {
         implicitWidth: AppTheme.iconButtonSize
         implicitHeight: AppTheme.iconButtonSize

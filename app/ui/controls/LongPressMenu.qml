@@ -103,6 +103,7 @@ Popup {
         focusPolicy: Qt.TabFocus
         FocusRing { shown: row.visualFocus }
         width: parent ? parent.width : 0
+        Accessible.onPressAction: clicked()
         contentItem: PlainText {
             text: row.text
             color: row.enabled ? AppTheme.bodyTextColor : AppTheme.styleCaptionColor

@@ -65,10 +65,15 @@ Item {
         verticalAlignment: Text.AlignVCenter
         color: AppTheme.bodyTextColor
         font.pixelSize: AppTheme.imageFailureTextSize
+        Accessible.role: Accessible.Button
+        Accessible.name: AccessibleNames.loadImageAgain
+        Accessible.description: text
+        Accessible.onPressAction: view.retry()
 
         MouseArea {
             anchors.fill: parent
             onClicked: view.retry()
         }
+        KeyboardPress { onActivated: view.retry() }
     }
 }

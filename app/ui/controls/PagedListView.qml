@@ -86,6 +86,7 @@ ListView {
     ScrollBar {
         id: scrollBar
         objectName: "listScrollBar"
+        Accessible.name: list.Accessible.name
         parent: list
         anchors { top: parent.top; right: parent.right; bottom: parent.bottom }
         orientation: Qt.Vertical

@@ -26,6 +26,12 @@ Item {
     width: AppTheme.valueCellWidth
     height: column.height
 
+    // A tappable cell is a button (its name given where it is used); the others only repeat their
+    // slider's value, which the slider's own name carries.
+    Accessible.role: Accessible.Button
+    Accessible.ignored: !tappable
+    Accessible.onPressAction: if (tappable) tapped()
+
     Column {
         id: column
         width: parent.width
@@ -76,5 +82,11 @@ Item {
         anchors.fill: parent
         enabled: cell.tappable
         onClicked: cell.tapped()
+    }
+
+    KeyboardPress {
+        enabled: cell.tappable
+        ringOutset: 4
+        onActivated: cell.tapped()
     }
 }

@@ -18,6 +18,8 @@ AbstractButton {
     implicitHeight: AppTheme.chipHeight
     implicitWidth: implicitContentWidth + 24
     focusPolicy: Qt.TabFocus
+    // A screen reader's press acts as a click (buttons of this Qt version leave it unanswered).
+    Accessible.onPressAction: clicked()
     background: Rectangle {
         radius: height / 2
         color: chip.color

@@ -49,6 +49,8 @@ Rectangle {
 
             PropertyValueCell {
                 objectName: "ratioCell"
+                Accessible.name: AccessibleNames.resetSetting("ratio")
+                Accessible.description: AccessibleNames.settingWithValue("ratio", value)
                 caption: "ratio"
                 captionColor: AppTheme.captionColorFor(barState.ratioOnStep)
                 value: barState.ratioText
@@ -59,6 +61,7 @@ Rectangle {
             }
             BarSlider {
                 objectName: "ratioSlider"
+                Accessible.name: AccessibleNames.settingWithValue("ratio", barState.ratioText)
                 range: barState.ratioRange
                 value: barState.ratio
                 onChosen: position => barState.moveRatio(position)
@@ -95,6 +98,7 @@ Rectangle {
             }
             BarSlider {
                 objectName: "detailSizeSlider"
+                Accessible.name: AccessibleNames.settingWithValue("size", barState.sizeText)
                 range: barState.sizeRange
                 value: barState.size
                 onChosen: position => barState.moveSize(position)
@@ -107,6 +111,7 @@ Rectangle {
                 Layout.preferredWidth: AppTheme.iconButtonSize
                 Layout.preferredHeight: AppTheme.iconButtonSize
                 focusPolicy: Qt.TabFocus
+                Accessible.name: AccessibleNames.expandBar(barState.expanded)
                 contentItem: Icon {
                     name: expandArrow.name
                     color: AppTheme.bodyTextColor
@@ -135,6 +140,8 @@ Rectangle {
 
             PropertyValueCell {
                 objectName: "weight" + roleRows.namePart + "Cell"
+                Accessible.name: AccessibleNames.resetSetting("weight" + roleRows.namePart)
+                Accessible.description: AccessibleNames.settingWithValue("weight" + roleRows.namePart, value)
                 captionContent: WeightGlyphPair {}
                 value: roleRows.role.weightText
                 valueObjectName: "weight" + roleRows.namePart + "Value"
@@ -144,12 +151,14 @@ Rectangle {
             }
             BarSlider {
                 objectName: "weight" + roleRows.namePart + "Slider"
+                Accessible.name: AccessibleNames.settingWithValue("weight" + roleRows.namePart, roleRows.role.weightText)
                 range: roleRows.owner.weightRange
                 value: roleRows.role.weight
                 onChosen: position => roleRows.role.moveWeight(position)
             }
             ItalicBox {
                 objectName: "italic" + roleRows.namePart + "Box"
+                spokenName: AccessibleNames.setting("italic" + roleRows.namePart)
                 checked: roleRows.role.italic
                 onToggled: value => roleRows.role.italic = value
             }
@@ -160,6 +169,8 @@ Rectangle {
 
             PropertyValueCell {
                 objectName: "letterSpacing" + roleRows.namePart + "Cell"
+                Accessible.name: AccessibleNames.resetSetting("letterSpacing" + roleRows.namePart)
+                Accessible.description: AccessibleNames.settingWithValue("letterSpacing" + roleRows.namePart, value)
                 iconName: "expandHorizontal"
                 captionColor: AppTheme.captionColorFor(roleRows.role.letterSpacingIsDefault)
                 value: roleRows.role.letterSpacingText
@@ -169,6 +180,7 @@ Rectangle {
             }
             BarSlider {
                 objectName: "letterSpacing" + roleRows.namePart + "Slider"
+                Accessible.name: AccessibleNames.settingWithValue("letterSpacing" + roleRows.namePart, roleRows.role.letterSpacingText)
                 range: roleRows.owner.letterSpacingRange
                 value: roleRows.role.letterSpacing
                 keyStepsDown: true
@@ -176,6 +188,8 @@ Rectangle {
             }
             PropertyValueCell {
                 objectName: "lineSpacing" + roleRows.namePart + "Cell"
+                Accessible.name: AccessibleNames.resetSetting("lineSpacing" + roleRows.namePart)
+                Accessible.description: AccessibleNames.settingWithValue("lineSpacing" + roleRows.namePart, value)
                 iconName: "expandVertical"
                 captionColor: AppTheme.captionColorFor(roleRows.role.lineSpacingIsDefault)
                 value: roleRows.role.lineHeightText
@@ -185,6 +199,7 @@ Rectangle {
             }
             BarSlider {
                 objectName: "lineSpacing" + roleRows.namePart + "Slider"
+                Accessible.name: AccessibleNames.settingWithValue("lineSpacing" + roleRows.namePart, roleRows.role.lineHeightText)
                 range: roleRows.owner.lineSpacingRange
                 value: roleRows.role.lineSpacing
                 onChosen: position => roleRows.role.moveLineSpacing(position)

@@ -30,4 +30,6 @@ PlainText {
     topPadding: AppTheme.detailHeaderVerticalMargin
     bottomPadding: AppTheme.detailHeaderVerticalMargin
     wrapMode: Text.Wrap
+    Accessible.role: Accessible.Heading
+    Accessible.name: text
 }

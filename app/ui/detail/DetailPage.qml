@@ -17,7 +17,7 @@ AppPage {
 
     property fontInfo info
     // Re-read whenever the favourites change.
-    readonly property bool isFavorite: Favorites.methodNames.includes(info.method)
+    readonly property bool isFavorite: Favorites.methodNames.length >= 0 && Favorites.isFavorite(info.method)
     readonly property bool isInstalled: FamilyFiles.installedFamilies.includes(info.name)
     readonly property bool filesBusy: FamilyFiles.busyFamilies.includes(info.name)
 
@@ -49,7 +49,11 @@ AppPage {
                 size: AppTheme.iconSize
                 activeHeartColor: AppTheme.onColourColor
             }
-            onClicked: Favorites.toggle(page.info.method)
+            Accessible.name: AccessibleNames.favoriteButton(page.info.name, page.isFavorite)
+            onClicked: {
+                Announcements.announce(AccessibleNames.favoriteChanged(page.info.name, !page.isFavorite))
+                Favorites.toggle(page.info.method)
+            }
         }
         AppBarButton {
             objectName: "detailDownloadButton"
@@ -80,6 +84,8 @@ AppPage {
         objectName: "detailList"
         anchors.fill: parent
         model: pageState.rows
+        Accessible.role: Accessible.List
+        Accessible.name: AccessibleNames.stylesAndPairings(page.info.name)
         // Every row is made at once, so the list knows its exact height. (A list that makes only
         // the rows on screen estimates the rest from the rows it has made; the rows here differ
         // widely in height, and at the end of the list each move made other rows, which changed

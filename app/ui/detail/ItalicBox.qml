@@ -12,6 +12,8 @@ Item {
     id: box
 
     property bool checked: false
+    // What a screen reader calls the check box.
+    property string spokenName
     // The flag's new value, from a tap or from the check box.
     signal toggled(bool value)
 
@@ -33,6 +35,11 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             // Tab reaches the box (Space flips it); the mouse leaves the keyboard with the list.
             focusPolicy: Qt.TabFocus
+            Accessible.name: box.spokenName
+            Accessible.onToggleAction: {
+                toggle()
+                toggled()
+            }
             Material.accent: AppTheme.lightBlue
             onToggled: box.toggled(checked)
 

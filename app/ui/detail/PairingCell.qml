@@ -20,6 +20,9 @@ Item {
     signal menuRequested()
 
     implicitHeight: column.implicitHeight
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleNames.pairingRow(cellState.titleFamily, cellState.titleSizeText, cellState.bodyFamily,
+                                                cellState.bodySizeText)
 
     PairingCellState {
         id: cellState
@@ -64,13 +67,19 @@ Item {
                         size: AppTheme.swapIconSize
                         color: cellState.swapped ? AppTheme.swappedIconColor : AppTheme.faintIconColor
                     }
-                    onClicked: cellState.swap()
+                    Accessible.name: AccessibleNames.swap
+                    Accessible.description: AccessibleNames.swapDescription(cellState.titleFamily, cellState.bodyFamily)
+                    onClicked: {
+                        cellState.swap()
+                        Announcements.announce(AccessibleNames.swapDescription(cellState.titleFamily, cellState.bodyFamily))
+                    }
                 }
 
                 CopyButton {
                     objectName: "pairingCopyButton"
                     width: AppTheme.pairingButtonsWidth / 2
                     height: AppTheme.pairingButtonsWidth / 2
+                    Accessible.name: AccessibleNames.copyPairing(cellState.titleFamily, cellState.bodyFamily)
                     note: cellState.copyNote
                     onClicked: cellState.copy()
                 }

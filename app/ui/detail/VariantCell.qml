@@ -19,6 +19,8 @@ Item {
     signal menuRequested()
 
     implicitHeight: column.implicitHeight
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleNames.styleRow(info.name, variant)
 
     Column {
         id: column
@@ -43,6 +45,9 @@ Item {
                 id: copyButton
                 objectName: "variantCopyButton"
                 anchors.right: parent.right
+                Accessible.name: AccessibleNames.copyStyle(cell.variant)
+                Accessible.description: AccessibleNames.withNote(
+                    AccessibleNames.copyStyleDescription(cell.info.name, cell.variant), copyButton.note)
                 note: Snippets.copyNote(cell.info)
                 onClicked: Snippets.copyToClipboard(cell.info.method, FontProperties.letterSpacing,
                                                     FontProperties.lineSpacing, cell.variant)

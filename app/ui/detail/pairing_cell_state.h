@@ -60,6 +60,9 @@ class PairingCellState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(int titleWeight READ titleWeight NOTIFY lookChanged)
     Q_PROPERTY(int bodyWeight READ bodyWeight NOTIFY lookChanged)
     Q_PROPERTY(QString label READ label NOTIFY lookChanged)
+    // The two sizes as the label writes them.
+    Q_PROPERTY(QString titleSizeText READ titleSizeText NOTIFY lookChanged)
+    Q_PROPERTY(QString bodySizeText READ bodySizeText NOTIFY lookChanged)
     // What to know before using the copied lines (see Snippets::pairingCopyNote); empty when
     // nothing, and until the pairing family's record has been looked up.
     Q_PROPERTY(QString copyNote READ copyNote NOTIFY copyNoteChanged)
@@ -91,6 +94,8 @@ public:
     int titleWeight() const;
     int bodyWeight() const;
     QString label() const;
+    QString titleSizeText() const { return m_sizes.titleText; }
+    QString bodySizeText() const { return m_sizes.bodyText; }
     QString copyNote() const;
 
     // Exchanges the two families' roles and stores the new state in the swap table.

@@ -48,6 +48,8 @@ AppPage {
         ToolButton {
             objectName: "saveButton"
             height: AppTheme.appBarButtonSize
+            Accessible.name: AccessibleNames.save
+            Accessible.onPressAction: clicked()
             contentItem: PlainText {
                 text: "Save"
                 color: AppTheme.appBarForegroundColor
@@ -64,7 +66,7 @@ AppPage {
         anchors.fill: parent
         contentHeight: fields.height
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar { Accessible.name: AccessibleNames.exampleTexts }
 
         Column {
             id: fields
@@ -74,23 +76,28 @@ AppPage {
             bottomPadding: 10
 
             EditorHeader {
+                id: exampleHeader
                 width: parent.width
                 text: "Example Text"
                 resetObjectName: "resetExampleText"
+                resetName: AccessibleNames.resetExampleText
                 onReset: exampleField.text = ExampleTextEditor.defaultExampleText
             }
             EditorField {
                 id: exampleField
                 objectName: "exampleTextField"
                 width: parent.width
+                Accessible.name: AccessibleNames.editorField(exampleHeader.text)
             }
             LengthNote { objectName: "exampleTextFieldLengthNote"; length: exampleField.length }
             EditorDivider {}
 
             EditorHeader {
+                id: pairingHeader
                 width: parent.width
                 text: "Pairing Example Text"
                 resetObjectName: "resetPairingText"
+                resetName: AccessibleNames.resetPairingTexts
                 onReset: {
                     pairingTitleField.text = ExampleTextEditor.defaultPairingTitleText
                     pairingSubField.text = ExampleTextEditor.defaultPairingSubText
@@ -100,6 +107,7 @@ AppPage {
                 id: pairingTitleField
                 objectName: "pairingTitleField"
                 width: parent.width
+                Accessible.name: AccessibleNames.editorField(pairingHeader.text, "title")
             }
             LengthNote { objectName: "pairingTitleFieldLengthNote"; length: pairingTitleField.length }
             Item { width: 1; height: 8 }
@@ -112,11 +120,14 @@ AppPage {
                 padding: AppTheme.editorFieldPadding
                 height: Math.min(pairingSubField.implicitHeight, 10 * metrics.lineSpacing) + topPadding + bottomPadding
                 background: EditorFieldBackground { focused: pairingSubField.activeFocus }
+                ScrollBar.vertical.Accessible.name: pairingSubField.Accessible.name
+                ScrollBar.horizontal.Accessible.name: pairingSubField.Accessible.name
                 Component.onCompleted: contentItem.clip = true
 
                 TextArea {
                     id: pairingSubField
                     objectName: "pairingSubField"
+                    Accessible.name: AccessibleNames.editorField(pairingHeader.text, "body")
                     color: AppTheme.fieldTextColor
                     Material.accent: AppTheme.focusedOutlineColor
                     padding: 0

@@ -11,6 +11,8 @@ Item {
 
     property alias text: label.text
     property string resetObjectName
+    // What a screen reader calls the "Reset" button.
+    property string resetName
     signal reset()
 
     implicitHeight: Math.max(label.implicitHeight, resetButton.implicitHeight)
@@ -30,6 +32,8 @@ Item {
         anchors { left: parent.left; verticalCenter: parent.verticalCenter }
         font: bebas.font
         color: AppTheme.bodyTextColor
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
     }
 
     Button {
@@ -39,6 +43,8 @@ Item {
         flat: true
         text: "Reset"
         font.family: bebasButton.qtFamily
+        Accessible.name: header.resetName
+        Accessible.onPressAction: clicked()
         onClicked: header.reset()
     }
 }

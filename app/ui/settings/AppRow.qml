@@ -23,6 +23,8 @@ Item {
     signal tapped()
 
     height: AppTheme.appRowHeight
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleNames.otherApp(title, desc)
 
     Rectangle {
         anchors.fill: parent
@@ -84,12 +86,14 @@ Item {
         PlatformMark {
             objectName: "androidMark"
             name: "android"
+            appTitle: row.title
             url: row.androidUrl
             flutter: row.androidFlutter
         }
         PlatformMark {
             objectName: "appleMark"
             name: "apple"
+            appTitle: row.title
             url: row.iosUrl
             flutter: row.iosFlutter
         }
@@ -105,14 +109,23 @@ Item {
         id: mark
         property string url
         property bool flutter: false
+        property string appTitle
         visible: url.length > 0
         width: visible ? size : 0
         size: AppTheme.platformIconSize
         color: flutter ? AppTheme.flutterColor : AppTheme.iconColor
+        Accessible.role: Accessible.Link
+        Accessible.name: AccessibleNames.storePage(appTitle, name)
+        Accessible.description: url
+        Accessible.onPressAction: Links.launchUrlStr(mark.url)
 
         MouseArea {
             anchors { fill: parent; margins: -AppTheme.platformIconSpacing / 2 }
             onClicked: Links.launchUrlStr(mark.url)
+        }
+        KeyboardPress {
+            ringOutset: AppTheme.platformIconSpacing / 2
+            onActivated: Links.launchUrlStr(mark.url)
         }
     }
 }

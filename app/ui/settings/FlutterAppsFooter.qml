@@ -9,6 +9,8 @@ import Letterwell
 Item {
     objectName: "flutterAppsFooter"
     implicitHeight: legend.height + 2 * AppTheme.settingsHeaderPadding
+    Accessible.role: Accessible.StaticText
+    Accessible.name: AccessibleNames.flutterLegend
 
     Row {
         id: legend

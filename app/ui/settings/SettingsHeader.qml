@@ -13,4 +13,6 @@ PlainText {
     color: AppTheme.bodyTextColor
     font.pixelSize: AppTheme.bodyTextSize
     font.italic: true
+    Accessible.role: Accessible.Heading
+    Accessible.name: text
 }

@@ -23,6 +23,9 @@ ItemDelegate {
     rightPadding: AppTheme.settingsRowEndPadding
     topPadding: 0
     bottomPadding: 0
+    Accessible.name: title
+    Accessible.description: AccessibleNames.oneLine(value)
+    Accessible.onPressAction: if (enabled) clicked()
     onClicked: tapped()
 
     contentItem: RowLayout {

@@ -31,6 +31,8 @@ ItemDelegate {
     rightPadding: AppTheme.settingsRowEndPadding
     topPadding: 0
     bottomPadding: 0
+    Accessible.name: title
+    Accessible.onPressAction: clicked()
     onClicked: setEnable(!on)
 
     contentItem: RowLayout {
@@ -50,6 +52,11 @@ ItemDelegate {
             focusPolicy: Qt.NoFocus
             checkedColour: AppTheme.lightBlue
             checked: row.on
+            Accessible.name: row.title
+            Accessible.onToggleAction: {
+                toggle()
+                toggled()
+            }
             onToggled: {
                 row.setEnable(checked)
                 checked = Qt.binding(() => row.on)

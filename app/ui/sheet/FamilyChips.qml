@@ -42,6 +42,7 @@ Flickable {
         SheetChip {
             objectName: "categoryChip"
             text: strip.info.category
+            Accessible.description: AccessibleNames.categoryFamilies(text)
             onClicked: Navigation.showCategory(strip.info.category)
         }
 
@@ -54,6 +55,7 @@ Flickable {
                 textSize: AppTheme.scriptChipTextSize
                 color: AppTheme.scriptChipColor
                 textColor: AppTheme.scriptChipTextColor
+                Accessible.description: AccessibleNames.scriptFamilies(text)
                 onClicked: Navigation.showScript(modelData)
             }
         }

@@ -25,6 +25,10 @@ Column {
         color: facts.info.designerIsLink ? AppTheme.linkColor : AppTheme.bodyTextColor
         font.pixelSize: AppTheme.bodyTextSize
         elide: Text.ElideRight
+        Accessible.role: facts.info.designerIsLink ? Accessible.Link : Accessible.StaticText
+        Accessible.name: text
+        Accessible.description: facts.info.designerIsLink ? AccessibleNames.designerFamilies(facts.info.designers[0]) : ""
+        Accessible.onPressAction: if (facts.info.designerIsLink) Navigation.showDesigner(facts.info.designers[0])
         activeFocusOnTab: facts.info.designerIsLink
         Keys.onReturnPressed: Navigation.showDesigner(facts.info.designers[0])
         Keys.onEnterPressed: Navigation.showDesigner(facts.info.designers[0])
@@ -44,12 +48,18 @@ Column {
         color: AppTheme.bodyTextColor
         font.pixelSize: AppTheme.bodyTextSize
         font.weight: Font.DemiBold
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 
     Item {
         id: linkLine
         width: facts.width - 20
         height: 20
+        Accessible.role: Accessible.Link
+        Accessible.name: AccessibleNames.webPage(facts.info.name)
+        Accessible.description: facts.info.url
+        Accessible.onPressAction: Links.launchUrlStr(facts.info.url)
 
         Row {
             anchors.centerIn: parent

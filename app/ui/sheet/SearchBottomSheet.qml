@@ -21,7 +21,7 @@ Item {
     // The screen the sheet is open on.
     property AppPage page
     // Re-read whenever the favourites change.
-    readonly property bool isFavorite: Favorites.methodNames.includes(info.method)
+    readonly property bool isFavorite: Favorites.methodNames.length >= 0 && Favorites.isFavorite(info.method)
     // Re-read whenever a family's files are written or removed.
     readonly property bool isInstalled: FamilyFiles.installedFamilies.includes(info.name)
     readonly property bool filesBusy: FamilyFiles.busyFamilies.includes(info.name)
@@ -47,6 +47,9 @@ Item {
     // Enter or Space opens the family's detail screen (a focused button of the sheet takes its own
     // keys first).
     focus: true
+    // Named, the sheet is announced when it opens and takes the keyboard.
+    Accessible.role: Accessible.Dialog
+    Accessible.name: AccessibleNames.familySheet(info.name)
     Keys.onPressed: event => {
         if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
             return
@@ -158,7 +161,11 @@ Item {
                                         width: AppTheme.iconButtonSize
                                         height: AppTheme.iconButtonSize
                                         contentItem: FavoriteIcon { isFavorite: sheet.isFavorite }
-                                        onClicked: Favorites.toggle(sheet.info.method)
+                                        Accessible.name: AccessibleNames.favoriteButton(sheet.info.name, sheet.isFavorite)
+                                        onClicked: {
+                                            Announcements.announce(AccessibleNames.favoriteChanged(sheet.info.name, !sheet.isFavorite))
+                                            Favorites.toggle(sheet.info.method)
+                                        }
                                     }
 
                                     WebFont {
@@ -173,6 +180,8 @@ Item {
                                         text: sheet.info.name
                                         font: nameFace.font
                                         color: AppTheme.bodyTextColor
+                                        Accessible.role: Accessible.Heading
+                                        Accessible.name: text
                                     }
 
                                     IconButton {
@@ -186,6 +195,7 @@ Item {
                                             size: AppTheme.smallIconSize
                                             color: AppTheme.bodyTextColor
                                         }
+                                        Accessible.name: AccessibleNames.openDetail(sheet.info.name)
                                         onClicked: Navigation.showDetail(sheet.info)
                                     }
                                 }

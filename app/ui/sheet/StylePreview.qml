@@ -15,6 +15,8 @@ Column {
     property string text
 
     clip: true
+    Accessible.role: Accessible.StaticText
+    Accessible.name: AccessibleNames.styleName(styleKey)
 
     PlainText {
         objectName: "styleCaption"

@@ -58,6 +58,7 @@ Item {
         endMessage = message
         endFolder = folder
         endTimer.restart()
+        Announcements.announce(message)
     }
 
     function endText(family, action, ok, folder, error) {

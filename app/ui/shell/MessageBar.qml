@@ -22,6 +22,7 @@ Rectangle {
     function show(text) {
         message = text + "\n" + "copied to clipboard"
         shown = true
+        Announcements.announce(AccessibleNames.copied(text))
         hideTimer.restart()
     }
 

@@ -61,6 +61,8 @@ Item {
     MessageBar {}
     PreferencesNotice {}
 
+    Announcer {}
+
     // Modal menus and the drawer block these while they are open and close themselves on Escape.
     Shortcut {
         sequence: "Escape"

@@ -99,3 +99,8 @@ ExampleTextEditor *ExampleTextEditorSingleton::create(QQmlEngine *engine, QJSEng
     LetterwellApplication &application = LetterwellApplication::of(engine);
     return new ExampleTextEditor(application.settings(), application.fontProperties());
 }
+
+AccessibleNames *AccessibleNamesSingleton::create(QQmlEngine *, QJSEngine *)
+{
+    return new AccessibleNames;
+}

@@ -19,6 +19,7 @@
 #include "state/theme_switcher.h"
 #include "ui/controls/size_slider.h"
 #include "ui/editor/example_text_editor.h"
+#include "ui/shell/accessible_names.h"
 #include "ui/shell/links.h"
 #include "ui/shell/style_keys.h"
 #include "ui/shell/vocabularies.h"
@@ -161,4 +162,13 @@ struct ExampleTextEditorSingleton {
     QML_SINGLETON
 public:
     static ExampleTextEditor *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct AccessibleNamesSingleton {
+    Q_GADGET
+    QML_FOREIGN(AccessibleNames)
+    QML_NAMED_ELEMENT(AccessibleNames)
+    QML_SINGLETON
+public:
+    static AccessibleNames *create(QQmlEngine *, QJSEngine *);
 };

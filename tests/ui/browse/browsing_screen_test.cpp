@@ -200,6 +200,14 @@ private slots:
         shown.start();
         QTRY_VERIFY_WITH_TIMEOUT(!message->isVisible(), 4500);
         QVERIFY2(shown.elapsed() > 2500, qPrintable(QString::number(shown.elapsed())));
+
+        // Return on the focused button copies too, and leaves the card's sheet closed.
+        QGuiApplication::clipboard()->clear();
+        in(cell(QStringLiteral("aBeeZee")), "copyButton")->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&m_app->window(), Qt::Key_Return);
+        QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+        QTest::qWait(300);
+        QVERIFY(!m_app->find(QStringLiteral("fontBottomSheet")));
     }
 
     // The confirmation lies over the bottom bar: a drag of the size slider beneath it still moves
@@ -428,6 +436,23 @@ private slots:
         QCOMPARE(comparison->property("text"), in(cell(QStringLiteral("aBeeZee")), "previewText")->property("text"));
         m_app->release(button);
         QVERIFY(!application().fontProperties().showComparison());
+        QVERIFY(!comparison->isVisible());
+
+        // From the keyboard: Tab reaches it after the size slider, and it compares while Space is
+        // held down, auto-repeat included.
+        QQuickWindow &window = m_app->window();
+        bool reached = false;
+        for (int press = 0; press < 80 && !reached; ++press) {
+            QTest::keyClick(&window, Qt::Key_Tab);
+            reached = window.activeFocusItem() && window.activeFocusItem()->parentItem() == button;
+        }
+        QVERIFY(reached);
+        QTest::keyPress(&window, Qt::Key_Space);
+        QVERIFY(comparison->isVisible());
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+        QCoreApplication::sendEvent(&window, &repeat);
+        QVERIFY(comparison->isVisible());
+        QTest::keyRelease(&window, Qt::Key_Space);
         QVERIFY(!comparison->isVisible());
     }
 };

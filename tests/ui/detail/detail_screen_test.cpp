@@ -596,6 +596,11 @@ private slots:
         QCOMPARE(properties().letterSpacing2(), 0.8);
         press(Qt::Key_Left, 9);
         QCOMPARE(properties().letterSpacing2(), -0.1);
+        // The cell before the slider resets it, as a tap on it does.
+        QTest::keyClick(&window, Qt::Key_Backtab);
+        QTest::keyClick(&window, Qt::Key_Space);
+        QCOMPARE(properties().letterSpacing2(), 0.0);
+        QCOMPARE(window.activeFocusItem()->parentItem(), find(QStringLiteral("letterSpacing2Value"))->parentItem()->parentItem());
         QVERIFY(tabTo(QStringLiteral("ratioSlider")));
         press(Qt::Key_Right, 9);
         QVERIFY(qAbs(properties().ratio() - 2.5) < 1e-9);

@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "list_reading_order.h"
+
+#include <QAccessible>
+#include <QtQuick/private/qaccessiblequickitem_p.h>
+#include <QtQuick/private/qquickitem_p.h>
+
+#include <algorithm>
+
+namespace {
+
+class ListInReadingOrder : public QAccessibleQuickItem {
+public:
+    using QAccessibleQuickItem::QAccessibleQuickItem;
+
+    int childCount() const override { return int(orderedChildren().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QQuickItem *> children = orderedChildren();
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index]) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(orderedChildren().indexOf(qobject_cast<QQuickItem *>(child->object()))) : -1;
+    }
+
+private:
+    // The rows from top to bottom (those set aside for reuse left out), then what the view holds
+    // beside its rows (its scroll bar) in Qt's order.
+    QList<QQuickItem *> orderedChildren() const
+    {
+        const auto *content = item()->property("contentItem").value<QQuickItem *>();
+        QList<QQuickItem *> rows;
+        QList<QQuickItem *> others;
+        for (QQuickItem *child : childItems()) {
+            if (!content || !content->isAncestorOf(child))
+                others.append(child);
+            else if (!QQuickItemPrivate::get(child)->culled)
+                rows.append(child);
+        }
+        std::stable_sort(rows.begin(), rows.end(), [content](QQuickItem *a, QQuickItem *b) {
+            return a->mapToItem(content, QPointF()).y() < b->mapToItem(content, QPointF()).y();
+        });
+        return rows + others;
+    }
+};
+
+QAccessibleInterface *listInReadingOrder(const QString &, QObject *object)
+{
+    auto *item = qobject_cast<QQuickItem *>(object);
+    // Asked for as soon as anything inside the view is accessible, before the view's own
+    // accessible properties may be set: the view's type decides.
+    if (!item || !item->inherits("QQuickListView") || !QQuickItemPrivate::get(item)->isAccessible)
+        return nullptr;
+    return new ListInReadingOrder(item);
+}
+
+} // namespace
+
+void readListsInListOrder()
+{
+    static const bool installed = [] {
+        // Factories installed last are asked first, before Qt Quick's own.
+        QAccessible::installFactory(listInReadingOrder);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
