@@ -17,8 +17,8 @@ Popup {
     // The family whose files the menu offers; none for a row's menu.
     property fontInfo family
     readonly property bool showFamilyFiles: family.valid
-    readonly property bool familyBusy: FamilyFiles.busyFamilies.includes(family.name)
-    readonly property bool familyInstalled: FamilyFiles.installedFamilies.includes(family.name)
+    readonly property bool familyBusy: FamilyFiles.busyFamilies.length >= 0 && FamilyFiles.isBusy(family.name)
+    readonly property bool familyInstalled: FamilyFiles.installedFamilies.length >= 0 && FamilyFiles.isInstalled(family.name)
 
     parent: Overlay.overlay
     width: parent ? parent.width : 0

@@ -18,8 +18,8 @@ AppPage {
     property fontInfo info
     // Re-read whenever the favourites change.
     readonly property bool isFavorite: Favorites.methodNames.length >= 0 && Favorites.isFavorite(info.method)
-    readonly property bool isInstalled: FamilyFiles.installedFamilies.includes(info.name)
-    readonly property bool filesBusy: FamilyFiles.busyFamilies.includes(info.name)
+    readonly property bool isInstalled: FamilyFiles.installedFamilies.length >= 0 && FamilyFiles.isInstalled(info.name)
+    readonly property bool filesBusy: FamilyFiles.busyFamilies.length >= 0 && FamilyFiles.isBusy(info.name)
 
     keyboardItem: list
 

@@ -23,10 +23,18 @@ Popup {
 
     background: Rectangle { color: AppTheme.backgroundColor; radius: 4 }
 
-    onOpened: (toolkits.itemAt(Snippets.toolkitNames.indexOf(Snippets.codeFor)) as Item)?.forceActiveFocus(Qt.TabFocusReason)
+    // The keyboard starts at the chosen toolkit.
+    onOpened: {
+        for (let row = 0; row < toolkits.count; ++row) {
+            const option = toolkits.itemAt(row) as RadioDelegate
+            if (option && option.checked)
+                option.forceActiveFocus(Qt.TabFocusReason)
+        }
+    }
     onClosed: Navigation.restoreFocus()
 
-    contentItem: Column {
+    Column {
+        width: choice.availableWidth
         topPadding: 12
         bottomPadding: 8
 
@@ -38,6 +46,9 @@ Popup {
             font.weight: Font.Medium
             bottomPadding: 8
         }
+        // The options read the popup from inside their delegate (a scope of its own, which the
+        // linter cannot follow).
+        // qmllint disable unqualified
         Repeater {
             id: toolkits
             model: Snippets.toolkitNames
@@ -60,5 +71,6 @@ Popup {
                 FocusRing { shown: option.visualFocus }
             }
         }
+        // qmllint enable unqualified
     }
 }

@@ -23,8 +23,8 @@ Item {
     // Re-read whenever the favourites change.
     readonly property bool isFavorite: Favorites.methodNames.length >= 0 && Favorites.isFavorite(info.method)
     // Re-read whenever a family's files are written or removed.
-    readonly property bool isInstalled: FamilyFiles.installedFamilies.includes(info.name)
-    readonly property bool filesBusy: FamilyFiles.busyFamilies.includes(info.name)
+    readonly property bool isInstalled: FamilyFiles.installedFamilies.length >= 0 && FamilyFiles.isInstalled(info.name)
+    readonly property bool filesBusy: FamilyFiles.busyFamilies.length >= 0 && FamilyFiles.isBusy(info.name)
     // The size and text of the moment the sheet opened: read once, when it is made (see
     // Component.onCompleted), and kept while the sheet is open.
     property real previewSize: FontProperties.fontSize

@@ -24,6 +24,8 @@ Item {
     function download(info) {
         folderDialog.family = info
         folderDialog.currentFolder = fileUrl(FamilyFiles.downloadsFolder)
+        // Chosen unless the user picks another, so that an empty folder can be taken as it is.
+        folderDialog.selectedFolder = folderDialog.currentFolder
         folderDialog.open()
     }
 
@@ -106,7 +108,7 @@ Item {
         title: "Download " + family.name + " into"
         // Made before the frame is in its window, the chooser would not find the window by itself.
         parentWindow: panel.Window.window
-        onAccepted: panel.downloadInto(family, selectedFolder.toString())
+        onAccepted: panel.downloadInto(family, String(selectedFolder))
     }
 
     Timer {
@@ -136,7 +138,7 @@ Item {
 
                 PlainText {
                     objectName: "progressText"
-                    width: parent.width - cancelButton.width - parent.spacing
+                    width: parent.width - cancelButton.width - 8
                     anchors.verticalCenter: parent.verticalCenter
                     text: (jobBar.action === "download" ? "Downloading " : "Installing ") + jobBar.family
                           + (jobBar.total > 0 ? ": " + jobBar.done + " of " + jobBar.total + " files" : "…")
@@ -165,7 +167,7 @@ Item {
 
             PlainText {
                 objectName: "endText"
-                width: parent.width - actions.width - parent.spacing
+                width: parent.width - actions.width - 8
                 anchors.verticalCenter: parent.verticalCenter
                 text: panel.endMessage
                 color: AppTheme.onColourColor
