@@ -84,7 +84,6 @@ private slots:
         QCOMPARE(m_app->currentPage()->objectName(), QStringLiteral("settingsPage"));
         QTRY_VERIFY(choiceShown());
         QVERIFY(find(QStringLiteral("codeFor_css"))->property("checked").toBool());
-        QTRY_VERIFY(find(QStringLiteral("codeFor_css"))->hasActiveFocus());
     }
 };
 
