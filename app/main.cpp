@@ -3,13 +3,13 @@
 
 #include "main.h"
 
+#include "fonts/shipped_fonts.h"
 #include "letterwell_application.h"
 #include "platform/platform_services.h"
 #include "state/settings.h"
 #include "ui/shell/list_reading_order.h"
 #include "util/diagnostics.h"
 
-#include <QFontDatabase>
 #include <QLocale>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -23,7 +23,7 @@ const QString qmlRoot = QStringLiteral("qrc:/qt/qml/Letterwell/");
 void registerIconFonts()
 {
     for (const char *file : {":/fonts/MaterialIcons-Regular.ttf", ":/fonts/MaterialDesignIcons.ttf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        addResourceFont(QString::fromLatin1(file));
 }
 
 void showPreferencesError(QQuickView &view, const QString &reason)

@@ -3,6 +3,7 @@
 
 #include "font_registry.h"
 
+#include "application_font_list.h"
 #include "sfnt_integrity.h"
 #include "sfnt_renamer.h"
 
@@ -65,23 +66,18 @@ QString writeUnderNewName(const QByteArray &data)
 // application fonts, which the next font added takes over once this one is removed. Qt (6.4)
 // keeps open faces and glyph caches by that name, and may still hold the removed font's: the next
 // font of the slot was then drawn with the old one's letters. So the data goes to a file of a name
-// that is never used again (memory remains the fallback).
+// that is never used again, added without a rebuild of Qt's font list (application_font_list.h).
+// Memory remains the fallback, through Qt's own call.
 int addQuietly(const QByteArray &data, QString &file)
 {
     const QSignalBlocker quiet(qGuiApp);
     file = writeUnderNewName(data);
     if (file.isEmpty())
         return QFontDatabase::addApplicationFontFromData(data);
-    const int id = QFontDatabase::addApplicationFont(file);
+    const int id = ApplicationFontList::add(file);
     if (id < 0)
         QFile::remove(file);
     return id;
-}
-
-void removeQuietly(int fontId)
-{
-    const QSignalBlocker quiet(qGuiApp);
-    QFontDatabase::removeApplicationFont(fontId);
 }
 
 } // namespace
@@ -94,7 +90,11 @@ FontRegistry::~FontRegistry()
 
 void FontRegistry::removeFromQt(const Entry &entry)
 {
-    removeQuietly(entry.fontId);
+    const QSignalBlocker quiet(qGuiApp);
+    if (entry.file.isEmpty())
+        QFontDatabase::removeApplicationFont(entry.fontId);
+    else
+        ApplicationFontList::remove(entry.fontId);
     // Faces open on it keep reading it until they close.
     if (!entry.file.isEmpty())
         QFile::remove(entry.file);

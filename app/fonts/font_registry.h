@@ -29,10 +29,10 @@ struct RegisteredFace {
 // recently used first. The bound counts both files and bytes, since one CJK file weighs as much as a
 // hundred Latin ones.
 //
-// Releasing a file costs far more than registering one: Qt then rebuilds its whole font list at the
-// next lookup, parsing every registered file again (a few tens of milliseconds with a screenful of
-// fonts). So nothing here releases files on its own; the owner calls trim() once after a batch of
-// changes.
+// Files enter and leave Qt's font list one by one, without Qt reading its whole list again
+// (application_font_list.h); on a Qt where that is not possible, each change makes Qt rebuild its
+// list at the next lookup, parsing every registered file again. So nothing here releases files on
+// its own; the owner calls trim() once after a batch of changes.
 //
 // Adding or removing one of these files changes no other text: nothing names a file's family but
 // the users it was handed to. So the registry keeps Qt from announcing its changes
@@ -45,10 +45,10 @@ struct RegisteredFace {
 // gone. A marked file that is asked for again in between stays.
 class FontRegistry {
 public:
-    // Idle files kept registered. Qt holds each registered file's data in memory, and Qt parses
-    // every registered file again at each rebuild of its font list (about once per screenful of
-    // new fonts), so the bound is small: 8 files (most of the screen just scrolled past) and 12 MiB
-    // of file data, whichever is reached first. Files with users are never released.
+    // Idle files kept registered, for quick reuse: 8 files (most of the screen just scrolled past)
+    // and 12 MiB of file data, whichever is reached first. Qt keeps engines of each registered file
+    // it drew with, and on a Qt that rebuilds its font list at each change it parses every one of
+    // them again each time, so the bound is small. Files with users are never released.
     struct Limits {
         int idleFonts = 8;
         qint64 idleBytes = 12 * 1024 * 1024;
@@ -66,9 +66,8 @@ public:
     // (see sfnt_integrity.h) or Qt does not load it as a font.
     std::optional<RegisteredFace> add(const QString &address, const QByteArray &data);
     // Registers several files (address -> data) at once; returns the faces of those registered.
-    // Qt reads its whole font list again, every registered file included, at the first question
-    // about fonts after each added file: the files go in first and the questions follow, so that
-    // a batch costs one reading instead of one per file.
+    // The files go in first and the questions follow, so that on a Qt that reads its whole font
+    // list again at the first question after each added file, a batch costs one reading.
     QHash<QString, RegisteredFace> add(const QHash<QString, QByteArray> &files);
 
     // Users are counted per address whether or not the file is registered yet. A file whose last

@@ -3,6 +3,10 @@
 
 #include "shipped_fonts.h"
 
+#include <QByteArray>
+#include <QFontDatabase>
+#include <QResource>
+
 const QList<ShippedFont> &shippedFonts()
 {
     static const QList<ShippedFont> fonts = {
@@ -15,4 +19,14 @@ const QList<ShippedFont> &shippedFonts()
         {QStringLiteral("Bebas Neue"), {400, false}, QStringLiteral(":/fonts/BebasNeue-Regular.otf")},
     };
     return fonts;
+}
+
+int addResourceFont(const QString &resource)
+{
+    const QResource file(resource);
+    if (!file.isValid() || file.compressionAlgorithm() != QResource::NoCompression || !file.data())
+        return QFontDatabase::addApplicationFont(resource);
+    // Resources are never unloaded while the program runs, and Qt only reads the data.
+    return QFontDatabase::addApplicationFontFromData(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(file.data()), qsizetype(file.size())));
 }

@@ -17,3 +17,10 @@ struct ShippedFont {
 };
 
 const QList<ShippedFont> &shippedFonts();
+
+// Adds a font of the program's resources to Qt's font list; returns Qt's id for it, or -1.
+//
+// Qt's own call with a resource path copies the whole file to memory, and again for every face it
+// opens of it. A font stored uncompressed is handed to Qt where it lies instead, in the program's
+// mapped file, whose pages are read as glyphs are drawn and may be dropped again by the system.
+int addResourceFont(const QString &resource);

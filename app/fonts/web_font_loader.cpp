@@ -3,6 +3,7 @@
 
 #include "web_font_loader.h"
 
+#include "application_font_list.h"
 #include "font_server.h"
 #include "platform/platform_services.h"
 #include "regular_file.h"
@@ -137,7 +138,7 @@ QList<FontStyle> WebFontLoader::offeredStyles(const QString &family) const
 void WebFontLoader::registerShippedFonts()
 {
     for (const ShippedFont &shipped : shippedFonts()) {
-        const int id = QFontDatabase::addApplicationFont(shipped.resource);
+        const int id = addResourceFont(shipped.resource);
         const QString qtFamily = QFontDatabase::applicationFontFamilies(id).value(0);
         if (qtFamily.isEmpty())
             continue;
@@ -313,6 +314,13 @@ void WebFontLoader::reject(const QString &address)
 
 void WebFontLoader::scheduleBatch()
 {
+    // Where a file enters Qt's font list without a rebuild of it, waiting saves nothing: what
+    // arrived in one turn of the event loop goes in at the next.
+    if (ApplicationFontList::keepsTheRest()) {
+        if (!m_batchTimer.isActive())
+            m_batchTimer.start(0);
+        return;
+    }
     if (!m_batchTimer.isActive())
         m_batchDeadline = QDeadlineTimer(batchDelayMs);
     m_batchTimer.start(int(std::min<qint64>(batchQuietMs, m_batchDeadline.remainingTime())));

@@ -53,9 +53,10 @@ struct WebFontSources {
 // drawn. Disk reads happen on the next turn of the event loop, all waiting ones together.
 //
 // Files that arrive (from disk or network) are registered in batches, and idle files released with
-// them, so that Qt's costly rebuild of its font list happens once per batch rather than once per
-// file: a batch runs when no file has arrived for `batchQuietMs`, and at the latest `batchDelayMs`
-// after its first change. A file whose last user let go before its batch (or during its download)
+// them: those of one turn of the event loop together where files enter Qt's font list without a
+// rebuild of it (application_font_list.h). On a Qt that rebuilds its font list at each change, a
+// batch runs when no file has arrived for `batchQuietMs`, and at the latest `batchDelayMs` after
+// its first change, so that the costly rebuild happens once per batch rather than once per file. A file whose last user let go before its batch (or during its download)
 // is not registered; it stays in the disk cache for a later request.
 //
 // Every file is checked before it is cached or registered. A reply goes through the checksums and
@@ -79,8 +80,9 @@ public:
                            FontRegistry::Limits memory = {}, QObject *parent = nullptr);
     ~WebFontLoader() override;
 
-    // A fling brings a new card to the screen about every frame, and with it a file from disk or
-    // network, while each rebuild of Qt's font list takes tens of milliseconds. 100 ms of quiet
+    // Where Qt rebuilds its font list at each change: a fling brings a new card to the screen about
+    // every frame, and with it a file from disk or network, while each rebuild of Qt's font list
+    // takes tens of milliseconds. 100 ms of quiet
     // gathers the answers of one round of concurrent downloads and the disk reads of a scroll
     // gesture, and a font that appears 100 ms after its file is still seen as loading, not as
     // late. The 400 ms cap keeps a steady stream of arrivals from postponing every file, and

@@ -4,14 +4,15 @@
 // against a mirror of the font file server on 127.0.0.1.
 //
 //   browsing_benchmark [--pool FOLDER]... [--runs N] [--qpa offscreen|xcb]
-//                      [--measure start,scroll,search,paging] [--passes N] [--screenshots FOLDER]
+//                      [--measure start,cold-start,scroll,search,paging] [--passes N] [--screenshots FOLDER]
 //                      [--wrapper COMMAND]
 //
 // Each measurement runs in a fresh process (the benchmark starts itself) on one temporary set of
 // XDG folders. Figures:
 // - time from process start to the first frame that shows the catalogue's cards, with the fonts
 //   of the first screen already in the disk cache (and to the frame where they are all drawn in
-//   their own fonts), next to the same figure for an empty Qt Quick window;
+//   their own fonts), next to the same figure for an empty Qt Quick window; with cold-start, the
+//   same from an empty font cache, every file of the first screen fetched from the mirror;
 // - frame times while scrolling through the whole catalogue from top to bottom;
 // - time from a keystroke in the search field to the frame that shows the updated list;
 // - resident memory after the scroll;
@@ -39,6 +40,7 @@
 #include "platform/standard_services.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQuickItem>
@@ -420,6 +422,15 @@ double medianOf(const QList<QHash<QString, double>> &runs, const QString &key)
     return median(values);
 }
 
+// Every run's value, in the order of the runs, for the spread.
+QString listOf(const QList<QHash<QString, double>> &runs, const QString &key)
+{
+    QStringList values;
+    for (const auto &run : runs)
+        values.append(run.contains(key) ? QString::number(run.value(key), 'f', 0) : QStringLiteral("-"));
+    return values.join(u' ');
+}
+
 // Starts a virtual X server on a free display; returns its name (":N"), or nothing.
 QString startVirtualDisplay(QProcess &server)
 {
@@ -497,7 +508,7 @@ int main(int argc, char **argv)
     options.addOption({QStringLiteral("qpa"),
                        QStringLiteral("Qt platform of the measured window: offscreen (default) or xcb."),
                        QStringLiteral("name"), platformAsked.isEmpty() ? QStringLiteral("offscreen") : QString::fromLatin1(platformAsked)});
-    options.addOption({QStringLiteral("measure"), QStringLiteral("Measurements to run, comma-separated: start, scroll, search, paging."),
+    options.addOption({QStringLiteral("measure"), QStringLiteral("Measurements to run, comma-separated: start, cold-start, scroll, search, paging."),
                        QStringLiteral("list"), QStringLiteral("start,scroll,search,paging")});
     options.addOption({QStringLiteral("passes"), QStringLiteral("Passes down and up the catalogue when paging."),
                        QStringLiteral("n"), QStringLiteral("2")});
@@ -548,10 +559,26 @@ int main(int argc, char **argv)
         }
         std::printf("start to first frame with cards (fonts in disk cache): median %.1f ms over %d runs\n",
                     medianOf(starts, QStringLiteral("cards_ms")), runs);
-        std::printf("start to every visible card in its own font:        median %.1f ms\n",
-                    medianOf(starts, QStringLiteral("fonts_ms")));
+        std::printf("start to every visible card in its own font:        median %.1f ms (runs: %s)\n",
+                    medianOf(starts, QStringLiteral("fonts_ms")), qPrintable(listOf(starts, QStringLiteral("fonts_ms"))));
         std::printf("start to first frame of an empty Qt Quick window:   median %.1f ms\n",
                     medianOf(empties, QStringLiteral("cards_ms")));
+        std::fflush(stdout);
+    }
+
+    if (measure.contains(u"cold-start")) {
+        // Every run starts with an empty font cache: the first screen's files come from the
+        // mirror and go through every check before they are drawn.
+        QList<QHash<QString, double>> starts;
+        for (int run = 0; run < runs; ++run) {
+            QDir(xdg.filePath(QStringLiteral("cache/letterwell/fonts"))).removeRecursively();
+            starts.append(runMeasurement(self, platform, QStringLiteral("first-frame")));
+        }
+        std::printf("start with an empty font cache to first frame with cards: median %.1f ms over %d runs\n",
+                    medianOf(starts, QStringLiteral("cards_ms")), runs);
+        std::printf("start with an empty font cache to every visible card in its own font: median %.1f ms "
+                    "(runs: %s)\n",
+                    medianOf(starts, QStringLiteral("fonts_ms")), qPrintable(listOf(starts, QStringLiteral("fonts_ms"))));
         std::fflush(stdout);
     }
 

@@ -2,14 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web-font loader against a real HTTP server on 127.0.0.1.
 #include "font_fixtures.h"
+#include "fonts/shipped_fonts.h"
 #include "fonts/web_font_loader.h"
 #include "fonts/web_font_style.h"
 #include "loopback_http_server.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QRawFont>
 #include <QRegularExpression>
+#include <QResource>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -155,6 +159,24 @@ private slots:
         QVERIFY(bare->knows(QStringLiteral("Bebas Neue")));
         QVERIFY(bare->request(QStringLiteral("Bebas Neue")).ready());
         QVERIFY(!bare->knows(QStringLiteral("ABeeZee")));
+    }
+
+    void resourceFontsAreHandedToQtInPlace()
+    {
+        // Stored uncompressed, each is drawn from the program's own copy, not from one on the heap.
+        QStringList resources{QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"),
+                              QStringLiteral(":/fonts/MaterialDesignIcons.ttf")};
+        for (const ShippedFont &shipped : shippedFonts())
+            resources.append(shipped.resource);
+        for (const QString &resource : std::as_const(resources)) {
+            const QResource file(resource);
+            QVERIFY2(file.isValid() && file.compressionAlgorithm() == QResource::NoCompression, qPrintable(resource));
+            const int id = addResourceFont(resource);
+            QVERIFY2(QFontDatabase::applicationFontFamilies(id).contains(QRawFont(fontFile(resource), 20).familyName()),
+                     qPrintable(resource));
+            QFontDatabase::removeApplicationFont(id);
+        }
+        QCOMPARE(addResourceFont(QStringLiteral(":/fonts/missing.ttf")), -1);
     }
 
     void badAnswerCachesNothingAndFallsBack_data()
@@ -362,10 +384,12 @@ private slots:
         QTRY_COMPARE(loader->registry().registeredCount(), 0);
     }
 
-    void filesArrivingTogetherAreRegisteredInOneBatch()
+    void filesAreRegisteredAsTheyArrive()
     {
+        // A file enters Qt's font list without a rebuild of it, so nothing waits for the files
+        // still on their way.
         Setup setup;
-        setup.server.serve(italicPath, LoopbackHttpServer::delayed(LoopbackHttpServer::ok(abeezeeItalic()), 50));
+        setup.server.serve(italicPath, LoopbackHttpServer::delayed(LoopbackHttpServer::ok(abeezeeItalic()), 300));
         auto loader = setup.loader();
         const auto registeredAtFirstReady = filesRegisteredAtFirstReady(*loader);
         // Asking again while the file waits for its batch fetches nothing more.
@@ -379,7 +403,7 @@ private slots:
         italic.setFamily(QStringLiteral("ABeeZee"));
         italic.setItalic(true);
         QTRY_VERIFY(regular.ready() && italic.ready());
-        QCOMPARE(*registeredAtFirstReady, 2);
+        QCOMPARE(*registeredAtFirstReady, 1);
         QCOMPARE(setup.server.totalRequests(), 2);
     }
 

@@ -1,0 +1,167 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "application_font_list.h"
+
+#include <QFontDatabase>
+
+// The layout of Qt's font database this file was written against; any other Qt gets Qt's public
+// calls only, without a line of the private layout compiled in.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 4, 0) && QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+#define LETTERWELL_KNOWN_FONT_DATABASE 1
+#else
+#define LETTERWELL_KNOWN_FONT_DATABASE 0
+#endif
+
+#if LETTERWELL_KNOWN_FONT_DATABASE
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QSignalBlocker>
+
+#include <QtGui/private/qfont_p.h>
+#include <QtGui/private/qfontconfigdatabase_p.h>
+#include <QtGui/private/qfontdatabase_p.h>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformintegration.h>
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+// The engines of a removed file stay in Qt's font cache, with the file's face open, until the cache
+// lets them go; and the cache can only let go of all its engines at once. So it is emptied after
+// this many removals: the texts on screen then make their engines again, once, and what removed
+// files hold stays bounded.
+constexpr int removalsPerCacheClear = 24;
+int removalsSinceCacheClear = 0;
+
+QFontconfigDatabase *fontconfigDatabase()
+{
+    QPlatformIntegration *integration = QGuiApplicationPrivate::platformIntegration();
+    return integration ? dynamic_cast<QFontconfigDatabase *>(integration->fontDatabase()) : nullptr;
+}
+
+// Takes a family out of Qt's family table (sorted, of `count` entries), handles of its files
+// released with it.
+void removeFamily(QFontDatabasePrivate &database, const QString &family)
+{
+    for (int i = 0; i < database.count; ++i) {
+        if (database.families[i]->name.compare(family, Qt::CaseInsensitive) != 0)
+            continue;
+        delete database.families[i];
+        std::memmove(database.families + i, database.families + i + 1,
+                     sizeof(QtFontFamily *) * size_t(database.count - i - 1));
+        --database.count;
+        return;
+    }
+}
+
+// Takes a file's faces out of fontconfig's set of application fonts, which fontconfig matches
+// against (Qt asks it for each engine's rendering settings and fallback families).
+void removeFromFontconfig(const QString &file)
+{
+    FcFontSet *set = FcConfigGetFonts(nullptr, FcSetApplication);
+    if (!set)
+        return;
+    const QByteArray path = QFile::encodeName(file);
+    for (int i = 0; i < set->nfont;) {
+        FcChar8 *value = nullptr;
+        if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &value) != FcResultMatch
+            || path != reinterpret_cast<const char *>(value)) {
+            ++i;
+            continue;
+        }
+        FcPatternDestroy(set->fonts[i]);
+        std::memmove(set->fonts + i, set->fonts + i + 1, sizeof(FcPattern *) * size_t(set->nfont - i - 1));
+        --set->nfont;
+    }
+}
+
+// What QFontDatabasePrivate::addAppFont does, less its rebuild: with the database populated, the
+// platform database enters the file's faces in Qt's family table and in fontconfig's set of
+// application fonts as it reads them.
+int addToKnownDatabase(const QString &file)
+{
+    QFontDatabasePrivate *database = QFontDatabasePrivate::ensureFontDatabase();
+    QFontDatabasePrivate::ApplicationFont font;
+    font.fileName = file;
+    fontconfigDatabase()->addApplicationFont(font.data, font.fileName, &font);
+    if (font.properties.isEmpty()) {
+        // Nothing Qt can use; whatever it entered of it goes with a rebuild, as with Qt's own call.
+        removeFromFontconfig(file);
+        const QSignalBlocker quiet(qGuiApp);
+        database->invalidate();
+        return -1;
+    }
+    // The first free slot, as Qt takes.
+    auto &fonts = database->applicationFonts;
+    const auto slot = std::find_if(fonts.begin(), fonts.end(), [](const auto &entry) { return entry.isNull(); });
+    const qsizetype id = slot - fonts.begin();
+    if (slot == fonts.end())
+        fonts.append(font);
+    else
+        *slot = font;
+    return int(id);
+}
+
+void removeFromKnownDatabase(int id)
+{
+    QFontDatabasePrivate *database = QFontDatabasePrivate::instance();
+    if (id < 0 || id >= database->applicationFonts.size() || database->applicationFonts.at(id).isNull())
+        return;
+    const QFontDatabasePrivate::ApplicationFont font = std::exchange(database->applicationFonts[id], {});
+    // An unpopulated database has neither: it reads the application fonts left when next asked.
+    if (!database->populated)
+        return;
+    for (const auto &face : font.properties)
+        removeFamily(*database, face.familyName);
+    removeFromFontconfig(font.fileName);
+    if (++removalsSinceCacheClear >= removalsPerCacheClear) {
+        removalsSinceCacheClear = 0;
+        QFontCache::instance()->clear();
+    }
+}
+
+} // namespace
+
+#endif
+
+namespace ApplicationFontList {
+
+bool keepsTheRest()
+{
+#if LETTERWELL_KNOWN_FONT_DATABASE
+    // Private layouts can change with any release: the Qt running must be the one built against.
+    static const bool keeps = qstrcmp(qVersion(), QT_VERSION_STR) == 0 && fontconfigDatabase();
+    return keeps;
+#else
+    return false;
+#endif
+}
+
+int add(const QString &file)
+{
+#if LETTERWELL_KNOWN_FONT_DATABASE
+    if (keepsTheRest())
+        return addToKnownDatabase(file);
+#endif
+    return QFontDatabase::addApplicationFont(file);
+}
+
+void remove(int id)
+{
+#if LETTERWELL_KNOWN_FONT_DATABASE
+    if (keepsTheRest()) {
+        removeFromKnownDatabase(id);
+        return;
+    }
+#endif
+    QFontDatabase::removeApplicationFont(id);
+}
+
+} // namespace ApplicationFontList
