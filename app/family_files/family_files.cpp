@@ -112,10 +112,12 @@ bool FamilyFiles::startJob(const FontInfoView &family, const QString &parentFold
     FamilyFileJob::Request request{name, m_loader.manifest().files(name), family.info()->license, parentFolder, !install};
     auto *job = new FamilyFileJob(m_loader, std::move(request), this);
     m_jobs.insert(name, job);
+    emit busyChanged();
     connect(job, &FamilyFileJob::progress, this, [this, name](int done, int total) { emit progress(name, done, total); });
     connect(job, &FamilyFileJob::finished, this, [this, name, action, install, job](bool ok, const QString &folder, const QString &error) {
         m_jobs.remove(name);
         job->deleteLater();
+        emit busyChanged();
         if (ok)
             m_writtenFolders.insert(folder);
         if (!ok || !install) {

@@ -35,6 +35,8 @@ class FamilyFiles : public QObject {
     Q_PROPERTY(QString installFolder READ installFolder CONSTANT)
     // The catalogue families installed now, sorted; re-read at every change.
     Q_PROPERTY(QStringList installedFamilies READ installedFamilies NOTIFY installedChanged)
+    // The families whose download or install runs now, in no particular order.
+    Q_PROPERTY(QStringList busyFamilies READ busyFamilies NOTIFY busyChanged)
 
 public:
     // A temporary folder under installFolder older than this was left by a run that was killed
@@ -59,6 +61,7 @@ public:
     QString downloadsFolder() const { return m_downloadsFolder; }
     QString installFolder() const { return m_installFolder; }
     QStringList installedFamilies() const;
+    QStringList busyFamilies() const { return m_jobs.keys(); }
 
     // Writes the family's files into a new folder in `folder` (a path or a file: URL, as a folder
     // chooser gives it), named after the family, "Lato (2)" when "Lato" is taken. False when a
@@ -88,6 +91,7 @@ signals:
     // the family's folder when `ok`, otherwise the reason in words for the user.
     void finished(const QString &family, const QString &action, bool ok, const QString &folder, const QString &error);
     void installedChanged();
+    void busyChanged();
 
 private:
     bool startJob(const FontInfoView &family, const QString &parentFolder, bool install);

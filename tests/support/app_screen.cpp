@@ -47,6 +47,14 @@ bool AppScreen::start()
     return QTest::qWaitFor([this] { return root() && currentPage() && listCount() > 0; }, 10000);
 }
 
+bool AppScreen::restart()
+{
+    if (m_window && m_window->engine())
+        silenceQmlWarnings(*m_window->engine());
+    m_window.reset();
+    return start();
+}
+
 MainWindow &AppScreen::window() { return *m_window; }
 
 LetterwellApplication &AppScreen::application() const { return LetterwellApplication::of(m_window->engine()); }

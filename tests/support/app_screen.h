@@ -26,6 +26,8 @@ public:
 
     // Starts the program and waits for its home screen to list the catalogue.
     bool start();
+    // Ends the program and starts it again on the same files.
+    bool restart();
 
     TestServices &services() { return m_services; }
     MainWindow &window();

@@ -4,7 +4,8 @@
 import QtQuick
 import Letterwell
 
-// One family of a list: its name and category, the example text drawn in the family at the
+// One family of a list: its name and category (with a mark when the family is installed for this
+// user), the example text drawn in the family at the
 // current size (over the same text in the base family while comparing), a heart and a copy
 // button. A tap opens the family's information sheet; a long press or a right click opens the
 // card's menu.
@@ -21,6 +22,8 @@ Item {
     readonly property bool isBase: BaseFont.fontName === info.name
     // Re-read whenever the favourites change.
     readonly property bool isFavorite: Favorites.methodNames.length >= 0 && Favorites.isFavorite(info.method)
+    // Re-read whenever a family is installed or removed.
+    readonly property bool isInstalled: FamilyFiles.installedFamilies.length >= 0 && FamilyFiles.isInstalled(info.name)
     readonly property color headerColor: AppTheme.alpha(AppTheme.bodyTextColor, 0.6)
 
     implicitHeight: content.implicitHeight + content.y + 14
@@ -122,6 +125,17 @@ Item {
                 }
             }
 
+            Icon {
+                objectName: "installedMark"
+                visible: cell.isInstalled
+                anchors.verticalCenter: parent.verticalCenter
+                name: "installed"
+                size: AppTheme.smallIconSize
+                color: cell.headerColor
+                Accessible.role: Accessible.StaticText
+                Accessible.name: "installed"
+            }
+
             FontStateIcon {
                 id: fontState
                 anchors.verticalCenter: parent.verticalCenter
@@ -206,6 +220,7 @@ Item {
         id: menu
         objectName: "cellMenu"
         showSetAsBase: true
+        family: cell.info
         onSetAsBase: BaseFont.fontName = cell.info.name
     }
 }

@@ -6,7 +6,7 @@ import QtQuick.Controls
 import Letterwell
 
 // The browsing screen: the home screen (isHome) or a screen filtered by category, script or
-// designer. It lists one family card per family, searches by name and holds the browsing bar.
+// designer, or to the families installed for this user (installedOnly). It lists one family card per family, searches by name and holds the browsing bar.
 AppPage {
     id: page
     objectName: "mainPage"
@@ -15,6 +15,7 @@ AppPage {
     property string category: ""
     property string coverage: ""
     property string designer: ""
+    property bool installedOnly: false
     property bool isSearching: false
     readonly property bool isCurrent: StackView.status === StackView.Active
 
@@ -41,6 +42,9 @@ AppPage {
         families.category: page.category
         families.coverage: page.coverage
         families.designer: page.designer
+        families.namesOnly: page.installedOnly
+        // Follows installs and removals while the screen is open.
+        families.names: page.installedOnly ? FamilyFiles.installedFamilies : []
     }
 
     // Gives the search field the keyboard once it is on screen; a text kept from before is
@@ -100,6 +104,18 @@ AppPage {
         model: pageState.families
         // Covered by a screen above (and not coming back yet), the cards keep their size.
         live: page.StackView.status !== StackView.Inactive
+    }
+
+    PlainText {
+        objectName: "noInstalledFamilies"
+        visible: page.installedOnly && list.count === 0
+        anchors.centerIn: parent
+        width: parent.width - 2 * AppTheme.sheetInset
+        text: "No family is installed yet. \"Install for this user\" on a family's sheet adds it here."
+        color: AppTheme.styleCaptionColor
+        font.pixelSize: AppTheme.bodyTextSize
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
     }
 
     // Only the home screen has the drawer.

@@ -6,10 +6,10 @@ import QtQuick.Controls
 import Letterwell
 
 // The home screen's side panel: a chip for every category and every script, each opening the
-// families of that category or script, then the favourites and settings entries and the dark
-// mode switch. It slides in from the leading edge over the home screen (a tap outside it closes
-// it) and belongs to that screen, so a screen opened from a chip slides in over it and the drawer
-// is still open on the way back.
+// families of that category or script, then the entries for the favourites, the families
+// installed for this user and the settings, and the dark mode switch. It slides in from the
+// leading edge over the home screen (a tap outside it closes it) and belongs to that screen, so a
+// screen opened from a chip slides in over it and the drawer is still open on the way back.
 Item {
     id: drawer
     objectName: "drawer"
@@ -146,6 +146,16 @@ Item {
                     onClicked: {
                         drawer.close()
                         Navigation.showFavorites()
+                    }
+                }
+                DrawerButton {
+                    objectName: "installedEntry"
+                    width: parent.width
+                    iconName: "installed"
+                    text: "Installed Families"
+                    onClicked: {
+                        drawer.close()
+                        Navigation.showInstalledFamilies()
                     }
                 }
                 DrawerButton {

@@ -38,7 +38,7 @@ void FamilyFilterModel::setCatalogue(const std::vector<FontInfo> &items)
 void FamilyFilterModel::applyFilter(const std::vector<const FontInfo *> &rows)
 {
     writeDiagnosticLine(QStringLiteral("applyFilter !"));
-    if (m_category.isEmpty() && m_coverage.isEmpty() && m_designer.isEmpty()) {
+    if (m_category.isEmpty() && m_coverage.isEmpty() && m_designer.isEmpty() && !m_namesOnly) {
         m_passesFilters.assign(rows.size(), true);
         return;
     }
@@ -60,10 +60,12 @@ bool FamilyFilterModel::passesFilters(const FontInfo &info) const
         return false;
     if (!m_designer.isEmpty() && !listHolds(info.designers, m_designer))
         return false;
+    if (m_namesOnly && !m_names.contains(info.name))
+        return false;
     return true;
 }
 
-void FamilyFilterModel::setFilter(QString &filter, const QString &value)
+template<typename Filter> void FamilyFilterModel::setFilter(Filter &filter, const Filter &value)
 {
     if (filter == value)
         return;
@@ -78,6 +80,8 @@ void FamilyFilterModel::setFilter(QString &filter, const QString &value)
 void FamilyFilterModel::setCategory(const QString &category) { setFilter(m_category, category); }
 void FamilyFilterModel::setCoverage(const QString &coverage) { setFilter(m_coverage, coverage); }
 void FamilyFilterModel::setDesigner(const QString &designer) { setFilter(m_designer, designer); }
+void FamilyFilterModel::setNamesOnly(bool namesOnly) { setFilter(m_namesOnly, namesOnly); }
+void FamilyFilterModel::setNames(const QStringList &names) { setFilter(m_names, names); }
 
 void FamilyFilterModel::setFilterText(const QString &text)
 {

@@ -7,6 +7,7 @@
 
 #include <QSortFilterProxyModel>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <vector>
@@ -18,7 +19,8 @@ struct FontInfo;
 //
 // A family passes the category filter when its category equals it exactly, the script filter when
 // its coverage holds the filter in lower case, and the designer filter when one of its designers
-// equals it exactly. The search keeps the families whose name, in lower case, contains the search
+// equals it exactly. With namesOnly set, a family passes only when its name is one of `names`
+// (the installed families' screen, which lists none while none is installed). The search keeps the families whose name, in lower case, contains the search
 // text trimmed and in lower case; a blank text searches nothing. Order is the catalogue's.
 class FamilyFilterModel : public QSortFilterProxyModel {
     Q_OBJECT
@@ -27,6 +29,8 @@ class FamilyFilterModel : public QSortFilterProxyModel {
     Q_PROPERTY(QString category READ category WRITE setCategory NOTIFY filtersChanged)
     Q_PROPERTY(QString coverage READ coverage WRITE setCoverage NOTIFY filtersChanged)
     Q_PROPERTY(QString designer READ designer WRITE setDesigner NOTIFY filtersChanged)
+    Q_PROPERTY(bool namesOnly READ namesOnly WRITE setNamesOnly NOTIFY filtersChanged)
+    Q_PROPERTY(QStringList names READ names WRITE setNames NOTIFY filtersChanged)
     Q_PROPERTY(QString filterText READ filterText WRITE setFilterText NOTIFY filterTextChanged)
 
 public:
@@ -43,6 +47,10 @@ public:
     void setCoverage(const QString &coverage);
     QString designer() const { return m_designer; }
     void setDesigner(const QString &designer);
+    bool namesOnly() const { return m_namesOnly; }
+    void setNamesOnly(bool namesOnly);
+    QStringList names() const { return m_names; }
+    void setNames(const QStringList &names);
     QString filterText() const { return m_filterText; }
     void setFilterText(const QString &text);
 
@@ -59,12 +67,14 @@ protected:
 private:
     void applyFilter(const std::vector<const FontInfo *> &rows);
     bool passesFilters(const FontInfo &info) const;
-    void setFilter(QString &filter, const QString &value);
+    template<typename Filter> void setFilter(Filter &filter, const Filter &value);
 
     FontListModel m_catalogue;
     QString m_category;
     QString m_coverage;
     QString m_designer;
+    bool m_namesOnly = false;
+    QStringList m_names;
     QString m_filterText;
     QString m_needle;                 // the search text as compared: trimmed, lower case
     std::vector<bool> m_passesFilters; // per catalogue row

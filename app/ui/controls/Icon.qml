@@ -29,6 +29,10 @@ PlainText {
         "swap": "\ue8d4",
         "cloudDownload": "\ue2c0",
         "cloudOff": "\ue2c1",
+        "installed": "\ue86c",
+        "install": "\ueb71",
+        "remove": "\ue872",
+        "folderOpen": "\ue2c8",
         // A vertical double-headed arrow between two bars ("height"); turned a quarter for the
         // horizontal one, which the font does not have.
         "expandVertical": "\uea16",

@@ -6,13 +6,19 @@ import QtQuick.Controls
 import Letterwell
 
 // The menu of a card or row, from the bottom of the window: "Set as Base Font" (cards only),
-// "Edit Example Text", a separator and "Cancel". A tap outside or Escape closes it without a
+// "Edit Example Text", for a card "Download family…" and "Install for this user" (or "Remove"
+// when the family is installed), a separator and "Cancel". A tap outside or Escape closes it without a
 // change.
 Popup {
     id: menu
 
     property bool showSetAsBase: false
     signal setAsBase()
+    // The family whose files the menu offers; none for a row's menu.
+    property fontInfo family
+    readonly property bool showFamilyFiles: family.valid
+    readonly property bool familyBusy: FamilyFiles.busyFamilies.length >= 0 && FamilyFiles.isBusy(family.name)
+    readonly property bool familyInstalled: FamilyFiles.installedFamilies.length >= 0 && FamilyFiles.isInstalled(family.name)
 
     parent: Overlay.overlay
     width: parent ? parent.width : 0
@@ -55,6 +61,30 @@ Popup {
                 Navigation.editExampleText()
             }
         }
+        MenuRow {
+            objectName: "downloadFamilyRow"
+            visible: menu.showFamilyFiles
+            enabled: !menu.familyBusy
+            text: "Download family…"
+            onClicked: {
+                menu.close()
+                Navigation.familyFiles.download(menu.family)
+            }
+        }
+        MenuRow {
+            objectName: "installFamilyRow"
+            visible: menu.showFamilyFiles
+            enabled: !menu.familyBusy
+            text: menu.familyInstalled ? "Remove" : "Install for this user"
+            Accessible.name: menu.familyInstalled ? "Remove " + menu.family.name + " from this user's fonts" : text
+            onClicked: {
+                menu.close()
+                if (menu.familyInstalled)
+                    Navigation.familyFiles.remove(menu.family)
+                else
+                    Navigation.familyFiles.install(menu.family)
+            }
+        }
         Rectangle {
             width: menu.width
             height: AppTheme.menuSeparatorHeight
@@ -76,7 +106,7 @@ Popup {
         Accessible.onPressAction: clicked()
         contentItem: PlainText {
             text: row.text
-            color: AppTheme.bodyTextColor
+            color: row.enabled ? AppTheme.bodyTextColor : AppTheme.styleCaptionColor
             font.pixelSize: AppTheme.bodyTextSize
             verticalAlignment: Text.AlignVCenter
         }

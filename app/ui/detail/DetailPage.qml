@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
+import QtQuick.Controls
 import Letterwell
 
 // One family in depth: every style of the family with the example text, and its suggested
 // pairings with the pairing texts, each row with a copy button; the detail bar below the list
 // changes sizes, weights, italics, spacings and the title-to-body ratio for all of them. The title
-// is the family's name in the family itself, with the favourite heart beside it. On every opening
+// is the family's name in the family itself, with the favourite heart beside it and buttons that
+// download the family's files or install them for this user (or remove them). On every opening
 // the ratio and spacings go back to their defaults once the first frame is out.
 AppPage {
     id: page
@@ -16,6 +18,8 @@ AppPage {
     property fontInfo info
     // Re-read whenever the favourites change.
     readonly property bool isFavorite: Favorites.methodNames.length >= 0 && Favorites.isFavorite(info.method)
+    readonly property bool isInstalled: FamilyFiles.installedFamilies.length >= 0 && FamilyFiles.isInstalled(info.name)
+    readonly property bool filesBusy: FamilyFiles.busyFamilies.length >= 0 && FamilyFiles.isBusy(info.name)
 
     keyboardItem: list
 
@@ -50,6 +54,28 @@ AppPage {
                 Announcements.announce(AccessibleNames.favoriteChanged(page.info.name, !page.isFavorite))
                 Favorites.toggle(page.info.method)
             }
+        }
+        AppBarButton {
+            objectName: "detailDownloadButton"
+            iconName: "download"
+            enabled: !page.filesBusy
+            Accessible.name: "Download family…"
+            ToolTip.visible: hovered || visualFocus
+            ToolTip.text: "Download family…"
+            ToolTip.delay: 300
+            onClicked: Navigation.familyFiles.download(page.info)
+        }
+        AppBarButton {
+            objectName: "detailInstallButton"
+            iconName: page.isInstalled ? "remove" : "install"
+            enabled: !page.filesBusy
+            Accessible.name: page.isInstalled ? "Remove " + page.info.name + " from this user's fonts"
+                                              : "Install for this user"
+            ToolTip.visible: hovered || visualFocus
+            ToolTip.text: page.isInstalled ? "Remove" : "Install for this user"
+            ToolTip.delay: 300
+            onClicked: page.isInstalled ? Navigation.familyFiles.remove(page.info)
+                                        : Navigation.familyFiles.install(page.info)
         }
     }
 

@@ -5,14 +5,27 @@ import QtQuick
 import QtQuick.Controls
 import Letterwell
 
-// The settings screen: dark mode, the example-text editor and the integer-size rule; the
+// The settings screen: dark mode, the example-text editor, the integer-size rule and the toolkit
+// the copy buttons write code for; the
 // program's platforms and web site, version and contact; and the maker's other apps, shown from
 // the stored list at once and refreshed from the maker's server (SettingsPageState).
 AppPage {
     id: page
     objectName: "settingsPage"
 
+    // Set when the screen opens to show the choice of toolkit at once.
+    property bool choosingCodeFor: false
+
     keyboardItem: body
+
+    Component.onCompleted: {
+        if (choosingCodeFor)
+            codeForChoice.open()
+    }
+
+    CodeForChoice {
+        id: codeForChoice
+    }
 
     SettingsPageState {
         id: pageState
@@ -65,6 +78,15 @@ AppPage {
                 title: "Restrict Font Size to Integer"
                 initialValue: pageState.intFontSize
                 onChanged: value => pageState.intFontSize = value
+            }
+            SubPageRow {
+                objectName: "codeForRow"
+                width: parent.width
+                title: "Code for"
+                value: Snippets.codeForLabel
+                tappable: true
+                Accessible.name: "Code for: " + Snippets.codeForLabel
+                onTapped: codeForChoice.open()
             }
             Item { width: 1; height: AppTheme.settingsGap }
 

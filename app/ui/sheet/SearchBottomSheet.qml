@@ -7,7 +7,9 @@ import QtQuick.Controls
 
 // A family's information sheet, rising from the bottom of its screen: the name in the family
 // itself, previews of its most telling styles, chips for its category and scripts, its
-// designers, licence and web page, and buttons to mark it as a favourite or open its details.
+// designers, licence and web page, and buttons to mark it as a favourite or open its details;
+// then the family's files: "Download family…" and "Install for this user" (or, with a mark that
+// the family is installed, "Remove").
 // Below them, for a family whose copied code would not work as it stands, a note saying so.
 // The sheet is as tall as its content (up to nearly the whole screen). A tap outside it, or
 // Escape, closes it.
@@ -20,6 +22,9 @@ Item {
     property AppPage page
     // Re-read whenever the favourites change.
     readonly property bool isFavorite: Favorites.methodNames.length >= 0 && Favorites.isFavorite(info.method)
+    // Re-read whenever a family's files are written or removed.
+    readonly property bool isInstalled: FamilyFiles.installedFamilies.length >= 0 && FamilyFiles.isInstalled(info.name)
+    readonly property bool filesBusy: FamilyFiles.busyFamilies.length >= 0 && FamilyFiles.isBusy(info.name)
     // The size and text of the moment the sheet opened: read once, when it is made (see
     // Component.onCompleted), and kept while the sheet is open.
     property real previewSize: FontProperties.fontSize
@@ -80,7 +85,7 @@ Item {
     Item {
         id: box
         width: parent.width
-        height: Math.min(upper.height + facts.height + 45 + (packageNote.text !== "" ? packageNote.height : 0),
+        height: Math.min(upper.height + facts.height + fileActions.height + 45 + (packageNote.text !== "" ? packageNote.height : 0),
                          sheet.height * 0.95)
         y: sheet.height
         Component.onCompleted: y = Qt.binding(() => sheet.closing ? sheet.height
@@ -233,6 +238,50 @@ Item {
                         id: facts
                         width: parent.width
                         info: sheet.info
+                    }
+
+                    Flow {
+                        id: fileActions
+                        objectName: "sheetFileActions"
+                        x: AppTheme.sheetInset
+                        width: parent.width - 2 * AppTheme.sheetInset
+                        spacing: 8
+
+                        Row {
+                            objectName: "sheetInstalledMark"
+                            visible: sheet.isInstalled
+                            height: downloadButton.height
+                            spacing: 4
+                            Icon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: "installed"
+                                size: AppTheme.smallIconSize
+                                color: AppTheme.styleCaptionColor
+                            }
+                            PlainText {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: "Installed"
+                                color: AppTheme.styleCaptionColor
+                                font.pixelSize: AppTheme.bodyTextSize
+                            }
+                        }
+                        TextAction {
+                            id: downloadButton
+                            objectName: "sheetDownloadButton"
+                            colour: AppTheme.linkColor
+                            enabled: !sheet.filesBusy
+                            text: "Download family…"
+                            onClicked: Navigation.familyFiles.download(sheet.info)
+                        }
+                        TextAction {
+                            objectName: "sheetInstallButton"
+                            colour: AppTheme.linkColor
+                            enabled: !sheet.filesBusy
+                            text: sheet.isInstalled ? "Remove" : "Install for this user"
+                            Accessible.name: sheet.isInstalled ? "Remove " + sheet.info.name + " from this user's fonts" : text
+                            onClicked: sheet.isInstalled ? Navigation.familyFiles.remove(sheet.info)
+                                                         : Navigation.familyFiles.install(sheet.info)
+                        }
                     }
 
                     // A quiet word on a family whose copied code would not work as it stands.

@@ -54,6 +54,10 @@ Item {
         frame: frame
     }
 
+    FamilyFilesPanel {
+        id: familyFiles
+        Component.onCompleted: Navigation.familyFiles = familyFiles
+    }
     MessageBar {}
     PreferencesNotice {}
 

@@ -16,6 +16,9 @@ QtObject {
     readonly property url favoritesPage: Qt.resolvedUrl("FavoritesPage.qml")
     readonly property url settingsPage: Qt.resolvedUrl("SettingsPage.qml")
     property Component fontBottomSheet: null
+    // Downloads, installs and removes a family's files with the frame's folder chooser and
+    // progress (FamilyFilesPanel); the frame sets it when it starts.
+    property var familyFiles: null
 
     // Opens a family's information sheet over the current screen. The sheet belongs to that
     // screen, so screens opened from it slide in over it and it is there again on the way back.
@@ -39,6 +42,10 @@ QtObject {
         stack.push(mainPage, { isHome: false, title: designer, designer: designer })
     }
 
+    function showInstalledFamilies() {
+        stack.push(mainPage, { isHome: false, title: "Installed Families", installedOnly: true })
+    }
+
     function showDetail(info) {
         stack.push(detailPage, { info: info })
     }
@@ -53,6 +60,11 @@ QtObject {
 
     function showSettings() {
         stack.push(settingsPage)
+    }
+
+    // The settings screen with the choice of toolkit for copied code open.
+    function chooseCodeFor() {
+        stack.push(settingsPage, { choosingCodeFor: true })
     }
 
     // Gives the keyboard back to the current screen's own item (after a menu has closed).

@@ -184,6 +184,7 @@ private slots:
             {"darkModeSettingRow", "Dark Mode", nullptr, false},
             {"exampleTextSettingRow", "Edit Example Text", "", true},
             {"intFontSizeRow", "Restrict Font Size to Integer", nullptr, false},
+            {"codeForRow", "Code for", "Flutter", true},
             {"informationHeader", "Letterwell Information", nullptr, false},
             {"platformsRow", "Available Platforms", "iOS/Android/\nMac/Windows/Linux", false},
             {"versionRow", "Version", "", false},
@@ -210,7 +211,7 @@ private slots:
             QCOMPARE(item->height(), 44.0);
         }
         // The gaps before the two headers.
-        QCOMPARE(row("informationHeader")->y() - (row("intFontSizeRow")->y() + row("intFontSizeRow")->height()), 20.0);
+        QCOMPARE(row("informationHeader")->y() - (row("codeForRow")->y() + row("codeForRow")->height()), 20.0);
         QCOMPARE(row("otherAppsHeader")->y() - (row("developerRow")->y() + row("developerRow")->height()), 20.0);
 
         // Only rows that do something have a chevron and take taps.
