@@ -29,6 +29,7 @@ AppPage {
 
     SettingsPageState {
         id: pageState
+        sources: SettingsSources
     }
 
     header: AppBar {
