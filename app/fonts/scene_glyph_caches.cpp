@@ -66,11 +66,11 @@ struct Round {
         if (--windowsLeft > 0)
             return;
         QMetaObject::invokeMethod(qApp, [self] {
-            QStringList released, stillDrawn;
+            QStringList released, drawn;
             for (const QString &family : std::as_const(self->families))
-                (self->stillDrawn.contains(family) ? stillDrawn : released).append(family);
+                (self->stillDrawn.contains(family) ? drawn : released).append(family);
             if (self->owner)
-                emit self->owner->released(released, stillDrawn);
+                emit self->owner->released(released, drawn);
         }, Qt::QueuedConnection);
     }
 };
