@@ -128,7 +128,7 @@ Item {
                                 color: AppTheme.scriptChipColor
                                 textColor: AppTheme.scriptChipTextColor
                                 Accessible.description: AccessibleNames.scriptFamilies(text)
-                                onClicked: Navigation.showScript(modelData)
+                                onClicked: Navigation.showScript(modelData, text)
                             }
                         }
                     }

@@ -58,7 +58,7 @@ Flickable {
                 color: AppTheme.scriptChipColor
                 textColor: AppTheme.scriptChipTextColor
                 Accessible.description: AccessibleNames.scriptFamilies(text)
-                onClicked: Navigation.showScript(modelData)
+                onClicked: Navigation.showScript(modelData, text)
             }
         }
     }

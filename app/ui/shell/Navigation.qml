@@ -4,7 +4,6 @@
 pragma ComponentBehavior: Bound
 pragma Singleton
 import QtQuick
-import Letterwell
 
 // Moves between screens. The frame sets `stack` when it starts; every forward move pushes a new
 // screen, which slides in from the right.
@@ -36,8 +35,9 @@ QtObject {
         stack.push(mainPage, { isHome: false, title: category, category: category })
     }
 
-    function showScript(coverage) {
-        stack.push(mainPage, { isHome: false, title: Vocabularies.scriptTitle(coverage), coverage: coverage })
+    // `title` is the script's title as its chip shows it.
+    function showScript(coverage, title) {
+        stack.push(mainPage, { isHome: false, title: title, coverage: coverage })
     }
 
     function showDesigner(designer) {
