@@ -27,7 +27,7 @@ AppPage {
     FamilyList {
         id: list
         anchors.fill: parent
-        model: pageState.favoriteFonts
+        families: pageState.favoriteFonts
     }
 
     footer: BottomPropertiesBar {

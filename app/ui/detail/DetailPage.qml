@@ -79,13 +79,61 @@ AppPage {
         }
     }
 
-    PagedListView {
+    // On a wide window the styles and the pairings stand side by side, each list scrolling on its
+    // own; the rows are the same, in the same order.
+    readonly property bool sideBySide: width >= 2 * AppTheme.minimumCardWidth
+    // Where the pairings begin among the state's rows: after the divider that ends the styles.
+    readonly property int pairingsStart: {
+        const rows = pageState.rows
+        for (let row = 0; row < rows.length; ++row) {
+            if (rows[row].kind === "divider")
+                return row + 1
+        }
+        return rows.length
+    }
+
+    DetailList {
         id: list
         objectName: "detailList"
-        anchors.fill: parent
-        model: pageState.rows
+        info: page.info
+        headerSize: pageState.headerSize
+        onMenuRequested: rowMenu.open()
+        width: page.sideBySide ? Math.round(parent.width / 2) : parent.width
+        model: page.sideBySide ? pageState.rows.slice(0, page.pairingsStart - 1) : pageState.rows
+    }
+
+    Rectangle {
+        visible: page.sideBySide
+        x: list.width
+        width: 1
+        height: parent.height
+        color: AppTheme.listSeparatorColor
+    }
+
+    DetailList {
+        objectName: "detailPairingsList"
+        info: page.info
+        headerSize: pageState.headerSize
+        onMenuRequested: rowMenu.open()
+        visible: page.sideBySide
+        x: list.width + 1
+        width: parent.width - x
+        // The styles' list has the keyboard when the screen opens; Tab reaches these rows.
+        focus: false
+        model: page.sideBySide ? pageState.rows.slice(page.pairingsStart) : []
+    }
+
+    // A list of the screen's rows, for the family `info`.
+    component DetailList: PagedListView {
+        id: detailList
+
+        property fontInfo info
+        property real headerSize
+        signal menuRequested()
+
+        height: parent ? parent.height : 0
         Accessible.role: Accessible.List
-        Accessible.name: AccessibleNames.stylesAndPairings(page.info.name)
+        Accessible.name: AccessibleNames.stylesAndPairings(info.name)
         // Every row is made at once, so the list knows its exact height. (A list that makes only
         // the rows on screen estimates the rest from the rows it has made; the rows here differ
         // widely in height, and at the end of the list each move made other rows, which changed
@@ -93,20 +141,24 @@ AppPage {
         displayMarginBeginning: AppTheme.everyRowMargin
         displayMarginEnd: AppTheme.everyRowMargin
         cacheBuffer: 0
-        // The rows read the screen's record, state and menu from inside their delegate (a scope
-        // of its own, which the linter cannot follow).
+        // The rows read the list's record and header size from inside their delegate (a scope of
+        // its own, which the linter cannot follow).
         // qmllint disable unqualified
-        delegate: DetailRow {
-            width: ListView.view.width
-            info: page.info
-            headerSize: pageState.headerSize
-            onMenuRequested: rowMenu.open()
+        delegate: Component {
+            DetailRow {
+                width: ListView.view.width
+                info: detailList.info
+                headerSize: detailList.headerSize
+                onMenuRequested: detailList.menuRequested()
+            }
         }
         // qmllint enable unqualified
     }
 
     footer: BottomDetailPropertiesBar {
         width: page.width
+        // Half of what lies below the app bar: the list keeps the rest on the smallest window.
+        maximumHeight: (page.height - (page.header ? page.header.height : 0)) / 2
     }
 
     LongPressMenu {
