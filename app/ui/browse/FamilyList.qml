@@ -81,6 +81,12 @@ PagedListView {
         id: anchorHold
         interval: 500
     }
+    // Puts the view back once per turn of the event loop, after the list has laid out its rows.
+    Timer {
+        id: anchorTimer
+        interval: 0
+        onTriggered: list.showAnchor()
+    }
 
     Accessible.role: Accessible.List
     Accessible.name: AccessibleNames.families
@@ -92,9 +98,9 @@ PagedListView {
     onWidthChanged: {
         holdFirstFamily()
         grid.columns = columnsFor(width)
-        Qt.callLater(showAnchor)
+        anchorTimer.restart()
     }
-    onContentHeightChanged: Qt.callLater(showAnchor)
+    onContentHeightChanged: anchorTimer.restart()
     onMovementStarted: anchorHold.stop()
     onMovedByKey: anchorHold.stop()
     Component.onCompleted: grid.columns = columnsFor(width)

@@ -92,6 +92,15 @@ AppPage {
         return rows.length
     }
 
+    // The state's rows from `first` up to `end`.
+    function rowsBetween(first, end) {
+        const rows = pageState.rows
+        const part = []
+        for (let row = first; row < end; ++row)
+            part.push(rows[row])
+        return part
+    }
+
     DetailList {
         id: list
         objectName: "detailList"
@@ -99,7 +108,7 @@ AppPage {
         headerSize: pageState.headerSize
         onMenuRequested: rowMenu.open()
         width: page.sideBySide ? Math.round(parent.width / 2) : parent.width
-        model: page.sideBySide ? pageState.rows.slice(0, page.pairingsStart - 1) : pageState.rows
+        model: page.sideBySide ? page.rowsBetween(0, page.pairingsStart - 1) : pageState.rows
     }
 
     Rectangle {
@@ -120,7 +129,7 @@ AppPage {
         width: parent.width - x
         // The styles' list has the keyboard when the screen opens; Tab reaches these rows.
         focus: false
-        model: page.sideBySide ? pageState.rows.slice(page.pairingsStart) : []
+        model: page.sideBySide ? page.rowsBetween(page.pairingsStart, pageState.rows.length) : []
     }
 
     // A list of the screen's rows, for the family `info`.
