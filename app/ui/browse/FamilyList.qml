@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Letterwell
 
@@ -107,12 +109,8 @@ PagedListView {
 
     delegate: FamilyRow {
         width: ListView.view.width
-        // The list's own properties, read from inside its delegate (a scope of its own, which the
-        // linter cannot follow).
-        // qmllint disable unqualified
         columns: grid.columns
         live: list.live
         onMoveFocus: (from, by) => list.focusFamily(from + by)
-        // qmllint enable unqualified
     }
 }

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Letterwell
 
@@ -63,9 +65,6 @@ Item {
         event.accepted = true
     }
 
-    // The cards and lines read the row from inside their delegates (scopes of their own, which
-    // the linter cannot follow).
-    // qmllint disable unqualified
     Repeater {
         id: cards
         model: row.rowFamilies.length
@@ -94,5 +93,4 @@ Item {
             color: AppTheme.listSeparatorColor
         }
     }
-    // qmllint enable unqualified
 }

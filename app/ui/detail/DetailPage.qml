@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
+import Qt.labs.qmlmodels
 import Letterwell
 
 // One family in depth: every style of the family with the example text, and its suggested
@@ -16,10 +19,15 @@ AppPage {
     objectName: "detailPage"
 
     property fontInfo info
-    // Re-read whenever the favourites change.
-    readonly property bool isFavorite: Favorites.methodNames.length >= 0 && Favorites.isFavorite(info.method)
+    readonly property bool isFavorite: favoriteMark.contains
     readonly property bool isInstalled: FamilyFiles.installedFamilies.length >= 0 && FamilyFiles.isInstalled(info.name)
     readonly property bool filesBusy: FamilyFiles.busyFamilies.length >= 0 && FamilyFiles.isBusy(info.name)
+
+    FavoriteMark {
+        id: favoriteMark
+        favorites: Favorites
+        method: page.info.method
+    }
 
     keyboardItem: list
 
@@ -82,33 +90,18 @@ AppPage {
     // On a wide window the styles and the pairings stand side by side, each list scrolling on its
     // own; the rows are the same, in the same order.
     readonly property bool sideBySide: width >= 2 * AppTheme.minimumCardWidth
-    // Where the pairings begin among the state's rows: after the divider that ends the styles.
-    readonly property int pairingsStart: {
-        const rows = pageState.rows
-        for (let row = 0; row < rows.length; ++row) {
-            if (rows[row].kind === "divider")
-                return row + 1
-        }
-        return rows.length
-    }
-
-    // The state's rows from `first` up to `end`.
-    function rowsBetween(first, end) {
-        const rows = pageState.rows
-        const part = []
-        for (let row = first; row < end; ++row)
-            part.push(rows[row])
-        return part
-    }
 
     DetailList {
         id: list
         objectName: "detailList"
+        width: page.sideBySide ? Math.round(parent.width / 2) : parent.width
         info: page.info
         headerSize: pageState.headerSize
         onMenuRequested: rowMenu.open()
-        width: page.sideBySide ? Math.round(parent.width / 2) : parent.width
-        model: page.sideBySide ? page.rowsBetween(0, page.pairingsStart - 1) : pageState.rows
+        model: DetailRowsPart {
+            rows: pageState.rows
+            part: page.sideBySide ? DetailRowsPart.Styles : DetailRowsPart.All
+        }
     }
 
     Rectangle {
@@ -121,15 +114,22 @@ AppPage {
 
     DetailList {
         objectName: "detailPairingsList"
-        info: page.info
-        headerSize: pageState.headerSize
-        onMenuRequested: rowMenu.open()
         visible: page.sideBySide
         x: list.width + 1
         width: parent.width - x
         // The styles' list has the keyboard when the screen opens; Tab reaches these rows.
         focus: false
-        model: page.sideBySide ? page.rowsBetween(page.pairingsStart, pageState.rows.length) : []
+        info: page.info
+        headerSize: pageState.headerSize
+        onMenuRequested: rowMenu.open()
+        // Empty while the styles' list holds every row.
+        model: page.sideBySide ? pairings : null
+    }
+
+    DetailRowsPart {
+        id: pairings
+        rows: pageState.rows
+        part: DetailRowsPart.Pairings
     }
 
     // A list of the screen's rows, for the family `info`.
@@ -150,18 +150,71 @@ AppPage {
         displayMarginBeginning: AppTheme.everyRowMargin
         displayMarginEnd: AppTheme.everyRowMargin
         cacheBuffer: 0
-        // The rows read the list's record and header size from inside their delegate (a scope of
-        // its own, which the linter cannot follow).
-        // qmllint disable unqualified
-        delegate: Component {
-            DetailRow {
-                width: ListView.view.width
-                info: detailList.info
-                headerSize: detailList.headerSize
-                onMenuRequested: detailList.menuRequested()
+        // Whether a row is on screen or within half a screenful of it: only such rows follow the
+        // detail bar at once; the others catch up as they come near (every row is made).
+        function isNear(row: Item): bool {
+            return row.y + row.height >= contentY - height / 2 && row.y <= contentY + 1.5 * height
+        }
+
+        // Each row is drawn by its kind: a section header, a style row, the gap with its divider
+        // before the pairings, or a pairing row.
+        delegate: DelegateChooser {
+            role: "kind"
+
+            DelegateChoice {
+                roleValue: DetailRowsModel.Header
+                DetailHeader {
+                    id: header
+                    required property var model
+                    objectName: "detailHeader"
+                    width: detailList.width
+                    text: header.model.text
+                    live: detailList.isNear(header)
+                    size: detailList.headerSize
+                }
+            }
+
+            DelegateChoice {
+                roleValue: DetailRowsModel.Style
+                VariantCell {
+                    id: styleRow
+                    required property string text
+                    width: detailList.width
+                    info: detailList.info
+                    variant: styleRow.text
+                    live: detailList.isNear(styleRow)
+                    onMenuRequested: detailList.menuRequested()
+                }
+            }
+
+            DelegateChoice {
+                roleValue: DetailRowsModel.Divider
+                Item {
+                    objectName: "pairingsDivider"
+                    width: detailList.width
+                    implicitHeight: AppTheme.detailSectionGap + 1
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 1
+                        color: AppTheme.listSeparatorColor
+                    }
+                }
+            }
+
+            DelegateChoice {
+                roleValue: DetailRowsModel.Pairing
+                PairingCell {
+                    id: pairingRow
+                    required property string text
+                    width: detailList.width
+                    info: detailList.info
+                    pairingFamily: pairingRow.text
+                    live: detailList.isNear(pairingRow)
+                    onMenuRequested: detailList.menuRequested()
+                }
             }
         }
-        // qmllint enable unqualified
     }
 
     footer: BottomDetailPropertiesBar {

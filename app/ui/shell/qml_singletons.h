@@ -19,6 +19,7 @@
 #include "state/theme_switcher.h"
 #include "ui/controls/size_slider.h"
 #include "ui/editor/example_text_editor.h"
+#include "ui/settings/settings_sources.h"
 #include "ui/shell/accessible_names.h"
 #include "ui/shell/links.h"
 #include "ui/shell/style_keys.h"
@@ -171,4 +172,13 @@ struct AccessibleNamesSingleton {
     QML_SINGLETON
 public:
     static AccessibleNames *create(QQmlEngine *, QJSEngine *);
+};
+
+struct SettingsSourcesSingleton {
+    Q_GADGET
+    QML_FOREIGN(SettingsSources)
+    QML_NAMED_ELEMENT(SettingsSources)
+    QML_SINGLETON
+public:
+    static SettingsSources *create(QQmlEngine *engine, QJSEngine *);
 };
