@@ -70,12 +70,17 @@ Item {
         model: row.rowFamilies.length
 
         FontCell {
+            id: card
             required property int index
             // Whole pixels, so that texts and lines stay sharp whatever the width.
             x: Math.round(index * row.width / row.columns)
             width: Math.round((index + 1) * row.width / row.columns) - x
             height: row.height
-            info: row.rowFamilies[index]
+            // A row that loses families tells its new families before its cards go.
+            Binding on info {
+                when: card.index < row.rowFamilies.length
+                value: row.rowFamilies[card.index]
+            }
             showSeparator: row.index > 0
             live: row.live
         }
