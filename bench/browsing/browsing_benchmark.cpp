@@ -3,7 +3,7 @@
 // How the browsing screen feels with the whole catalogue, measured on the real program's window
 // against a mirror of the font file server on 127.0.0.1.
 //
-//   browsing_benchmark [--pool FOLDER]... [--runs N] [--qpa offscreen|xcb]
+//   browsing_benchmark [--pool FOLDER]... [--runs N] [--qpa offscreen|xcb] [--window WIDTHxHEIGHT]
 //                      [--measure start,cold-start,scroll,search,paging] [--passes N] [--screenshots FOLDER]
 //                      [--wrapper COMMAND]
 //
@@ -21,6 +21,9 @@
 //   prints resident memory idle after start and at every turn, the CPU time of each pass, the time
 //   from each key to its frame and to the frame with every visible card in its own font.
 //
+// The window opens at the declared 480 x 860 unless --window gives another size (as one the user
+// left it at: the program restores it), such as 1400x1000 for a wide window with a grid of cards.
+//
 // The platform is Qt's offscreen one unless --qpa (or QT_QPA_PLATFORM) says otherwise. On xcb the measurements
 // draw the real window as the program does on a desktop: with OpenGL where the machine has a GPU,
 // with Qt Quick's software renderer where it has none (QSG_RHI_BACKEND=opengl measures Mesa's
@@ -36,6 +39,7 @@
 #include "loopback_http_server.h"
 #include "main_window.h"
 #include "platform/platform_services.h"
+#include "window_placement.h"
 #include "platform/renderer_choice.h"
 #include "platform/standard_services.h"
 
@@ -98,11 +102,17 @@ QQuickItem *fontList(MainWindow &window)
     return window.rootObject() ? window.rootObject()->findChild<QQuickItem *>(QStringLiteral("fontList")) : nullptr;
 }
 
-// The cards the list has made so far: the children of its content item.
+// The cards the list has made so far: the children of its rows (the children of its content
+// item), one or a few a row.
 QList<QQuickItem *> cards(QQuickItem *list)
 {
     const auto *content = list->property("contentItem").value<QQuickItem *>();
-    return content ? content->childItems() : QList<QQuickItem *>{};
+    QList<QQuickItem *> made;
+    if (content) {
+        for (QQuickItem *row : content->childItems())
+            made += row->childItems();
+    }
+    return made;
 }
 
 // Whether every card on screen draws its family's own font. Looks only at the list's own cards,
@@ -111,7 +121,7 @@ bool visibleCardsReady(MainWindow &window, QQuickItem *list)
 {
     bool any = false;
     for (QQuickItem *cell : cards(list)) {
-        if (!cell->isVisible() || !cell->objectName().startsWith(u"fontCell_"))
+        if (!cell->isVisible() || !cell->parentItem()->isVisible() || !cell->objectName().startsWith(u"fontCell_"))
             continue;
         const QPointF top = cell->mapToScene({0, 0});
         if (top.y() > window.height() || top.y() + cell->height() < 0)
@@ -436,7 +446,7 @@ QString startVirtualDisplay(QProcess &server)
 {
     // -displayfd 1: the server picks a free display and writes its number on its standard output.
     server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                          QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                                          QStringLiteral("0"), QStringLiteral("1920x1200x24"),
                                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!server.waitForStarted(5000))
         return {};
@@ -508,6 +518,8 @@ int main(int argc, char **argv)
     options.addOption({QStringLiteral("qpa"),
                        QStringLiteral("Qt platform of the measured window: offscreen (default) or xcb."),
                        QStringLiteral("name"), platformAsked.isEmpty() ? QStringLiteral("offscreen") : QString::fromLatin1(platformAsked)});
+    options.addOption({QStringLiteral("window"), QStringLiteral("The size of the measured window."),
+                       QStringLiteral("size"), QStringLiteral("480x860")});
     options.addOption({QStringLiteral("measure"), QStringLiteral("Measurements to run, comma-separated: start, cold-start, scroll, search, paging."),
                        QStringLiteral("list"), QStringLiteral("start,scroll,search,paging")});
     options.addOption({QStringLiteral("passes"), QStringLiteral("Passes down and up the catalogue when paging."),
@@ -532,6 +544,15 @@ int main(int argc, char **argv)
         if (platform.display.isEmpty())
             qFatal("no X display: set DISPLAY, run under xvfb-run -a, or install Xvfb");
     }
+    // The measured programs open their window at the size it was last closed at.
+    const QStringList size = options.value(QStringLiteral("window")).split(u'x');
+    const QSize windowSize(size.value(0).toInt(), size.value(1).toInt());
+    if (windowSize.isEmpty())
+        qFatal("--window takes a size such as 1400x1000");
+    QDir().mkpath(xdg.filePath(QStringLiteral("config/letterwell")));
+    writeWindowPlacement(xdg.filePath(QStringLiteral("config/letterwell/window.json")),
+                         {QRect(MainWindow::declaredFrame.topLeft(), windowSize), false});
+    std::printf("window: %d x %d\n", windowSize.width(), windowSize.height());
     std::printf("platform: %s%s%s, drawn by %s\n", qPrintable(platform.name),
                 platform.display.isEmpty() ? "" : " on display ", qPrintable(platform.display),
                 qPrintable(rendererName(platform)));

@@ -156,7 +156,7 @@ void AppScreen::typeText(const QString &text)
 QAbstractItemModel *AppScreen::families(QQuickItem *page) const
 {
     QQuickItem *list = find(QStringLiteral("fontList"), page ? page : currentPage());
-    return list ? qobject_cast<QAbstractItemModel *>(list->property("model").value<QObject *>()) : nullptr;
+    return list ? qobject_cast<QAbstractItemModel *>(list->property("families").value<QObject *>()) : nullptr;
 }
 
 QList<const FontInfo *> AppScreen::shownFamilies(QQuickItem *page) const

@@ -21,10 +21,12 @@ Rectangle {
         color: AppTheme.barLineColor
     }
 
+    // On a wide window the size and the compare button keep to a readable width, centred.
     Row {
         id: row
         y: 1
-        width: parent.width
+        width: Math.min(parent.width, AppTheme.readableWidth)
+        x: (parent.width - width) / 2
         height: AppTheme.barRowHeight
 
         Item { width: 20; height: 1 }

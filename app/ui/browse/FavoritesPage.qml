@@ -28,7 +28,7 @@ AppPage {
     FamilyList {
         id: list
         anchors.fill: parent
-        model: pageState.favoriteFonts
+        families: pageState.favoriteFonts
     }
 
     footer: BottomPropertiesBar {

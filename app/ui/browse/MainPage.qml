@@ -105,7 +105,7 @@ AppPage {
     FamilyList {
         id: list
         anchors.fill: parent
-        model: pageState.families
+        families: pageState.families
         // Covered by a screen above (and not coming back yet), the cards keep their size.
         live: page.StackView.status !== StackView.Inactive
     }

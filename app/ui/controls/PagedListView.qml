@@ -11,6 +11,9 @@ import QtQuick.Controls
 ListView {
     id: list
 
+    // The view was moved by Page Up, Page Down, Home, End or an arrow key.
+    signal movedByKey()
+
     // The end the view was sent to with Home (-1) or End (1), while it is held there.
     property int heldEnd: 0
     // Repositionings left to the hold before it lets go by itself (see holdEnd).
@@ -140,5 +143,6 @@ ListView {
         default: return
         }
         event.accepted = true
+        movedByKey()
     }
 }

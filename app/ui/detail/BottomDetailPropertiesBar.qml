@@ -18,6 +18,10 @@ Rectangle {
     id: bar
     objectName: "bottomDetailPropertiesBar"
 
+    // The most of the screen's height the bar may take. Beyond it (an expanded bar on a small
+    // window) the rows above the size row scroll; the size row and the arrow stay in view.
+    property real maximumHeight: Infinity
+
     color: AppTheme.bottomBarColor
     implicitHeight: column.implicitHeight
 
@@ -28,68 +32,89 @@ Rectangle {
         sizeSlider: SizeSlider
     }
 
+    // On a wide window the controls keep to a readable width, centred; the bar and its top line
+    // span the window.
     Column {
         id: column
-        width: parent.width
+        width: Math.min(parent.width, AppTheme.readableWidth)
+        x: (parent.width - width) / 2
 
         Rectangle {
-            width: parent.width
+            x: -column.x
+            width: bar.width
             height: 1
             color: AppTheme.barLineColor
         }
 
-        RoleRows {
-            owner: barState
-            role: barState.title
-            namePart: "2"
-            rowNamePart: "title"
-        }
-
-        BarRow {
-            objectName: "ratioRow"
-            visible: barState.expanded
-
-            PropertyValueCell {
-                objectName: "ratioCell"
-                Accessible.name: AccessibleNames.resetSetting("ratio")
-                Accessible.description: AccessibleNames.settingWithValue("ratio", value)
-                caption: "ratio"
-                captionColor: AppTheme.captionColorFor(barState.ratioOnStep)
-                value: barState.ratioText
-                valueObjectName: "ratioValue"
-                valueTextSize: AppTheme.smallValueTextSize
-                tappable: true
-                onTapped: barState.resetRatio()
-            }
-            BarSlider {
-                objectName: "ratioSlider"
-                Accessible.name: AccessibleNames.settingWithValue("ratio", barState.ratioText)
-                range: barState.ratioRange
-                value: barState.ratio
-                onChosen: position => barState.moveRatio(position)
-            }
-        }
-
-        Item {
-            visible: barState.expanded
+        Flickable {
+            id: upperRows
+            objectName: "detailBarScroll"
             width: parent.width
-            height: 1
-            Rectangle {
-                x: AppTheme.barGap
-                width: parent.width - 2 * AppTheme.barGap
-                height: 1
-                color: AppTheme.barLineColor
+            height: Math.min(contentHeight, Math.max(0, bar.maximumHeight - 1 - sizeRow.height))
+            contentHeight: upper.implicitHeight
+            interactive: contentHeight > height
+            clip: interactive
+            boundsBehavior: Flickable.StopAtBounds
+
+            Column {
+                id: upper
+                width: parent.width
+
+                RoleRows {
+                    owner: barState
+                    role: barState.title
+                    namePart: "2"
+                    rowNamePart: "title"
+                }
+
+                BarRow {
+                    objectName: "ratioRow"
+                    visible: barState.expanded
+
+                    PropertyValueCell {
+                        objectName: "ratioCell"
+                        Accessible.name: AccessibleNames.resetSetting("ratio")
+                        Accessible.description: AccessibleNames.settingWithValue("ratio", value)
+                        caption: "ratio"
+                        captionColor: AppTheme.captionColorFor(barState.ratioOnStep)
+                        value: barState.ratioText
+                        valueObjectName: "ratioValue"
+                        valueTextSize: AppTheme.smallValueTextSize
+                        tappable: true
+                        onTapped: barState.resetRatio()
+                    }
+                    BarSlider {
+                        objectName: "ratioSlider"
+                        Accessible.name: AccessibleNames.settingWithValue("ratio", barState.ratioText)
+                        range: barState.ratioRange
+                        value: barState.ratio
+                        onChosen: position => barState.moveRatio(position)
+                    }
+                }
+
+                Item {
+                    visible: barState.expanded
+                    width: parent.width
+                    height: 1
+                    Rectangle {
+                        x: AppTheme.barGap
+                        width: parent.width - 2 * AppTheme.barGap
+                        height: 1
+                        color: AppTheme.barLineColor
+                    }
+                }
+
+                RoleRows {
+                    owner: barState
+                    role: barState.body
+                    namePart: ""
+                    rowNamePart: "body"
+                }
             }
         }
 
-        RoleRows {
-            owner: barState
-            role: barState.body
-            namePart: ""
-            rowNamePart: "body"
-        }
-
         BarRow {
+            id: sizeRow
             objectName: "sizeRow"
 
             PropertyValueCell {

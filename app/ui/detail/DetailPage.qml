@@ -87,13 +87,62 @@ AppPage {
         }
     }
 
-    PagedListView {
+    // On a wide window the styles and the pairings stand side by side, each list scrolling on its
+    // own; the rows are the same, in the same order.
+    readonly property bool sideBySide: width >= 2 * AppTheme.minimumCardWidth
+
+    DetailList {
         id: list
         objectName: "detailList"
-        anchors.fill: parent
-        model: pageState.rows
+        width: page.sideBySide ? Math.round(parent.width / 2) : parent.width
+        info: page.info
+        headerSize: pageState.headerSize
+        onMenuRequested: rowMenu.open()
+        model: DetailRowsPart {
+            rows: pageState.rows
+            part: page.sideBySide ? DetailRowsPart.Styles : DetailRowsPart.All
+        }
+    }
+
+    Rectangle {
+        visible: page.sideBySide
+        x: list.width
+        width: 1
+        height: parent.height
+        color: AppTheme.listSeparatorColor
+    }
+
+    DetailList {
+        objectName: "detailPairingsList"
+        visible: page.sideBySide
+        x: list.width + 1
+        width: parent.width - x
+        // The styles' list has the keyboard when the screen opens; Tab reaches these rows.
+        focus: false
+        info: page.info
+        headerSize: pageState.headerSize
+        onMenuRequested: rowMenu.open()
+        // Empty while the styles' list holds every row.
+        model: page.sideBySide ? pairings : null
+    }
+
+    DetailRowsPart {
+        id: pairings
+        rows: pageState.rows
+        part: DetailRowsPart.Pairings
+    }
+
+    // A list of the screen's rows, for the family `info`.
+    component DetailList: PagedListView {
+        id: detailList
+
+        property fontInfo info
+        property real headerSize
+        signal menuRequested()
+
+        height: parent ? parent.height : 0
         Accessible.role: Accessible.List
-        Accessible.name: AccessibleNames.stylesAndPairings(page.info.name)
+        Accessible.name: AccessibleNames.stylesAndPairings(info.name)
         // Every row is made at once, so the list knows its exact height. (A list that makes only
         // the rows on screen estimates the rest from the rows it has made; the rows here differ
         // widely in height, and at the end of the list each move made other rows, which changed
@@ -118,10 +167,10 @@ AppPage {
                     id: header
                     required property var model
                     objectName: "detailHeader"
-                    width: list.width
+                    width: detailList.width
                     text: header.model.text
-                    live: list.isNear(header)
-                    size: pageState.headerSize
+                    live: detailList.isNear(header)
+                    size: detailList.headerSize
                 }
             }
 
@@ -130,11 +179,11 @@ AppPage {
                 VariantCell {
                     id: styleRow
                     required property string text
-                    width: list.width
-                    info: page.info
+                    width: detailList.width
+                    info: detailList.info
                     variant: styleRow.text
-                    live: list.isNear(styleRow)
-                    onMenuRequested: rowMenu.open()
+                    live: detailList.isNear(styleRow)
+                    onMenuRequested: detailList.menuRequested()
                 }
             }
 
@@ -142,7 +191,7 @@ AppPage {
                 roleValue: DetailRowsModel.Divider
                 Item {
                     objectName: "pairingsDivider"
-                    width: list.width
+                    width: detailList.width
                     implicitHeight: AppTheme.detailSectionGap + 1
                     Rectangle {
                         anchors.bottom: parent.bottom
@@ -158,11 +207,11 @@ AppPage {
                 PairingCell {
                     id: pairingRow
                     required property string text
-                    width: list.width
-                    info: page.info
+                    width: detailList.width
+                    info: detailList.info
                     pairingFamily: pairingRow.text
-                    live: list.isNear(pairingRow)
-                    onMenuRequested: rowMenu.open()
+                    live: detailList.isNear(pairingRow)
+                    onMenuRequested: detailList.menuRequested()
                 }
             }
         }
@@ -170,6 +219,8 @@ AppPage {
 
     footer: BottomDetailPropertiesBar {
         width: page.width
+        // Half of what lies below the app bar: the list keeps the rest on the smallest window.
+        maximumHeight: (page.height - (page.header ? page.header.height : 0)) / 2
     }
 
     LongPressMenu {

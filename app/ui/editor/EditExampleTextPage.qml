@@ -72,8 +72,8 @@ AppPage {
 
         Column {
             id: fields
-            x: 20
-            width: body.width - 40
+            width: Math.min(body.width - 40, AppTheme.readableWidth)
+            x: (body.width - width) / 2
             topPadding: 10
             bottomPadding: 10
 

@@ -59,7 +59,8 @@ AppPage {
 
         Column {
             id: rows
-            width: body.width
+            width: Math.min(body.width, AppTheme.readableWidth)
+            x: (body.width - width) / 2
 
             SwitchRow {
                 objectName: "darkModeSettingRow"

@@ -91,7 +91,8 @@ Item {
 
     Item {
         id: box
-        width: parent.width
+        width: Math.min(parent.width, AppTheme.readableWidth)
+        x: (parent.width - width) / 2
         height: Math.min(upper.height + facts.height + fileActions.height + 45 + (packageNote.text !== "" ? packageNote.height : 0),
                          sheet.height * 0.95)
         y: sheet.height

@@ -120,6 +120,12 @@ QtObject {
     readonly property int valueCellWidth: 35
     readonly property int menuSeparatorHeight: 3
     readonly property int drawerWidth: 304
+    // On a wide window, the information sheet, the settings, the editor and the bottom bars'
+    // controls keep to this width, centred: lines of text and sliders a reader can follow.
+    readonly property int readableWidth: 640
+    // A family list takes as many columns as fit cards this wide: one at the designed width of
+    // 480, two from 800, three from 1200.
+    readonly property int minimumCardWidth: 400
     readonly property int settingsRowHeight: 44
     readonly property int settingsSwitchRowHeight: 48
     readonly property int settingsGap: 20

@@ -11,6 +11,14 @@
 
 namespace {
 
+// The view's row (its delegate) that holds an item of its content.
+QQuickItem *rowOf(QQuickItem *item, const QQuickItem *content)
+{
+    while (item->parentItem() && item->parentItem() != content)
+        item = item->parentItem();
+    return item;
+}
+
 class ListInReadingOrder : public QAccessibleQuickItem {
 public:
     using QAccessibleQuickItem::QAccessibleQuickItem;
@@ -29,8 +37,9 @@ public:
     }
 
 private:
-    // The rows from top to bottom (those set aside for reuse left out), then what the view holds
-    // beside its rows (its scroll bar) in Qt's order.
+    // The rows from top to bottom, and the entries of a row (a grid's cards) from left to right
+    // (those set aside for reuse left out), then what the view holds beside its rows (its scroll
+    // bar) in Qt's order.
     QList<QQuickItem *> orderedChildren() const
     {
         const auto *content = item()->property("contentItem").value<QQuickItem *>();
@@ -39,11 +48,13 @@ private:
         for (QQuickItem *child : childItems()) {
             if (!content || !content->isAncestorOf(child))
                 others.append(child);
-            else if (!QQuickItemPrivate::get(child)->culled)
+            else if (!QQuickItemPrivate::get(rowOf(child, content))->culled)
                 rows.append(child);
         }
         std::stable_sort(rows.begin(), rows.end(), [content](QQuickItem *a, QQuickItem *b) {
-            return a->mapToItem(content, QPointF()).y() < b->mapToItem(content, QPointF()).y();
+            const QPointF at = a->mapToItem(content, QPointF());
+            const QPointF bt = b->mapToItem(content, QPointF());
+            return at.y() < bt.y() || (at.y() == bt.y() && at.x() < bt.x());
         });
         return rows + others;
     }

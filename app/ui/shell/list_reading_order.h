@@ -6,6 +6,6 @@
 // Lets screen readers read the screens' lists in list order. Qt Quick lists an item's accessible
 // children in the order the items were made, and a list view makes and reuses its rows in
 // whatever order the user scrolls; every accessible list view gives its rows by their place
-// instead, top to bottom, and leaves out the rows it keeps for reuse. Takes effect for the whole
-// process, once.
+// instead, top to bottom (the entries of a row, such as a grid's cards, left to right), and leaves
+// out the rows it keeps for reuse. Takes effect for the whole process, once.
 void readListsInListOrder();

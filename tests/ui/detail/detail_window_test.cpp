@@ -99,7 +99,7 @@ void runCase(MainWindow &window, PlatformServices &services, const Case &c)
             QQuickItem *home = findItem(root, QStringLiteral("fontList"));
             if (!home)
                 return;
-            home->property("model").value<QObject *>()->setProperty("filterText", c.name);
+            home->property("families").value<QObject *>()->setProperty("filterText", c.name);
             QQuickItem *card = findItem(root, QStringLiteral("fontCell_") + c.method);
             if (!card)
                 return;

@@ -139,7 +139,7 @@ private slots:
     // A vertical wheel over the chip strip scrolls it sideways while it holds more than it shows.
     void verticalWheelScrollsTheChipStrip()
     {
-        m_app->find(QStringLiteral("fontList"))->property("model").value<QObject *>()->setProperty("filterText", "Roboto");
+        m_app->find(QStringLiteral("fontList"))->property("families").value<QObject *>()->setProperty("filterText", "Roboto");
         QTRY_VERIFY(m_app->find(QStringLiteral("fontCell_roboto")));
         QQuickItem *sheet = openSheet(QStringLiteral("roboto"));
         QQuickItem *strip = in(sheet, QStringLiteral("chipStrip"));
