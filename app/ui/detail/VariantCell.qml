@@ -41,6 +41,14 @@ Item {
                 font.pixelSize: AppTheme.bodyTextSize
             }
 
+            CoverageMarker {
+                anchors { left: caption.right; leftMargin: AppTheme.settingsRowSpacing; verticalCenter: parent.verticalCenter }
+                coverage: TextCoverage {
+                    face: variantText.webFont
+                    text: FontProperties.exampleTextPreview
+                }
+            }
+
             CopyButton {
                 id: copyButton
                 objectName: "variantCopyButton"
@@ -55,6 +63,7 @@ Item {
         }
 
         ExampleText {
+            id: variantText
             objectName: "variantText"
             width: parent.width
             live: cell.live

@@ -187,6 +187,67 @@ private slots:
         QVERIFY(!toggle->property("checked").toBool());
     }
 
+    // The families of the catalogue whose name holds `text`, most popular first.
+    static QStringList byPopularity(const QString &text)
+    {
+        QObject context;
+        const std::vector<FontInfo> *items = nullptr;
+        getFontList(&context, [&](const std::vector<FontInfo> *answer) { items = answer; });
+        if (!QTest::qWaitFor([&] { return items != nullptr; }))
+            return {};
+        std::vector<const FontInfo *> found;
+        for (const FontInfo &info : *items) {
+            if (info.name.contains(text, Qt::CaseInsensitive))
+                found.push_back(&info);
+        }
+        std::stable_sort(found.begin(), found.end(), [](const FontInfo *a, const FontInfo *b) {
+            return a->popularity.value_or(INT_MAX) < b->popularity.value_or(INT_MAX);
+        });
+        QStringList names;
+        for (const FontInfo *info : found)
+            names.append(info->name);
+        return names;
+    }
+
+    void sortOrderKeepsTheSearchStartsAtTheTopAndIsStored()
+    {
+        m_app->click(m_app->find(QStringLiteral("searchButton")));
+        m_app->typeText(QStringLiteral("sans"));
+        const QStringList byName = familiesWhere([](const FontInfo &info) {
+            return info.name.contains(QStringLiteral("sans"), Qt::CaseInsensitive);
+        });
+        QTRY_COMPARE(shownNames(), byName);
+        QQuickItem *list = m_app->find(QStringLiteral("fontList"));
+        list->setProperty("contentY", 3000);
+
+        openDrawer();
+        QQuickItem *entry = m_app->find(QStringLiteral("sortOrderEntry"), drawer());
+        QCOMPARE(entry->property("text").toString(), QStringLiteral("Sort: Name"));
+        m_app->click(entry);
+        QTRY_VERIFY(m_app->find(QStringLiteral("sortOrder_popularity")));
+        m_app->click(m_app->find(QStringLiteral("sortOrder_popularity")));
+        QTRY_VERIFY(!m_app->find(QStringLiteral("sortOrderChoice"))->isVisible());
+        QCOMPARE(entry->property("text").toString(), QStringLiteral("Sort: Popularity"));
+        QVERIFY(drawerOpen());
+        QCOMPARE(m_app->services().preferences().text(QStringLiteral("sortOrder")), u"popularity"_qs);
+
+        const QStringList popular = byPopularity(QStringLiteral("sans"));
+        QVERIFY(popular != byName);
+        QCOMPARE(shownNames(), popular);
+        QTRY_COMPARE(list->property("contentY").toReal(), list->property("originY").toReal());
+        QCOMPARE(m_app->find(QStringLiteral("searchField"))->property("text").toString(), QStringLiteral("sans"));
+
+        // Kept for the next run; a name this version does not know lists by name, quietly.
+        QVERIFY(m_app->restart());
+        QCOMPARE(shownNames().mid(0, 5), byPopularity(QString()).mid(0, 5));
+        m_app->services().preferences().setText(QStringLiteral("sortOrder"), QStringLiteral("trending"));
+        QVERIFY(m_app->restart());
+        QCOMPARE(shownNames().mid(0, 5), familiesWhere([](const FontInfo &) { return true; }).mid(0, 5));
+        openDrawer();
+        QCOMPARE(m_app->find(QStringLiteral("sortOrderEntry"), drawer())->property("text").toString(),
+                 QStringLiteral("Sort: Name"));
+    }
+
     void keyboardOpensAndEscapeClosesTheDrawer()
     {
         QTest::keyClick(&m_app->window(), Qt::Key_D, Qt::ControlModifier);
