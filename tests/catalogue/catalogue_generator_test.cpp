@@ -113,10 +113,11 @@ private slots:
                                            << QStringLiteral("found flutter-google-fonts-1.0.0.tsv, "
                                                              "flutter-google-fonts-1.1.0.tsv");
         QTest::newRow("script subset without ranges")
-            << QStringLiteral("subset-unicode-ranges.json") << R"({"ranges":{"greek":"U+0370-03FF"}})"_qba
+            << QStringLiteral("subset-unicode-ranges.json") << R"({"ranges":{"braille":"U+2800-28FF"}})"_qba
             << QStringLiteral("no Unicode ranges for the script subset latin");
         QTest::newRow("ranges the program cannot read")
-            << QStringLiteral("subset-unicode-ranges.json") << R"({"ranges":{"latin":"U+0041-0020"}})"_qba
+            << QStringLiteral("subset-unicode-ranges.json")
+            << R"({"ranges":{"latin":"U+0041-0020","braille":"U+2800-28FF"}})"_qba
             << QStringLiteral("Unicode ranges the program cannot read");
         QTest::newRow("no removals list") << QStringLiteral("flutter-google-fonts-removals.tsv") << QByteArray()
                                           << QStringLiteral("cannot read");

@@ -73,7 +73,7 @@ private slots:
         QTest::addColumn<QString>("missing");
         const QByteArray latinOnly = abeezeeRegular();
         const QByteArray every = fontFile(roboto);
-        QTest::newRow("Latin-only, Polish") << latinOnly << polish << QStringLiteral("żćęąź");
+        QTest::newRow("Latin-only, Polish") << latinOnly << polish << QStringLiteral("żćęśąź");
         QTest::newRow("Latin-only, Vietnamese") << latinOnly << vietnamese << QStringLiteral("ếệấ");
         QTest::newRow("Latin-only, Greek") << latinOnly << greek << QStringLiteral("Καλημέρκόσε");
         QTest::newRow("Latin-only, English") << latinOnly << QStringLiteral("The quick brown fox.") << QString();
@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(learned.first().first().toString(), u"ABeeZee"_qs);
         QVERIFY(!familyCanDraw(abeezee, drawnCharacters(polish), ScriptRanges::shipped(), &maps));
         QVERIFY(familyCanDraw(abeezee, drawnCharacters(u"Zolw"_qs), ScriptRanges::shipped(), &maps));
-        QCOMPARE(maps.missing(u"a"_qs, polish)->size(), 5);
+        QCOMPARE(maps.missing(u"a"_qs, polish)->size(), 6);
         QCOMPARE(maps.missing(u"a"_qs, u"Zolw"_qs), QList<char32_t>());
 
         // A file without a map to read proves nothing.

@@ -212,6 +212,7 @@ private slots:
     void sortOrderKeepsTheSearchStartsAtTheTopAndIsStored()
     {
         m_app->click(m_app->find(QStringLiteral("searchButton")));
+        QTRY_VERIFY(m_app->find(QStringLiteral("searchField"))->hasActiveFocus());
         m_app->typeText(QStringLiteral("sans"));
         const QStringList byName = familiesWhere([](const FontInfo &info) {
             return info.name.contains(QStringLiteral("sans"), Qt::CaseInsensitive);
@@ -226,7 +227,7 @@ private slots:
         m_app->click(entry);
         QTRY_VERIFY(m_app->find(QStringLiteral("sortOrder_popularity")));
         m_app->click(m_app->find(QStringLiteral("sortOrder_popularity")));
-        QTRY_VERIFY(!m_app->find(QStringLiteral("sortOrderChoice"))->isVisible());
+        QTRY_VERIFY(!m_app->find(QStringLiteral("sortOrder_popularity")));
         QCOMPARE(entry->property("text").toString(), QStringLiteral("Sort: Popularity"));
         QVERIFY(drawerOpen());
         QCOMPARE(m_app->services().preferences().text(QStringLiteral("sortOrder")), u"popularity"_qs);

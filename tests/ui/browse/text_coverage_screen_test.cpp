@@ -55,6 +55,7 @@ class TextCoverageScreenTest : public QObject {
         QVERIFY(m_app->waitUntilStill(toggle));
         m_app->click(toggle);
         QTest::keyClick(&m_app->window(), Qt::Key_Escape);
+        QTRY_VERIFY(!m_app->find(QStringLiteral("drawer"), m_app->root())->isVisible());
     }
 
 private slots:
@@ -86,8 +87,8 @@ private slots:
 
         setExampleText(QStringLiteral("Zażółć gęślą jaźń"));
         QTRY_VERIFY(abeezeeMarker()->isVisible());
-        QCOMPARE(abeezeeMarker()->property("text").toString(), QStringLiteral("5 missing"));
-        const QString details = QStringLiteral("ABeeZee has no glyph for 5 characters of the text: ż ć ę ą ź");
+        QCOMPARE(abeezeeMarker()->property("text").toString(), QStringLiteral("6 missing"));
+        const QString details = QStringLiteral("ABeeZee has no glyph for 6 characters of the text: ż ć ę ś ą ź");
         QCOMPARE(abeezeeMarker()->property("details").toString(), details);
         QCOMPARE(QAccessible::queryAccessibleInterface(abeezeeMarker())->text(QAccessible::Name), details);
 
@@ -125,6 +126,7 @@ private slots:
         QVERIFY(empty->property("text").toString().startsWith(QStringLiteral("No family can draw")));
         setExampleText(QStringLiteral("Zolw"));
         m_app->click(m_app->find(QStringLiteral("searchButton")));
+        QTRY_VERIFY(m_app->find(QStringLiteral("searchField"))->hasActiveFocus());
         m_app->typeText(QStringLiteral("no such family"));
         QTRY_COMPARE(m_app->listCount(), 0);
         QVERIFY(!empty->isVisible());
