@@ -93,7 +93,7 @@ public:
     qreal lineHeight() const { return m_lineHeightFactor > 0 ? m_lineHeightFactor : 1.0; }
     const ResolvedFont &resolved() const { return m_resolved; }
     // The loader it asks; null until the element is complete.
-    WebFontLoader *loader() const { return m_loader; }
+    WebFontLoader *loader() const;
 
     void classBegin() override;
     void componentComplete() override;

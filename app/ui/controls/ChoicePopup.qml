@@ -14,8 +14,8 @@ Popup {
 
     property string title
     // The options' names and, in the same order, their labels.
-    property list<string> names
-    property list<string> labels
+    property var names: []
+    property var labels: []
     // The name of the option in force.
     property string current
     // Each option's objectName is this prefix followed by its name.

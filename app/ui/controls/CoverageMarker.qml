@@ -17,9 +17,11 @@ PlainText {
     property TextCoverage secondCoverage
     readonly property int missingCount: (coverage ? coverage.missingCount : 0)
                                         + (secondCoverage ? secondCoverage.missingCount : 0)
-    readonly property string details: [coverage ? coverage.description : "",
-                                       secondCoverage ? secondCoverage.description : ""]
-                                      .filter(line => line.length > 0).join("\n")
+    readonly property string details: {
+        const first = marker.coverage ? marker.coverage.description : ""
+        const second = marker.secondCoverage ? marker.secondCoverage.description : ""
+        return first.length > 0 && second.length > 0 ? first + "\n" + second : first + second
+    }
 
     visible: missingCount > 0
     text: missingCount + " missing"

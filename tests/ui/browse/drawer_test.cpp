@@ -7,6 +7,7 @@
 #include "letterwell_application.h"
 #include "main_window.h"
 #include "state/theme_switcher.h"
+#include "ui/browse/browsing_choices.h"
 #include "test_environment.h"
 
 // The home screen's drawer: its chips and the screens they open, its entries and the dark-mode
@@ -247,6 +248,29 @@ private slots:
         openDrawer();
         QCOMPARE(m_app->find(QStringLiteral("sortOrderEntry"), drawer())->property("text").toString(),
                  QStringLiteral("Sort: Name"));
+    }
+
+    // The keyboard alone: Space on the entry opens the choice at the order in force, the arrows
+    // move, Space chooses, and the keyboard is back on the entry; the switch flips with Space.
+    void keyboardChoosesTheOrderAndFlipsTheSwitch()
+    {
+        openDrawer();
+        QQuickItem *entry = m_app->find(QStringLiteral("sortOrderEntry"), drawer());
+        entry->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&m_app->window(), Qt::Key_Space);
+        QTRY_VERIFY(m_app->find(QStringLiteral("sortOrder_name")) && m_app->find(QStringLiteral("sortOrder_name"))->hasActiveFocus());
+        QTest::keyClick(&m_app->window(), Qt::Key_Down);
+        QTest::keyClick(&m_app->window(), Qt::Key_Down);
+        QTest::keyClick(&m_app->window(), Qt::Key_Space);
+        QTRY_COMPARE(entry->property("text").toString(), QStringLiteral("Sort: Recently updated"));
+        QTRY_VERIFY(entry->hasActiveFocus());
+
+        QTest::keyClick(&m_app->window(), Qt::Key_Tab);
+        QCOMPARE(m_app->window().activeFocusItem()->objectName(), QStringLiteral("onlyDrawableRow"));
+        QQuickItem *toggle = m_app->find(QStringLiteral("onlyDrawableSwitch"), drawer());
+        QTest::keyClick(&m_app->window(), Qt::Key_Space);
+        QVERIFY(m_app->application().browsingChoices().onlyDrawable());
+        QVERIFY(toggle->property("checked").toBool());
     }
 
     void keyboardOpensAndEscapeClosesTheDrawer()
