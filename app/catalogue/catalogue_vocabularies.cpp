@@ -53,3 +53,10 @@ const QStringList &variantsList()
     };
     return list;
 }
+
+QString coverageTitle(const QString &coverage)
+{
+    if (coverage.isEmpty())
+        return coverage;
+    return coverage.left(1).toUpper() + coverage.mid(1);
+}

@@ -111,3 +111,19 @@ void WebFontStyle::onLoaderNews(const QString &family)
     if (family == m_family && !m_resolved.ready())
         resolve();
 }
+
+QString WebFontStyle::shownState() const
+{
+    if (failed())
+        return QStringLiteral("unavailable");
+    return loadingForAWhile() ? QStringLiteral("loading") : QString();
+}
+
+QString WebFontStyle::shownStateSentence() const
+{
+    if (failed())
+        return problem().isEmpty() ? QStringLiteral("This family's font is not available.") : problem();
+    if (loadingForAWhile())
+        return QStringLiteral("This family's font is on its way; a stand-in is shown meanwhile.");
+    return {};
+}

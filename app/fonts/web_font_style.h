@@ -52,6 +52,10 @@ class WebFontStyle : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool loadingForAWhile READ loadingForAWhile NOTIFY resolvedChanged)
     // Why the file cannot be had, in words for the user; empty unless it failed.
     Q_PROPERTY(QString problem READ problem NOTIFY resolvedChanged)
+    // What a preview says of its font: "unavailable" when it failed, "loading" when it has been on
+    // its way for a while, else empty; and that state in a sentence for the user.
+    Q_PROPERTY(QString shownState READ shownState NOTIFY resolvedChanged)
+    Q_PROPERTY(QString shownStateSentence READ shownStateSentence NOTIFY resolvedChanged)
     Q_PROPERTY(QString description READ description NOTIFY resolvedChanged)
     Q_PROPERTY(QFont font READ font NOTIFY resolvedChanged)
     // The line-height factor to give a Text (proportional mode): the one set, else 1.
@@ -88,6 +92,8 @@ public:
     // rows a fast scroll passes, never do.
     static constexpr int loadingForAWhileMs = 600;
     QString problem() const { return m_resolved.problem; }
+    QString shownState() const;
+    QString shownStateSentence() const;
     QString description() const;
     QFont font() const;
     qreal lineHeight() const { return m_lineHeightFactor > 0 ? m_lineHeightFactor : 1.0; }

@@ -30,6 +30,9 @@ private slots:
         QCOMPARE(coverageList().first(), u"latin"_qs);
         QCOMPARE(coverageList().indexOf(u"chinese-simplified"_qs), 21);
         QCOMPARE(coverageList().last(), u"yi"_qs);
+        QCOMPARE(coverageTitle(u"latin-ext"_qs), u"Latin-ext"_qs);
+        QCOMPARE(coverageTitle(u"chinese-hongkong"_qs), u"Chinese-hongkong"_qs);
+        QCOMPARE(coverageTitle(QString()), QString());
         QCOMPARE(variantsList().size(), 18);
         QCOMPARE(variantsList().mid(0, 7),
                  QStringList({u"regular"_qs, u"700"_qs, u"500"_qs, u"600"_qs, u"300"_qs,

@@ -11,6 +11,7 @@
 #include "state/theme_switcher.h"
 #include "test_environment.h"
 #include "test_services.h"
+#include "ui/controls/favorite_mark.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -124,6 +125,27 @@ private slots:
         QCOMPARE(fileOnDisk().value(QStringLiteral("favorites")).toString(), QStringLiteral("lato"));
         favorites.toggle(QStringLiteral("lato"));
         QCOMPARE(favorites.methodNames(), QStringList());
+    }
+
+    void aFavoriteMarkFollowsTheFavouritesAndItsFamily()
+    {
+        Favorites &favorites = m_application->favorites();
+        favorites.add(QStringLiteral("roboto"));
+        FavoriteMark mark;
+        QSignalSpy changed(&mark, &FavoriteMark::containsChanged);
+        mark.setMethod(QStringLiteral("lato"));
+        mark.setFavorites(&favorites);
+        QVERIFY(!mark.contains());
+
+        favorites.toggle(QStringLiteral("lato"));
+        QVERIFY(mark.contains());
+        favorites.add(QStringLiteral("oswald"));
+        mark.setMethod(QStringLiteral("roboto"));
+        QVERIFY(mark.contains());
+        favorites.toggle(QStringLiteral("roboto"));
+        QVERIFY(!mark.contains());
+        // Only the changes of its own answer were signalled.
+        QCOMPARE(changed.size(), 2);
     }
 
     void storedFavouritesSplitAtEveryComma_data()

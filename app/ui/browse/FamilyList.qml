@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Letterwell
 
@@ -25,10 +27,6 @@ PagedListView {
         info: fontInfo
         showSeparator: index > 0
         width: ListView.view.width
-        // The list's own property, read from inside its delegate (a scope of its own, which the
-        // linter cannot follow).
-        // qmllint disable unqualified
         live: list.live
-        // qmllint enable unqualified
     }
 }

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Letterwell
 
@@ -20,11 +22,16 @@ Item {
     // follow again once their screen comes back.
     property bool live: true
     readonly property bool isBase: BaseFont.fontName === info.name
-    // Re-read whenever the favourites change.
-    readonly property bool isFavorite: Favorites.methodNames.length >= 0 && Favorites.isFavorite(info.method)
+    readonly property bool isFavorite: favoriteMark.contains
     // Re-read whenever a family is installed or removed.
     readonly property bool isInstalled: FamilyFiles.installedFamilies.length >= 0 && FamilyFiles.isInstalled(info.name)
     readonly property color headerColor: AppTheme.alpha(AppTheme.bodyTextColor, 0.6)
+
+    FavoriteMark {
+        id: favoriteMark
+        favorites: Favorites
+        method: cell.info.method
+    }
 
     implicitHeight: content.implicitHeight + content.y + 14
     // Tab reaches the card (before its heart and copy button); Enter or Space opens its sheet and

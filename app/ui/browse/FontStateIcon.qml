@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Letterwell
@@ -14,11 +16,9 @@ Icon {
     objectName: "fontStateIcon"
 
     property WebFont face
-    // "loading", "unavailable" or "" when nothing is to be said.
-    readonly property string fontState: !face ? "" : face.failed ? "unavailable" : face.loadingForAWhile ? "loading" : ""
-    readonly property string explanation: fontState === "unavailable"
-        ? (face.problem.length ? face.problem : "This family's font is not available.")
-        : "This family's font is on its way; a stand-in is shown meanwhile."
+    // "loading", "unavailable" or "" when nothing is to be said, and why in a sentence.
+    readonly property string fontState: face ? face.shownState : ""
+    readonly property string explanation: face ? face.shownStateSentence : ""
 
     visible: fontState !== ""
     name: fontState === "unavailable" ? "cloudOff" : "cloudDownload"

@@ -1,6 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Unbound: a Loader of Qt 6.4 makes its item in a context of its own, where a bound component
+// refuses to be made.
+pragma ComponentBehavior: Unbound
+
 import QtQuick
 import QtQuick.Controls
 import Letterwell

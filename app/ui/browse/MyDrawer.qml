@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Letterwell
@@ -127,7 +129,7 @@ Item {
                                 required property string modelData
                                 objectName: "drawerScriptChip"
                                 ringColour: AppTheme.onColourColor
-                                text: Navigation.scriptTitle(modelData)
+                                text: Vocabularies.scriptTitle(modelData)
                                 textSize: AppTheme.scriptChipTextSize
                                 color: AppTheme.scriptChipColor
                                 textColor: AppTheme.scriptChipTextColor

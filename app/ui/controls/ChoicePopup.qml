@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Letterwell
@@ -59,9 +61,6 @@ Popup {
             font.weight: Font.Medium
             bottomPadding: 8
         }
-        // The options read the popup from inside their delegate (a scope of its own, which the
-        // linter cannot follow).
-        // qmllint disable unqualified
         Repeater {
             id: options
             model: choice.names
@@ -84,6 +83,5 @@ Popup {
                 FocusRing { shown: option.visualFocus }
             }
         }
-        // qmllint enable unqualified
     }
 }

@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
+import Qt.labs.qmlmodels
 import Letterwell
 
 // One family in depth: every style of the family with the example text, and its suggested
@@ -16,10 +19,15 @@ AppPage {
     objectName: "detailPage"
 
     property fontInfo info
-    // Re-read whenever the favourites change.
-    readonly property bool isFavorite: Favorites.methodNames.length >= 0 && Favorites.isFavorite(info.method)
+    readonly property bool isFavorite: favoriteMark.contains
     readonly property bool isInstalled: FamilyFiles.installedFamilies.length >= 0 && FamilyFiles.isInstalled(info.name)
     readonly property bool filesBusy: FamilyFiles.busyFamilies.length >= 0 && FamilyFiles.isBusy(info.name)
+
+    FavoriteMark {
+        id: favoriteMark
+        favorites: Favorites
+        method: page.info.method
+    }
 
     keyboardItem: list
 
@@ -93,16 +101,71 @@ AppPage {
         displayMarginBeginning: AppTheme.everyRowMargin
         displayMarginEnd: AppTheme.everyRowMargin
         cacheBuffer: 0
-        // The rows read the screen's record, state and menu from inside their delegate (a scope
-        // of its own, which the linter cannot follow).
-        // qmllint disable unqualified
-        delegate: DetailRow {
-            width: ListView.view.width
-            info: page.info
-            headerSize: pageState.headerSize
-            onMenuRequested: rowMenu.open()
+        // Whether a row is on screen or within half a screenful of it: only such rows follow the
+        // detail bar at once; the others catch up as they come near (every row is made).
+        function isNear(row: Item): bool {
+            return row.y + row.height >= contentY - height / 2 && row.y <= contentY + 1.5 * height
         }
-        // qmllint enable unqualified
+
+        // Each row is drawn by its kind: a section header, a style row, the gap with its divider
+        // before the pairings, or a pairing row.
+        delegate: DelegateChooser {
+            role: "kind"
+
+            DelegateChoice {
+                roleValue: DetailRowsModel.Header
+                DetailHeader {
+                    id: header
+                    required property var model
+                    objectName: "detailHeader"
+                    width: list.width
+                    text: header.model.text
+                    live: list.isNear(header)
+                    size: pageState.headerSize
+                }
+            }
+
+            DelegateChoice {
+                roleValue: DetailRowsModel.Style
+                VariantCell {
+                    id: styleRow
+                    required property string text
+                    width: list.width
+                    info: page.info
+                    variant: styleRow.text
+                    live: list.isNear(styleRow)
+                    onMenuRequested: rowMenu.open()
+                }
+            }
+
+            DelegateChoice {
+                roleValue: DetailRowsModel.Divider
+                Item {
+                    objectName: "pairingsDivider"
+                    width: list.width
+                    implicitHeight: AppTheme.detailSectionGap + 1
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 1
+                        color: AppTheme.listSeparatorColor
+                    }
+                }
+            }
+
+            DelegateChoice {
+                roleValue: DetailRowsModel.Pairing
+                PairingCell {
+                    id: pairingRow
+                    required property string text
+                    width: list.width
+                    info: page.info
+                    pairingFamily: pairingRow.text
+                    live: list.isNear(pairingRow)
+                    onMenuRequested: rowMenu.open()
+                }
+            }
+        }
     }
 
     footer: BottomDetailPropertiesBar {

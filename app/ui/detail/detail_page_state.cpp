@@ -10,7 +10,6 @@
 #include "util/diagnostics.h"
 
 #include <QQuickWindow>
-#include <QVariantMap>
 
 QStringList buildPairings(const FontInfo &info, const QString &baseFontName, WebFontLoader &loader)
 {
@@ -33,15 +32,6 @@ QStringList buildPairings(const FontInfo &info, const QString &baseFontName, Web
     pairings.append(baseFontName);
     return pairings;
 }
-
-namespace {
-
-QVariantMap row(const char *kind, const QString &text = {})
-{
-    return {{QStringLiteral("kind"), QString::fromLatin1(kind)}, {QStringLiteral("text"), text}};
-}
-
-} // namespace
 
 DetailPageState::DetailPageState(QObject *parent) : QObject(parent) {}
 
@@ -99,6 +89,7 @@ void DetailPageState::setInfo(const FontInfoView &info)
     if (info == m_info)
         return;
     m_info = info;
+    emit infoChanged();
     buildRows();
 }
 
@@ -121,18 +112,19 @@ void DetailPageState::buildRows()
 {
     if (!m_complete)
         return;
-    m_rows.clear();
+    using Row = DetailRowsModel::Row;
+    QList<Row> rows;
     const FontInfo *info = m_info.info();
     if (info && m_baseFont && m_webFonts) {
-        m_rows.append(row("header", QStringLiteral("Styles").toUpper()));
+        rows.append(Row{DetailRowsModel::Header, QStringLiteral("Styles").toUpper()});
         for (const QString &key : info->variants.value_or(QStringList()))
-            m_rows.append(row("style", key));
-        m_rows.append(row("divider"));
-        m_rows.append(row("header", QStringLiteral("Font Pairings").toUpper()));
+            rows.append(Row{DetailRowsModel::Style, key});
+        rows.append(Row{DetailRowsModel::Divider, {}});
+        rows.append(Row{DetailRowsModel::Header, QStringLiteral("Font Pairings").toUpper()});
         for (const QString &family : buildPairings(*info, m_baseFont->fontName(), *m_webFonts))
-            m_rows.append(row("pairing", family));
+            rows.append(Row{DetailRowsModel::Pairing, family});
     }
-    emit rowsChanged();
+    m_rows.setRows(std::move(rows));
 }
 
 void DetailPageState::resetForOpening(FontProperties &properties)

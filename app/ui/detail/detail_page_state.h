@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "detail_rows_model.h"
 #include "fonts/web_font_loader.h"
 #include "state/base_font.h"
 #include "state/font_properties.h"
@@ -13,7 +14,6 @@
 #include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QStringList>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 struct FontInfo;
@@ -33,9 +33,8 @@ QStringList buildPairings(const FontInfo &info, const QString &baseFontName, Web
 //
 // The rows, in order: the header "STYLES"; one style row per style key of the record, all of
 // them in the record's order; a gap with a divider; the header "FONT PAIRINGS"; the pairing rows.
-// Each row is a map with its `kind` ("header", "style", "divider" or "pairing") and its `text`
-// (the header's text, the style key, or the pairing family's name). They are made once, when the
-// screen is made, from the base family of that moment.
+// Each row has its kind and its text (DetailRowsModel). They are made once, when the screen is
+// made, from the base family of that moment.
 //
 // The screen sets the parts it works on: the shared display properties, the base family and the
 // web-font loader.
@@ -47,10 +46,10 @@ class DetailPageState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(FontProperties *fontProperties READ fontProperties WRITE setFontProperties NOTIFY partsChanged)
     Q_PROPERTY(BaseFont *baseFont READ baseFont WRITE setBaseFont NOTIFY partsChanged)
     Q_PROPERTY(WebFontLoader *webFonts READ webFonts WRITE setWebFonts NOTIFY partsChanged)
-    Q_PROPERTY(FontInfoView info READ info WRITE setInfo NOTIFY rowsChanged)
+    Q_PROPERTY(FontInfoView info READ info WRITE setInfo NOTIFY infoChanged)
     // The screen: the ratio and spacings are reset after the first frame that shows it.
     Q_PROPERTY(QQuickItem *page READ page WRITE setPage NOTIFY pageChanged)
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(DetailRowsModel *rows READ rows CONSTANT)
     // The headers' text size: the preview size × 1.618 × 1.618.
     Q_PROPERTY(double headerSize READ headerSize NOTIFY headerSizeChanged)
     // Whether the reset after the first frame has been made.
@@ -73,7 +72,8 @@ public:
     void setInfo(const FontInfoView &info);
     QQuickItem *page() const { return m_page; }
     void setPage(QQuickItem *page);
-    QVariantList rows() const { return m_rows; }
+    DetailRowsModel *rows() { return &m_rows; }
+    const QList<DetailRowsModel::Row> &rowList() const { return m_rows.rows(); }
     double headerSize() const;
     bool openingResetDone() const { return m_openingResetDone; }
 
@@ -87,7 +87,7 @@ public:
 
 signals:
     void partsChanged();
-    void rowsChanged();
+    void infoChanged();
     void pageChanged();
     void headerSizeChanged();
     void openingResetDoneChanged();
@@ -102,7 +102,7 @@ private:
     QPointer<WebFontLoader> m_webFonts;
     FontInfoView m_info;
     QPointer<QQuickItem> m_page;
-    QVariantList m_rows;
+    DetailRowsModel m_rows;
     bool m_complete = true;
     bool m_waitingForFrame = false;
     bool m_openingResetDone = false;

@@ -3,43 +3,45 @@
 
 #include "settings_page_state.h"
 
-#include "letterwell_application.h"
+#include "maker/maker_site.h"
 #include "maker/other_apps_feed.h"
 #include "platform/platform_services.h"
 #include "state/settings.h"
 
-#include <QQmlEngine>
 #include <QTimer>
 
 SettingsPageState::SettingsPageState(QObject *parent) : QObject(parent) {}
 
-void SettingsPageState::classBegin()
+void SettingsPageState::setSources(SettingsSources *sources)
 {
-    // Before the screen's bindings read the properties.
-    if (QQmlEngine *engine = qmlEngine(this)) {
-        m_application = &LetterwellApplication::of(engine);
-        m_siteUrl = m_application->makerSite().siteUrl();
-        m_developerMail = m_application->makerSite().developerMail;
-    }
+    if (sources == m_sources)
+        return;
+    m_sources = sources;
+    m_siteUrl = sources ? sources->makerSite().siteUrl() : QString();
+    m_developerMail = sources ? sources->makerSite().developerMail : QString();
+    emit sourcesChanged();
+    emit intFontSizeChanged();
 }
 
 void SettingsPageState::componentComplete()
 {
-    if (!m_application)
+    if (!m_sources)
         return;
     loadApps();
     // The version query answers on a later turn, as a platform service does.
     QTimer::singleShot(0, this, [this] {
+        if (!m_sources)
+            return;
         readSystemVersion();
         loadAppsFromServer();
     });
 }
 
-void SettingsPageState::loadApps() { m_apps.setApps(m_application->otherApps().storedApps()); }
+void SettingsPageState::loadApps() { m_apps.setApps(m_sources->otherApps().storedApps()); }
 
 void SettingsPageState::readSystemVersion()
 {
-    const ApplicationVersionQuery &query = m_application->services().versionQuery();
+    const ApplicationVersionQuery &query = m_sources->versionQuery();
     m_version = query.version();
     m_buildNumber = query.buildNumber();
     emit versionChanged();
@@ -47,24 +49,24 @@ void SettingsPageState::readSystemVersion()
 
 void SettingsPageState::loadAppsFromServer()
 {
-    m_application->otherApps().refresh(m_version, this, [this](const QList<OtherApp> &apps) { m_apps.setApps(apps); });
+    m_sources->otherApps().refresh(m_version, this, [this](const QList<OtherApp> &apps) { m_apps.setApps(apps); });
 }
 
 QString SettingsPageState::versionText() const { return m_version + QStringLiteral(" (") + m_buildNumber + u')'; }
 
 QString SettingsPageState::contactMail() const
 {
-    return m_application ? m_application->makerSite().contactMail(m_version) : QString();
+    return m_sources ? m_sources->makerSite().contactMail(m_version) : QString();
 }
 
-bool SettingsPageState::intFontSize() const { return m_application && m_application->settings().intFontSize(); }
+bool SettingsPageState::intFontSize() const { return m_sources && m_sources->settings().intFontSize(); }
 
 void SettingsPageState::setIntFontSize(bool on)
 {
-    if (!m_application)
+    if (!m_sources)
         return;
     const bool changed = on != intFontSize();
-    m_application->settings().setIntFontSize(on);
+    m_sources->settings().setIntFontSize(on);
     if (changed)
         emit intFontSizeChanged();
 }

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Letterwell
 
@@ -51,7 +53,7 @@ Flickable {
             delegate: SheetChip {
                 required property string modelData
                 objectName: "scriptChip_" + modelData
-                text: Navigation.scriptTitle(modelData)
+                text: Vocabularies.scriptTitle(modelData)
                 textSize: AppTheme.scriptChipTextSize
                 color: AppTheme.scriptChipColor
                 textColor: AppTheme.scriptChipTextColor

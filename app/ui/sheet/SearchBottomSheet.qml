@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Letterwell
 import QtQuick.Controls
@@ -20,8 +22,7 @@ Item {
     property fontInfo info
     // The screen the sheet is open on.
     property AppPage page
-    // Re-read whenever the favourites change.
-    readonly property bool isFavorite: Favorites.methodNames.length >= 0 && Favorites.isFavorite(info.method)
+    readonly property bool isFavorite: favoriteMark.contains
     // Re-read whenever a family's files are written or removed.
     readonly property bool isInstalled: FamilyFiles.installedFamilies.length >= 0 && FamilyFiles.isInstalled(info.name)
     readonly property bool filesBusy: FamilyFiles.busyFamilies.length >= 0 && FamilyFiles.isBusy(info.name)
@@ -30,6 +31,12 @@ Item {
     property real previewSize: FontProperties.fontSize
     property string exampleText: FontProperties.exampleTextPreview
     property bool closing: false
+
+    FavoriteMark {
+        id: favoriteMark
+        favorites: Favorites
+        method: sheet.info.method
+    }
 
     // Slides the sheet away, then gives the keyboard back to the screen beneath.
     function close() {
@@ -202,9 +209,6 @@ Item {
 
                                 Item { width: 1; height: 10 }
 
-                                // The previews read the sheet from inside their delegate (a
-                                // scope of its own, which the linter cannot follow).
-                                // qmllint disable unqualified
                                 Repeater {
                                     model: sheet.info.bestVariants
                                     delegate: StylePreview {
@@ -217,7 +221,6 @@ Item {
                                         text: sheet.exampleText
                                     }
                                 }
-                                // qmllint enable unqualified
 
                                 Item { width: 1; height: 10 }
                             }

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+pragma ComponentBehavior: Bound
 pragma Singleton
 import QtQuick
+import Letterwell
 
 // Moves between screens. The frame sets `stack` when it starts; every forward move pushes a new
 // screen, which slides in from the right.
@@ -35,7 +37,7 @@ QtObject {
     }
 
     function showScript(coverage) {
-        stack.push(mainPage, { isHome: false, title: scriptTitle(coverage), coverage: coverage })
+        stack.push(mainPage, { isHome: false, title: Vocabularies.scriptTitle(coverage), coverage: coverage })
     }
 
     function showDesigner(designer) {
@@ -91,10 +93,5 @@ QtObject {
             page.setSearching(false)
         else
             back()
-    }
-
-    // A script key with its first character in capitals: "latin-ext" reads "Latin-ext".
-    function scriptTitle(coverage) {
-        return coverage.length ? coverage.charAt(0).toUpperCase() + coverage.slice(1) : coverage
     }
 }

@@ -109,3 +109,11 @@ AccessibleNames *AccessibleNamesSingleton::create(QQmlEngine *, QJSEngine *)
 {
     return new AccessibleNames;
 }
+
+SettingsSources *SettingsSourcesSingleton::create(QQmlEngine *engine, QJSEngine *)
+{
+    // Stateless: one per engine, owned by it.
+    LetterwellApplication &application = LetterwellApplication::of(engine);
+    return new SettingsSources(application.settings(), application.otherApps(),
+                               application.services().versionQuery(), application.makerSite());
+}

@@ -20,6 +20,7 @@
 #include "ui/browse/browsing_choices.h"
 #include "ui/controls/size_slider.h"
 #include "ui/editor/example_text_editor.h"
+#include "ui/settings/settings_sources.h"
 #include "ui/shell/accessible_names.h"
 #include "ui/shell/links.h"
 #include "ui/shell/style_keys.h"
@@ -181,4 +182,13 @@ struct AccessibleNamesSingleton {
     QML_SINGLETON
 public:
     static AccessibleNames *create(QQmlEngine *, QJSEngine *);
+};
+
+struct SettingsSourcesSingleton {
+    Q_GADGET
+    QML_FOREIGN(SettingsSources)
+    QML_NAMED_ELEMENT(SettingsSources)
+    QML_SINGLETON
+public:
+    static SettingsSources *create(QQmlEngine *engine, QJSEngine *);
 };

@@ -7,3 +7,4 @@
 
 QStringList Vocabularies::categories() const { return categoryList(); }
 QStringList Vocabularies::scripts() const { return coverageList(); }
+QString Vocabularies::scriptTitle(const QString &coverage) const { return coverageTitle(coverage); }

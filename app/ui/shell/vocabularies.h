@@ -15,4 +15,6 @@ class Vocabularies : public QObject {
 public:
     QStringList categories() const;
     QStringList scripts() const;
+    // A script's title, as the drawer, the sheet's chips and the script's screen show it.
+    Q_INVOKABLE QString scriptTitle(const QString &coverage) const;
 };

@@ -6,6 +6,7 @@
 // starts the program afresh on its own preferences.
 #include "app_screen.h"
 #include "catalogue/font_info_testing.h"
+#include "described_rows.h"
 #include "letterwell_application.h"
 #include "main_window.h"
 #include "standard_output_capture.h"
@@ -103,13 +104,8 @@ class DetailScreenTest : public QObject {
     // The rows of the detail screen's list as its state lists them: kind and text.
     QStringList rows() const
     {
-        QStringList described;
         QObject *state = m_app->currentPage()->findChild<QObject *>(QStringLiteral("detailPageState"));
-        for (const QVariant &row : state->property("rows").toList()) {
-            const QVariantMap map = row.toMap();
-            described.append(map.value(QStringLiteral("kind")).toString() + u':' + map.value(QStringLiteral("text")).toString());
-        }
-        return described;
+        return describedRows(*state->property("rows").value<QAbstractItemModel *>());
     }
 
     QStringList pairingRows() const

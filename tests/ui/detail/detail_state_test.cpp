@@ -4,6 +4,7 @@
 // application: the bar (what each control stores and shows, its caption flags and resets), a
 // pairing row (labels, swaps) and the screen's rows.
 #include "catalogue/font_info.h"
+#include "described_rows.h"
 #include "letterwell_application.h"
 #include "snippets/snippets.h"
 #include "state/base_font.h"
@@ -17,7 +18,6 @@
 #include "ui/detail/detail_page_state.h"
 #include "ui/detail/pairing_cell_state.h"
 
-#include <QVariantMap>
 
 #include <memory>
 
@@ -298,12 +298,7 @@ private slots:
         const FontInfo lato = record(QStringLiteral("Lato"), pairings, variants);
         DetailPageState state(properties(), m_application->baseFont(), m_application->webFonts());
         state.setInfo(hasRecord ? FontInfoView(&lato) : FontInfoView());
-        QStringList written;
-        for (const QVariant &row : state.rows()) {
-            const QVariantMap map = row.toMap();
-            written.append(map.value(QStringLiteral("kind")).toString() + u':' + map.value(QStringLiteral("text")).toString());
-        }
-        QCOMPARE(written, rows);
+        QCOMPARE(describedRows(*state.rows()), rows);
     }
 
     void detailHeaderSizeFollowsThePreviewSize()

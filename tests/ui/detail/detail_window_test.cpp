@@ -17,6 +17,7 @@
 #include "program_probe.h"
 #include "state/font_properties.h"
 #include "state/theme_switcher.h"
+#include "ui/detail/detail_rows_model.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -140,8 +141,9 @@ void runCase(MainWindow &window, PlatformServices &services, const Case &c)
             return;
         }
         // The last row is the base family's pairing (the catalogue's pairings come before it).
-        const QVariantList rows = state->property("rows").toList();
-        const QString lastName = QStringLiteral("pairingCell_") + rows.last().toMap().value(QStringLiteral("text")).toString();
+        const auto *rows = state->property("rows").value<QAbstractItemModel *>();
+        const QString lastName = QStringLiteral("pairingCell_")
+            + rows->index(rows->rowCount() - 1, 0).data(DetailRowsModel::TextRole).toString();
         QQuickItem *last = findItem(list, lastName);
         const qreal contentY = list->property("contentY").toDouble();
         const bool shown = last && last->isVisible()
