@@ -32,6 +32,7 @@ PlainText {
 
     Accessible.role: Accessible.StaticText
     Accessible.name: details
+    Accessible.ignored: !visible
 
     HoverHandler { id: hover }
     ToolTip.visible: hover.hovered && visible
