@@ -11,6 +11,7 @@
 #include "network/image_network.h"
 #include "platform/platform_services.h"
 #include "snippets/snippets.h"
+#include "ui/browse/browsing_choices.h"
 #include "state/base_font.h"
 #include "state/favorites.h"
 #include "state/font_properties.h"
@@ -41,6 +42,7 @@ LetterwellApplication::LetterwellApplication(PlatformServices &services, QObject
       m_familyFiles(std::make_unique<FamilyFiles>(*m_webFonts, services.linkOpener(),
                                                   services.paths().userFontsDirectory(),
                                                   services.paths().downloadsDirectory())),
+      m_browsingChoices(std::make_unique<BrowsingChoices>(*m_settings)),
       m_makerSite(MakerSite::configured()),
       m_makerServer(std::make_unique<MakerServer>(m_makerSite)),
       m_updateCheck(std::make_unique<UpdateCheck>(*m_makerServer, services.versionQuery())),

@@ -10,6 +10,7 @@
 #include <memory>
 
 class BaseFont;
+class BrowsingChoices;
 class ImageNetworkFactory;
 class MakerServer;
 class OtherAppsFeed;
@@ -51,6 +52,8 @@ public:
     ThemeSwitcher &themeSwitcher() const { return *m_themeSwitcher; }
     WebFontLoader &webFonts() const { return *m_webFonts; }
     Snippets &snippets() const { return *m_snippets; }
+    // The order and narrowing of every browsing list.
+    BrowsingChoices &browsingChoices() const { return *m_browsingChoices; }
     // A family's files, downloaded or installed for the user.
     FamilyFiles &familyFiles() const { return *m_familyFiles; }
     // The maker's server and mail address, from the build settings and the environment. They can
@@ -73,6 +76,7 @@ private:
     std::unique_ptr<WebFontLoader> m_webFonts;
     std::unique_ptr<Snippets> m_snippets;
     std::unique_ptr<FamilyFiles> m_familyFiles;
+    std::unique_ptr<BrowsingChoices> m_browsingChoices;
     MakerSite m_makerSite;
     std::unique_ptr<MakerServer> m_makerServer;
     std::unique_ptr<UpdateCheck> m_updateCheck;

@@ -6,6 +6,8 @@
 
 #include "catalogue/font_info.h"
 
+#include <QDate>
+
 #include <simdjson.h>
 
 #include <string_view>
@@ -74,6 +76,18 @@ bool readInteger(element value, std::optional<qint64> &field)
     return true;
 }
 
+// A date in the form YYYY-MM-DD; any other text leaves the field absent, a value that is no text
+// fails.
+bool readDate(element value, QString &field)
+{
+    QString text;
+    if (!readText(value, text))
+        return false;
+    if (QDate::fromString(text, Qt::ISODate).isValid() && text.size() == 10)
+        field = text;
+    return true;
+}
+
 bool readBoolean(element value, bool &field)
 {
     if (value.is_null())
@@ -122,6 +136,10 @@ bool readMember(std::string_view key, element value, FontInfo &info, SharedTexts
         return readTextList(value, info.pairings, shared);
     if (key == "variants")
         return readTextList(value, info.variants, shared);
+    if (key == "subsets")
+        return readTextList(value, info.subsets, shared);
+    if (key == "lastModified")
+        return readDate(value, info.lastModified);
     if (key == "inFlutterPackage")
         return readBoolean(value, info.inFlutterPackage);
     if (key == "flutterPackageRemovedIn")

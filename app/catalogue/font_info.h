@@ -27,6 +27,12 @@ struct FontInfo {
     std::optional<QStringList> designers; // first one first
     std::optional<QStringList> pairings;  // names of partner families
     std::optional<QStringList> variants;  // style keys, e.g. "regular", "700italic"
+    // Every script subset of the family's files where they are more than `coverage` holds (scripts
+    // the vocabulary does not list); absent otherwise, and in older catalogues.
+    std::optional<QStringList> subsets;
+    // When the family last changed on the service, as "YYYY-MM-DD"; null when unknown (older
+    // catalogues) or not such a date.
+    QString lastModified;
     // Whether the Flutter google_fonts package that code lines call offers the family: false only
     // when the catalogue says so ("inFlutterPackage": false), so older catalogues load as offered.
     bool inFlutterPackage = true;

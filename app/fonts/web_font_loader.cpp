@@ -339,6 +339,7 @@ void WebFontLoader::registerBatch()
     for (auto it = arrived.cbegin(); it != arrived.cend(); ++it) {
         const QString &address = it.key();
         if (registered.contains(address)) {
+            m_characterMaps.learn(address, m_loadingFamilies.value(address), it->data);
             journalled.append({address, it->hash});
             m_readySources.insert(address, it->source);
             ready.append(m_loadingFamilies.take(address));
@@ -359,6 +360,26 @@ void WebFontLoader::registerBatch()
         emit styleReady(family);
     for (const QString &family : std::as_const(failed))
         emit styleFailed(family);
+}
+
+QString WebFontLoader::characterMapOf(const ResolvedFont &font)
+{
+    if (!font.ready())
+        return {};
+    if (!font.address.isEmpty())
+        return font.address;
+    const auto &shipped = shippedFonts();
+    const auto file = std::find_if(shipped.begin(), shipped.end(), [&](const ShippedFont &s) {
+        return s.family == font.family && s.style == font.style;
+    });
+    if (file == shipped.end())
+        return {};
+    if (!m_characterMaps.knows(file->resource) && !m_characterMaps.isLearning(file->resource)) {
+        QFile resource(file->resource);
+        if (resource.open(QIODevice::ReadOnly))
+            m_characterMaps.learn(file->resource, font.family, resource.readAll());
+    }
+    return file->resource;
 }
 
 void WebFontLoader::fetchFile(const QString &address, QObject *context, FileDone done)

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "build_config.h"
+#include "character_maps.h"
 #include "downloaded_font_check.h"
 #include "font_disk_cache.h"
 #include "font_downloader.h"
@@ -74,6 +75,8 @@ struct WebFontSources {
 class WebFontLoader : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString fallbackFamily READ fallbackFamily CONSTANT)
+    // What the files drawn with can draw (see CharacterMaps).
+    Q_PROPERTY(CharacterMaps *characterMaps READ characterMapsPointer CONSTANT)
 
 public:
     explicit WebFontLoader(WebFontSources sources, FontDownloader::Settings downloads = {},
@@ -116,6 +119,14 @@ public:
     // download has not started (one that runs still ends in the disk cache).
     void withdrawFetches(QObject *context);
 
+    // The character maps of the files this loader registered, each learnt as its file is
+    // registered, and of the shipped files drawn with, learnt at the first question about them.
+    CharacterMaps &characterMaps() { return m_characterMaps; }
+    CharacterMaps *characterMapsPointer() { return &m_characterMaps; }
+    // The key under which characterMaps() knows the file of a ready font (its address, or the
+    // resource of a shipped font); empty for a font that is not ready.
+    QString characterMapOf(const ResolvedFont &font);
+
     const FontManifest &manifest() const { return m_manifest; }
     FontRegistry &registry() { return m_registry; }
     const FontDownloader &downloader() const { return m_downloader; }
@@ -148,6 +159,7 @@ private:
     FontDownloader m_downloader;
     SceneGlyphCaches m_sceneGlyphCaches;
     FontRegistry m_registry;
+    CharacterMaps m_characterMaps;
     QHash<QString, QString> m_shippedFamilies;   // family as asked -> Qt family
     QList<int> m_shippedFontIds;
     struct Arrival {

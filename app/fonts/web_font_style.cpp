@@ -25,6 +25,8 @@ WebFontStyle::WebFontStyle(QObject *parent) : QObject(parent)
 
 WebFontStyle::WebFontStyle(WebFontLoader &loader, QObject *parent) : WebFontStyle(parent) { useLoader(&loader); }
 
+WebFontLoader *WebFontStyle::loader() const { return m_loader; }
+
 void WebFontStyle::useLoader(WebFontLoader *loader)
 {
     if (!loader)

@@ -98,6 +98,8 @@ public:
     QFont font() const;
     qreal lineHeight() const { return m_lineHeightFactor > 0 ? m_lineHeightFactor : 1.0; }
     const ResolvedFont &resolved() const { return m_resolved; }
+    // The loader it asks; null until the element is complete.
+    WebFontLoader *loader() const;
 
     void classBegin() override;
     void componentComplete() override;

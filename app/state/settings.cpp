@@ -94,3 +94,9 @@ void Settings::setOtherApps(const QString &json) { setText(kOtherApps, json); }
 
 QString Settings::codeFor() const { return textOr(kCodeFor, defaultCodeFor); }
 void Settings::setCodeFor(const QString &toolkit) { setText(kCodeFor, toolkit); }
+
+QString Settings::sortOrder() const { return textOr(kSortOrder, QStringLiteral("name")); }
+void Settings::setSortOrder(const QString &order) { setText(kSortOrder, order); }
+
+bool Settings::onlyDrawableFamilies() const { return m_sharedPref.boolean(key(kOnlyDrawableFamilies)).value_or(false); }
+void Settings::setOnlyDrawableFamilies(bool on) { m_sharedPref.setBoolean(key(kOnlyDrawableFamilies), on); }

@@ -23,6 +23,8 @@ public:
     static constexpr auto kIntFontSize = "intFontSize";
     static constexpr auto kOtherApps = "otherApps";
     static constexpr auto kCodeFor = "codeFor";
+    static constexpr auto kSortOrder = "sortOrder";
+    static constexpr auto kOnlyDrawableFamilies = "onlyDrawableFamilies";
     // Owned by the theme switcher; listed here so that every key is in one place.
     static constexpr auto kIsDark = "isDark";
 
@@ -70,6 +72,14 @@ public:
     // default by the snippets (so a file from a later version loads unchanged).
     QString codeFor() const;
     void setCodeFor(const QString &toolkit);
+
+    // The order of the browsing lists as stored ("name" when nothing is); the lists read a name
+    // they do not know as "name".
+    QString sortOrder() const;
+    void setSortOrder(const QString &order);
+    // Whether the browsing lists keep only the families that can draw the example text.
+    bool onlyDrawableFamilies() const;
+    void setOnlyDrawableFamilies(bool on);
 
 private:
     QString textOr(const char *key, const QString &fallback) const;

@@ -5,7 +5,7 @@
 //
 //   browsing_benchmark [--pool FOLDER]... [--runs N] [--qpa offscreen|xcb] [--window WIDTHxHEIGHT]
 //                      [--measure start,cold-start,scroll,search,paging] [--passes N] [--screenshots FOLDER]
-//                      [--wrapper COMMAND]
+//                      [--wrapper COMMAND] [--preferences JSON]
 //
 // Each measurement runs in a fresh process (the benchmark starts itself) on one temporary set of
 // XDG folders. Figures:
@@ -45,7 +45,9 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickView>
@@ -527,11 +529,25 @@ int main(int argc, char **argv)
     options.addOption({QStringLiteral("screenshots"),
                        QStringLiteral("A folder for pictures of the window when paging: idle, and at every turn."),
                        QStringLiteral("folder")});
+    options.addOption({QStringLiteral("preferences"),
+                       QStringLiteral("Preferences the measured program starts with, as a JSON object, for example "
+                                      "'{\"onlyDrawableFamilies\":true}'."),
+                       QStringLiteral("json")});
     options.addOption({QStringLiteral("wrapper"),
                        QStringLiteral("A command to run each measured process under, such as \"heaptrack -o FILE\"."),
                        QStringLiteral("command")});
     options.process(application);
     const QStringList measure = options.value(QStringLiteral("measure")).split(u',', Qt::SkipEmptyParts);
+    if (options.isSet(QStringLiteral("preferences"))) {
+        const QByteArray preferences = options.value(QStringLiteral("preferences")).toUtf8();
+        if (!QJsonDocument::fromJson(preferences).isObject())
+            qFatal("--preferences: not a JSON object");
+        QDir().mkpath(xdg.filePath(QStringLiteral("config/letterwell")));
+        QFile file(xdg.filePath(QStringLiteral("config/letterwell/preferences.json")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(preferences) != preferences.size())
+            qFatal("cannot write the preferences");
+        std::printf("preferences: %s\n", preferences.constData());
+    }
 
     Platform platform;
     platform.name = options.value(QStringLiteral("qpa"));

@@ -5,6 +5,7 @@
 // disagree on a method name, so copied code lines keep compiling.
 
 #include "catalogue/font_info.h"
+#include "catalogue/script_ranges.h"
 #include "test_environment.h"
 
 #include <QDir>
@@ -77,6 +78,21 @@ private slots:
         QCOMPARE(flags.value(QStringLiteral("PT Sans")), std::pair(true, QString()));
         QCOMPARE(flags.value(QStringLiteral("Roboto Condensed")), std::pair(false, QStringLiteral("7.0.0")));
         QCOMPARE(flags.value(QStringLiteral("Saira Condensed")), std::pair(false, QString()));
+
+        // Scripts beyond the vocabulary are kept apart from the coverage, dates carried over, and
+        // the ranges of every script the families cover shipped beside them.
+        const FontInfo &openSans = list->items->at(0);
+        QCOMPARE(openSans.coverage, QStringList{u"latin"_qs});
+        QCOMPARE(openSans.subsets, (QStringList{u"latin"_qs, u"braille"_qs}));
+        QCOMPARE(openSans.lastModified, QString());
+        QCOMPARE(list->items->at(1).subsets, std::nullopt);
+        QCOMPARE(list->items->at(1).lastModified, u"2025-09-08"_qs);
+        QFile rangesFile(treePath(QStringLiteral("assets/scriptranges.txt")));
+        QVERIFY(rangesFile.open(QIODevice::ReadOnly));
+        const auto ranges = ScriptRanges::fromText(rangesFile.readAll());
+        QVERIFY(ranges);
+        QCOMPARE(ranges->subsets().size(), 2);
+        QVERIFY(ranges->cover({u"braille"_qs}, std::array{char32_t(0x2800)}));
     }
 
     void stopsWithoutWriting_data()
@@ -96,6 +112,13 @@ private slots:
         QTest::newRow("two package lists") << QStringLiteral("flutter-google-fonts-1.1.0.tsv") << "Abel\tabel\n"_qba
                                            << QStringLiteral("found flutter-google-fonts-1.0.0.tsv, "
                                                              "flutter-google-fonts-1.1.0.tsv");
+        QTest::newRow("script subset without ranges")
+            << QStringLiteral("subset-unicode-ranges.json") << R"({"ranges":{"braille":"U+2800-28FF"}})"_qba
+            << QStringLiteral("no Unicode ranges for the script subset latin");
+        QTest::newRow("ranges the program cannot read")
+            << QStringLiteral("subset-unicode-ranges.json")
+            << R"({"ranges":{"latin":"U+0041-0020","braille":"U+2800-28FF"}})"_qba
+            << QStringLiteral("Unicode ranges the program cannot read");
         QTest::newRow("no removals list") << QStringLiteral("flutter-google-fonts-removals.tsv") << QByteArray()
                                           << QStringLiteral("cannot read");
     }
@@ -117,7 +140,8 @@ private slots:
         const Run run = generate();
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.errors.contains(reason), qPrintable(run.errors));
-        for (const char *output : {"assets/fontlist.json", "assets/fontfiles.txt", "app/catalogue/generated.cpp"})
+        for (const char *output : {"assets/fontlist.json", "assets/fontfiles.txt", "assets/scriptranges.txt",
+                                   "app/catalogue/generated.cpp"})
             QVERIFY2(!QFile::exists(treePath(QLatin1String(output))), output);
     }
 };

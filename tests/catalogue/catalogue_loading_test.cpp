@@ -67,7 +67,8 @@ private slots:
             "Abel", "abel",
             {{"popularity", "12"}, {"license", "\"ofl\""},
              {"pairings", "[\"Lora\",\"Caf\\u00e9 \\ud83d\\ude00\"]"},
-             {"coverage", "[]"}, {"inFlutterPackage", "false"}, {"flutterPackageRemovedIn", "\"7.0.0\""}})}));
+             {"coverage", "[]"}, {"inFlutterPackage", "false"}, {"flutterPackageRemovedIn", "\"7.0.0\""},
+             {"subsets", "[\"latin\",\"braille\"]"}, {"lastModified", "\"2025-09-16\""}})}));
         QVERIFY(list && list->items && list->items->size() == 1);
         const FontInfo &info = list->items->front();
         QCOMPARE(info.name, u"Abel"_qs);
@@ -82,6 +83,32 @@ private slots:
         QCOMPARE(info.variants, std::optional<QStringList>(QStringList{u"regular"_qs, u"700"_qs}));
         QVERIFY(!info.inFlutterPackage);
         QCOMPARE(info.flutterPackageRemovedIn, u"7.0.0"_qs);
+        QCOMPARE(info.subsets, std::optional<QStringList>(QStringList{u"latin"_qs, u"braille"_qs}));
+        QCOMPARE(info.lastModified, u"2025-09-16"_qs);
+    }
+
+    // A date that is no day of the calendar is as good as none; one that is no text fails.
+    void lastModifiedIsADayOrNothing_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("loads");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("a day") << "\"2024-02-29\""_qba << true << u"2024-02-29"_qs;
+        QTest::newRow("no such day") << "\"2025-02-29\""_qba << true << QString();
+        QTest::newRow("with a time") << "\"2025-02-01T10:00:00Z\""_qba << true << QString();
+        QTest::newRow("not a date") << "\"soon\""_qba << true << QString();
+        QTest::newRow("a number") << "20250201"_qba << false << QString();
+    }
+
+    void lastModifiedIsADayOrNothing()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(bool, loads);
+        QFETCH(QString, date);
+        const auto list = FontList::fromRawJson(oneFamily({{"lastModified", value}}));
+        QCOMPARE(bool(list), loads);
+        if (loads)
+            QCOMPARE(list->items->front().lastModified, date);
     }
 
     void absentAndNullMembersStayAbsent()
@@ -95,6 +122,8 @@ private slots:
             QVERIFY(info.license.isNull() && info.category.isNull());
             QVERIFY(!info.popularity && !info.coverage && !info.designers);
             QVERIFY(!info.pairings && !info.variants);
+            // Catalogues from before the dates and the scripts beyond the vocabulary.
+            QVERIFY(info.lastModified.isNull() && !info.subsets);
             // Catalogues from before the Flutter package flag: every family is offered.
             QVERIFY(info.inFlutterPackage && info.flutterPackageRemovedIn.isNull());
         }

@@ -3,6 +3,7 @@
 // Writes the shipped catalogue files from the committed source facts:
 //   assets/fontlist.json   the catalogue
 //   assets/fontfiles.txt   the web-font loader's manifest
+//   assets/scriptranges.txt the Unicode ranges of the script subsets the families cover
 //   app/catalogue/generated.cpp designerList()
 // Usage: catalogue_generator <source tree>. The output depends on the inputs alone.
 // Nothing is written when a family's method name differs from the one the Flutter google_fonts
@@ -46,6 +47,9 @@ FontInfo catalogueRecord(const SourceFamily &family, const QStringList &pairings
             coverage.append(subset);
     }
     info.coverage = coverage;
+    if (coverage != family.subsets)
+        info.subsets = family.subsets;
+    info.lastModified = family.lastModified;
     info.designers = family.designers;
     info.pairings = pairings;
     info.variants = family.variants;
@@ -79,7 +83,8 @@ int main(int argc, char **argv)
     const auto sources = readSourceFamilies(tree.filePath(u"data/catalogue/google-fonts-facts.json"_qs));
     const auto curatedPairs = readCuratedPairs(tree.filePath(u"data/catalogue/curated-pairs.json"_qs));
     const auto flutterPackage = readFlutterPackage(QDir(tree.filePath(u"data/catalogue"_qs)));
-    if (!sources || !curatedPairs || !flutterPackage)
+    const auto subsetRanges = readSubsetRanges(tree.filePath(u"data/catalogue/subset-unicode-ranges.json"_qs));
+    if (!sources || !curatedPairs || !flutterPackage || !subsetRanges)
         return 1;
 
     // A family without designers is an icon font, not a typeface to browse.
@@ -109,15 +114,21 @@ int main(int argc, char **argv)
                                        [](const FontInfo &info) { return !info.inFlutterPackage; });
 
     const std::optional<QByteArray> manifest = fontManifest(families, fileServer);
+    QStringList subsets;
+    for (const SourceFamily &family : std::as_const(families))
+        subsets += family.subsets;
+    subsets.removeDuplicates();
+    const std::optional<QByteArray> scriptRanges = scriptRangesText(*subsetRanges, subsets);
     // The information sheet links these designer entries; they belong in the list whatever
     // their number of families.
     const QStringList requiredDesigners{QStringLiteral("Google"),
                                         QStringLiteral("Multiple Designers"), QStringLiteral("NaN")};
     const QStringList designers = rankDesigners(families, requiredDesigners, designerListSize);
 
-    const bool written = manifest
+    const bool written = manifest && scriptRanges
         && writeFile(tree.filePath(u"assets/fontlist.json"_qs), catalogueJson(records))
         && writeFile(tree.filePath(u"assets/fontfiles.txt"_qs), *manifest)
+        && writeFile(tree.filePath(u"assets/scriptranges.txt"_qs), *scriptRanges)
         && writeFile(tree.filePath(u"app/catalogue/generated.cpp"_qs), designerListSource(designers));
     QTextStream(stdout) << records.size() << " families (" << lacking
                         << " not in google_fonts " << flutterPackage->version << "), "

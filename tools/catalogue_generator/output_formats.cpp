@@ -3,6 +3,8 @@
 
 #include "output_formats.h"
 
+#include "catalogue/script_ranges.h"
+
 #include <QTextStream>
 
 namespace {
@@ -55,6 +57,8 @@ QByteArray recordJson(const FontInfo &info)
     list("designers", info.designers);
     list("pairings", info.pairings);
     list("variants", info.variants);
+    list("subsets", info.subsets);
+    text("lastModified", info.lastModified);
     if (!info.inFlutterPackage)
         members.append("\"inFlutterPackage\":false");
     text("flutterPackageRemovedIn", info.flutterPackageRemovedIn);
@@ -104,6 +108,26 @@ std::optional<QByteArray> fontManifest(const QList<SourceFamily> &families,
         manifest += '\n';
     }
     return manifest;
+}
+
+std::optional<QByteArray> scriptRangesText(const SubsetRanges &ranges, const QStringList &subsets)
+{
+    QByteArray text;
+    QStringList sorted = subsets;
+    sorted.sort();
+    for (const QString &subset : std::as_const(sorted)) {
+        const QString list = ranges.value(subset);
+        if (list.isEmpty() || subset.contains(u'\t') || subset.contains(u'\n') || list.contains(u'\n')) {
+            QTextStream(stderr) << "no Unicode ranges for the script subset " << subset << '\n';
+            return std::nullopt;
+        }
+        text += subset.toUtf8() + '\t' + list.toUtf8() + '\n';
+    }
+    if (!ScriptRanges::fromText(text)) {
+        QTextStream(stderr) << "Unicode ranges the program cannot read\n";
+        return std::nullopt;
+    }
+    return text;
 }
 
 QByteArray designerListSource(const QStringList &designers)

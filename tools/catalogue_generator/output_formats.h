@@ -13,7 +13,7 @@
 
 // assets/fontlist.json: {"items":[...]} with one record per line, members in the catalogue's
 // order (name, method, url, popularity, license, category, coverage, designers, pairings,
-// variants, then inFlutterPackage and flutterPackageRemovedIn for a family the Flutter package
+// variants, subsets, lastModified, then inFlutterPackage and flutterPackageRemovedIn for a family the Flutter package
 // lacks); absent members are left out.
 QByteArray catalogueJson(const std::vector<FontInfo> &records);
 
@@ -23,6 +23,11 @@ QByteArray catalogueJson(const std::vector<FontInfo> &records);
 // when an address is not on `serverBase` or a text would break the line format.
 std::optional<QByteArray> fontManifest(const QList<SourceFamily> &families,
                                        const QString &serverBase);
+
+// assets/scriptranges.txt: "subset<TAB>U+0000-00FF,..." for each of `subsets`, sorted by name.
+// Returns nothing (after saying why on the standard error) when the table lacks one of them or
+// the program could not read what would be written.
+std::optional<QByteArray> scriptRangesText(const SubsetRanges &ranges, const QStringList &subsets);
 
 // app/catalogue/generated.cpp: the definition of designerList().
 QByteArray designerListSource(const QStringList &designers);

@@ -47,6 +47,8 @@ SourceFamily sourceFamily(const QJsonObject &record)
     family.designers = texts(record[u"designers"]);
     if (record[u"popularityRank"].isDouble())
         family.popularityRank = record[u"popularityRank"].toInteger();
+    if (record[u"lastModified"].isString())
+        family.lastModified = record[u"lastModified"].toString();
     const QJsonObject files = record[u"files"].toObject();
     for (const QString &key : std::as_const(family.variants)) {
         if (files.contains(key))
@@ -86,4 +88,21 @@ std::optional<QList<CuratedPair>> readCuratedPairs(const QString &path)
     for (const QJsonValue &pair : document->array())
         pairs.append({pair[u"heading"].toString(), pair[u"body"].toString()});
     return pairs;
+}
+
+std::optional<SubsetRanges> readSubsetRanges(const QString &path)
+{
+    const std::optional<QJsonDocument> document = readJson(path);
+    if (!document)
+        return std::nullopt;
+    const QJsonValue table = document->object()[u"ranges"];
+    if (!table.isObject()) {
+        QTextStream(stderr) << path << ": no \"ranges\" object\n";
+        return std::nullopt;
+    }
+    SubsetRanges ranges;
+    const QJsonObject entries = table.toObject();
+    for (auto entry = entries.begin(); entry != entries.end(); ++entry)
+        ranges.insert(entry.key(), entry.value().toString());
+    return ranges;
 }

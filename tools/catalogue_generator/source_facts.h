@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,7 @@ struct SourceFamily {
     QStringList variants;
     QStringList designers;
     std::optional<qint64> popularityRank;
+    QString lastModified; // "YYYY-MM-DD"; null when not given
     QList<QPair<QString, QString>> files; // style key -> file address, in variants order
 };
 
@@ -27,7 +29,12 @@ struct CuratedPair {
     QString body;
 };
 
-// Both return nothing, after printing why to the standard error, when a file cannot be read or
+// data/catalogue/subset-unicode-ranges.json: script subset key -> its Unicode ranges as the
+// service's style sheets write them ("U+0000-00FF,U+0131,...").
+using SubsetRanges = QMap<QString, QString>;
+
+// All three return nothing, after printing why to the standard error, when a file cannot be read or
 // does not have the expected shape.
 std::optional<QList<SourceFamily>> readSourceFamilies(const QString &path);
 std::optional<QList<CuratedPair>> readCuratedPairs(const QString &path);
+std::optional<SubsetRanges> readSubsetRanges(const QString &path);

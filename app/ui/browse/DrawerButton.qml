@@ -12,6 +12,10 @@ ItemDelegate {
     id: button
 
     property string iconName
+    // Room kept free at the right end for a control laid over the button (a switch); a text too
+    // long for the rest wraps.
+    property real trailingSpace: 0
+    property int textSize: AppTheme.drawerTextSize
 
     // A screen reader's press acts as a click (buttons of this Qt version leave it unanswered).
     Accessible.onPressAction: clicked()
@@ -25,9 +29,11 @@ ItemDelegate {
         }
         PlainText {
             anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, button.availableWidth - AppTheme.iconSize - 5 - button.trailingSpace)
             text: button.text
             color: AppTheme.onColourColor
-            font.pixelSize: AppTheme.drawerTextSize
+            font.pixelSize: button.textSize
+            wrapMode: Text.Wrap
         }
     }
 

@@ -148,6 +148,14 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 face: familyFace
             }
+
+            CoverageMarker {
+                anchors.verticalCenter: parent.verticalCenter
+                coverage: TextCoverage {
+                    face: familyFace
+                    text: FontProperties.exampleTextPreview
+                }
+            }
         }
 
         Item {

@@ -49,6 +49,16 @@ AppPage {
         families.namesOnly: page.installedOnly
         // Follows installs and removals while the screen is open.
         families.names: page.installedOnly ? FamilyFiles.installedFamilies : []
+        families.sortOrder: BrowsingChoices.sortOrder
+        families.onlyDrawable: BrowsingChoices.onlyDrawable
+        families.textToDraw: FontProperties.exampleTextPreview
+        families.characterMaps: WebFonts.characterMaps
+    }
+
+    // A new order starts from its first family; the search text stays.
+    Connections {
+        target: pageState.families
+        function onSortOrderChanged() { list.moveToEnd(-1) }
     }
 
     // Gives the search field the keyboard once it is on screen; a text kept from before is
@@ -120,6 +130,20 @@ AppPage {
         font.pixelSize: AppTheme.bodyTextSize
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
+    }
+
+    PlainText {
+        objectName: "noDrawableFamily"
+        visible: pageState.families.emptiedByDrawable
+        anchors.centerIn: parent
+        width: parent.width - 2 * AppTheme.sheetInset
+        text: "No family can draw \u201c" + FontProperties.exampleTextPreview + "\u201d. Turning off \u201cOnly families that can draw my text\u201d in the menu lists them all."
+        color: AppTheme.styleCaptionColor
+        font.pixelSize: AppTheme.bodyTextSize
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        maximumLineCount: 8
+        elide: Text.ElideRight
     }
 
     // Only the home screen has the drawer.

@@ -8,7 +8,8 @@ import QtQuick.Controls
 import Letterwell
 
 // The home screen's side panel: a chip for every category and every script, each opening the
-// families of that category or script, then the entries for the favourites, the families
+// families of that category or script, then the order of the lists and the switch that keeps only
+// the families that can draw the example text, the entries for the favourites, the families
 // installed for this user and the settings, and the dark mode switch. It slides in from the
 // leading edge over the home screen (a tap outside it closes it) and belongs to that screen, so a
 // screen opened from a chip slides in over it and the drawer is still open on the way back.
@@ -56,6 +57,11 @@ Item {
             anchors.fill: parent
             onClicked: drawer.close()
         }
+    }
+
+    SortOrderChoice {
+        id: sortOrderChoice
+        returnFocusTo: sortOrderEntry
     }
 
     Rectangle {
@@ -140,6 +146,41 @@ Item {
                 width: parent.width
                 topPadding: 8
 
+                DrawerButton {
+                    id: sortOrderEntry
+                    objectName: "sortOrderEntry"
+                    width: parent.width
+                    iconName: "sort"
+                    text: "Sort: " + BrowsingChoices.sortOrderLabel
+                    onClicked: sortOrderChoice.open()
+                }
+                DrawerButton {
+                    id: onlyDrawableRow
+                    objectName: "onlyDrawableRow"
+                    width: parent.width
+                    iconName: "translate"
+                    text: "Only families that can draw my text"
+                    textSize: AppTheme.drawerSmallTextSize
+                    trailingSpace: onlyDrawableSwitch.width
+                    onClicked: BrowsingChoices.onlyDrawable = !BrowsingChoices.onlyDrawable
+
+                    AppSwitch {
+                        id: onlyDrawableSwitch
+                        objectName: "onlyDrawableSwitch"
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        checked: BrowsingChoices.onlyDrawable
+                        checkedColour: AppTheme.lightBlue
+                        Accessible.name: onlyDrawableRow.text
+                        Accessible.onToggleAction: {
+                            toggle()
+                            toggled()
+                        }
+                        onToggled: {
+                            BrowsingChoices.onlyDrawable = checked
+                            checked = Qt.binding(() => BrowsingChoices.onlyDrawable)
+                        }
+                    }
+                }
                 DrawerButton {
                     objectName: "favoritesEntry"
                     width: parent.width

@@ -4,6 +4,9 @@
 #include "family_filter_model.h"
 
 #include "catalogue/font_info.h"
+#include "catalogue/script_ranges.h"
+#include "coverage/drawn_characters.h"
+#include "coverage/family_coverage.h"
 #include "util/diagnostics.h"
 
 namespace {
@@ -18,6 +21,10 @@ bool listHolds(const std::optional<QStringList> &list, const QString &entry)
 FamilyFilterModel::FamilyFilterModel(QObject *parent) : QSortFilterProxyModel(parent)
 {
     setSourceModel(&m_catalogue);
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(this, signal, this, &FamilyFilterModel::updateEmptiedByDrawable);
+    connect(this, &QAbstractItemModel::modelReset, this, &FamilyFilterModel::updateEmptiedByDrawable);
+    connect(this, &QAbstractItemModel::layoutChanged, this, &FamilyFilterModel::updateEmptiedByDrawable);
 }
 
 void FamilyFilterModel::setCatalogue(const std::vector<FontInfo> &items)
@@ -26,13 +33,115 @@ void FamilyFilterModel::setCatalogue(const std::vector<FontInfo> &items)
     rows.reserve(items.size());
     m_lowerNames.clear();
     m_lowerNames.reserve(items.size());
+    m_rowByName.clear();
     for (const FontInfo &info : items) {
+        m_rowByName.insert(info.name, rows.size());
         rows.push_back(&info);
         m_lowerNames.push_back(info.name.toLower());
     }
-    // The verdicts are ready before the rows arrive, so that the view sees one change.
+    // The verdicts and places are ready before the rows arrive, so that the view sees one change.
     applyFilter(rows);
+    m_ranks = familyRanks(m_order, rows);
+    judgeDrawable(rows);
     m_catalogue.setRows(std::move(rows));
+    applyOrder();
+}
+
+void FamilyFilterModel::setOnlyDrawable(bool on)
+{
+    if (on == m_onlyDrawable)
+        return;
+    m_onlyDrawable = on;
+    judgeDrawable(m_catalogue.rows());
+    invalidateFilter();
+    emit drawableChanged();
+}
+
+void FamilyFilterModel::setTextToDraw(const QString &text)
+{
+    if (text == m_textToDraw)
+        return;
+    m_textToDraw = text;
+    m_charactersToDraw = drawnCharacters(text);
+    if (m_onlyDrawable) {
+        judgeDrawable(m_catalogue.rows());
+        invalidateFilter();
+    }
+    emit drawableChanged();
+}
+
+void FamilyFilterModel::setCharacterMaps(CharacterMaps *maps)
+{
+    if (maps == m_characterMaps)
+        return;
+    if (m_characterMaps)
+        disconnect(m_characterMaps, nullptr, this, nullptr);
+    m_characterMaps = maps;
+    if (m_characterMaps)
+        connect(m_characterMaps, &CharacterMaps::learned, this, &FamilyFilterModel::rejudgeFamily);
+    if (m_onlyDrawable) {
+        judgeDrawable(m_catalogue.rows());
+        invalidateFilter();
+    }
+    emit drawableChanged();
+}
+
+void FamilyFilterModel::judgeDrawable(const std::vector<const FontInfo *> &rows)
+{
+    m_drawable.assign(rows.size(), true);
+    if (!m_onlyDrawable)
+        return;
+    for (size_t row = 0; row < rows.size(); ++row)
+        m_drawable[row] = familyCanDraw(*rows[row], m_charactersToDraw, ScriptRanges::shipped(), m_characterMaps);
+}
+
+void FamilyFilterModel::rejudgeFamily(const QString &family)
+{
+    const auto found = m_rowByName.constFind(family);
+    if (!m_onlyDrawable || found == m_rowByName.cend())
+        return;
+    const size_t row = *found;
+    const bool drawable =
+        familyCanDraw(*m_catalogue.rows()[row], m_charactersToDraw, ScriptRanges::shipped(), m_characterMaps);
+    if (drawable == m_drawable[row])
+        return;
+    m_drawable[row] = drawable;
+    invalidateFilter();
+}
+
+void FamilyFilterModel::updateEmptiedByDrawable()
+{
+    bool emptied = false;
+    if (m_onlyDrawable && rowCount() == 0) {
+        for (size_t row = 0; row < m_catalogue.rows().size() && !emptied; ++row)
+            emptied = m_passesFilters[row] && matchesSearch(row);
+    }
+    if (emptied == m_emptiedByDrawable)
+        return;
+    m_emptiedByDrawable = emptied;
+    emit emptiedByDrawableChanged();
+}
+
+void FamilyFilterModel::setSortOrder(const QString &name)
+{
+    const FamilyOrder order = familyOrderNamed(name);
+    if (order == m_order)
+        return;
+    m_order = order;
+    m_ranks = familyRanks(m_order, m_catalogue.rows());
+    applyOrder();
+    emit sortOrderChanged();
+}
+
+void FamilyFilterModel::applyOrder()
+{
+    // The Name order is the catalogue's own: nothing to sort.
+    sort(m_order == FamilyOrder::Name ? -1 : 0);
+}
+
+bool FamilyFilterModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    return m_ranks[size_t(left.row())] < m_ranks[size_t(right.row())];
 }
 
 void FamilyFilterModel::applyFilter(const std::vector<const FontInfo *> &rows)
@@ -96,10 +205,15 @@ void FamilyFilterModel::setFilterText(const QString &text)
     invalidateFilter();
 }
 
+bool FamilyFilterModel::matchesSearch(size_t row) const
+{
+    return m_needle.isEmpty() || m_lowerNames[row].contains(m_needle);
+}
+
 bool FamilyFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &) const
 {
     const auto row = size_t(sourceRow);
-    return m_passesFilters[row] && (m_needle.isEmpty() || m_lowerNames[row].contains(m_needle));
+    return m_passesFilters[row] && m_drawable[row] && matchesSearch(row);
 }
 
 const FontInfo *FamilyFilterModel::familyAt(int row) const

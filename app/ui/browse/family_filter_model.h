@@ -3,8 +3,12 @@
 
 #pragma once
 
+#include "family_order.h"
+#include "fonts/character_maps.h"
 #include "font_list_model.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QString>
 #include <QStringList>
@@ -12,6 +16,7 @@
 
 #include <vector>
 
+class CharacterMaps;
 struct FontInfo;
 
 // The families a browsing screen shows: the catalogue narrowed by the screen's category, script
@@ -21,7 +26,12 @@ struct FontInfo;
 // its coverage holds the filter in lower case, and the designer filter when one of its designers
 // equals it exactly. With namesOnly set, a family passes only when its name is one of `names`
 // (the installed families' screen, which lists none while none is installed). The search keeps the families whose name, in lower case, contains the search
-// text trimmed and in lower case; a blank text searches nothing. Order is the catalogue's.
+// text trimmed and in lower case; a blank text searches nothing. The families are listed in the
+// chosen order (sortOrder, see family_order.h), the catalogue's by default.
+//
+// With onlyDrawable set, a family passes only when it can draw every character of textToDraw
+// (see family_coverage.h): first by the scripts the catalogue gives it, then, as soon as a file of
+// the family drawn with proves a character missing, not any more (characterMaps tells).
 class FamilyFilterModel : public QSortFilterProxyModel {
     Q_OBJECT
     QML_ELEMENT
@@ -32,6 +42,15 @@ class FamilyFilterModel : public QSortFilterProxyModel {
     Q_PROPERTY(bool namesOnly READ namesOnly WRITE setNamesOnly NOTIFY filtersChanged)
     Q_PROPERTY(QStringList names READ names WRITE setNames NOTIFY filtersChanged)
     Q_PROPERTY(QString filterText READ filterText WRITE setFilterText NOTIFY filterTextChanged)
+    // The name of the order ("name", "popularity", "updated", "styles"); an unknown name lists by
+    // name.
+    Q_PROPERTY(QString sortOrder READ sortOrder WRITE setSortOrder NOTIFY sortOrderChanged)
+    Q_PROPERTY(bool onlyDrawable READ onlyDrawable WRITE setOnlyDrawable NOTIFY drawableChanged)
+    Q_PROPERTY(QString textToDraw READ textToDraw WRITE setTextToDraw NOTIFY drawableChanged)
+    Q_PROPERTY(CharacterMaps *characterMaps READ characterMaps WRITE setCharacterMaps NOTIFY drawableChanged)
+    // The list is empty only because no family that passes the other filters and the search can
+    // draw the text.
+    Q_PROPERTY(bool emptiedByDrawable READ emptiedByDrawable NOTIFY emptiedByDrawableChanged)
 
 public:
     explicit FamilyFilterModel(QObject *parent = nullptr);
@@ -53,6 +72,15 @@ public:
     void setNames(const QStringList &names);
     QString filterText() const { return m_filterText; }
     void setFilterText(const QString &text);
+    QString sortOrder() const { return familyOrderChoice(m_order).name; }
+    void setSortOrder(const QString &name);
+    bool onlyDrawable() const { return m_onlyDrawable; }
+    void setOnlyDrawable(bool on);
+    QString textToDraw() const { return m_textToDraw; }
+    void setTextToDraw(const QString &text);
+    CharacterMaps *characterMaps() const { return m_characterMaps; }
+    void setCharacterMaps(CharacterMaps *maps);
+    bool emptiedByDrawable() const { return m_emptiedByDrawable; }
 
     // The record shown in a row of this model.
     const FontInfo *familyAt(int row) const;
@@ -60,13 +88,23 @@ public:
 signals:
     void filtersChanged();
     void filterTextChanged();
+    void sortOrderChanged();
+    void drawableChanged();
+    void emptiedByDrawableChanged();
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 private:
     void applyFilter(const std::vector<const FontInfo *> &rows);
+    void applyOrder();
     bool passesFilters(const FontInfo &info) const;
+    bool matchesSearch(size_t row) const;
+    // Judges every family anew (or one family, by name) on whether it can draw the text.
+    void judgeDrawable(const std::vector<const FontInfo *> &rows);
+    void rejudgeFamily(const QString &family);
+    void updateEmptiedByDrawable();
     template<typename Filter> void setFilter(Filter &filter, const Filter &value);
 
     FontListModel m_catalogue;
@@ -79,4 +117,13 @@ private:
     QString m_needle;                 // the search text as compared: trimmed, lower case
     std::vector<bool> m_passesFilters; // per catalogue row
     std::vector<QString> m_lowerNames; // per catalogue row
+    FamilyOrder m_order = FamilyOrder::Name;
+    std::vector<int> m_ranks;          // per catalogue row: its place in m_order
+    bool m_onlyDrawable = false;
+    QString m_textToDraw;
+    QList<char32_t> m_charactersToDraw;
+    QPointer<CharacterMaps> m_characterMaps;
+    std::vector<bool> m_drawable;      // per catalogue row, while onlyDrawable
+    QHash<QString, size_t> m_rowByName;
+    bool m_emptiedByDrawable = false;
 };

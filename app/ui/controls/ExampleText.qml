@@ -20,6 +20,8 @@ PlainText {
     property real spacing: 0
     property real lineHeightFactor: 0
     property bool live: true
+    // The font the text is drawn with.
+    readonly property WebFont webFont: face
 
     WebFont {
         id: face

@@ -35,6 +35,8 @@ PlainText {
         "install": "\ueb71",
         "remove": "\ue872",
         "folderOpen": "\ue2c8",
+        "sort": "\ue164",
+        "translate": "\ue8e2",
         // A vertical double-headed arrow between two bars ("height"); turned a quarter for the
         // horizontal one, which the font does not have.
         "expandVertical": "\uea16",

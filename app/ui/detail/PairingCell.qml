@@ -43,17 +43,33 @@ Item {
 
         Item {
             width: parent.width
-            height: Math.max(AppTheme.pairingLabelMinHeight, label.implicitHeight)
+            height: Math.max(AppTheme.pairingLabelMinHeight, labelColumn.implicitHeight)
 
-            PlainText {
-                id: label
-                objectName: "pairingLabel"
+            Column {
+                id: labelColumn
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - AppTheme.pairingButtonsWidth
-                text: cellState.label
-                color: AppTheme.largeBodyTextColor
-                font.pixelSize: AppTheme.bodyTextSize
-                wrapMode: Text.Wrap
+
+                PlainText {
+                    id: label
+                    objectName: "pairingLabel"
+                    width: parent.width
+                    text: cellState.label
+                    color: AppTheme.largeBodyTextColor
+                    font.pixelSize: AppTheme.bodyTextSize
+                    wrapMode: Text.Wrap
+                }
+
+                CoverageMarker {
+                    coverage: TextCoverage {
+                        face: titleText.webFont
+                        text: FontProperties.pairingTitleTextPreview
+                    }
+                    secondCoverage: TextCoverage {
+                        face: bodyText.webFont
+                        text: FontProperties.pairingSubTextPreview
+                    }
+                }
             }
 
             Row {
@@ -89,6 +105,7 @@ Item {
         }
 
         ExampleText {
+            id: titleText
             objectName: "pairingTitleText"
             width: parent.width
             live: cell.live
@@ -107,6 +124,7 @@ Item {
         }
 
         ExampleText {
+            id: bodyText
             objectName: "pairingBodyText"
             width: parent.width
             live: cell.live

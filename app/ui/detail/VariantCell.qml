@@ -43,6 +43,14 @@ Item {
                 font.pixelSize: AppTheme.bodyTextSize
             }
 
+            CoverageMarker {
+                anchors { left: caption.right; leftMargin: AppTheme.settingsRowSpacing; verticalCenter: parent.verticalCenter }
+                coverage: TextCoverage {
+                    face: variantText.webFont
+                    text: FontProperties.exampleTextPreview
+                }
+            }
+
             CopyButton {
                 id: copyButton
                 objectName: "variantCopyButton"
@@ -57,6 +65,7 @@ Item {
         }
 
         ExampleText {
+            id: variantText
             objectName: "variantText"
             width: parent.width
             live: cell.live

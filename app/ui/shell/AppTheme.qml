@@ -100,6 +100,7 @@ QtObject {
     readonly property int searchTextSize: 16
     readonly property int familyNameSize: 20
     readonly property int drawerTextSize: 20
+    readonly property int drawerSmallTextSize: 16   // drawer entries of a longer text
     readonly property int editorHeaderSize: 30
     readonly property int imageFailureTextSize: 10
     readonly property int glyphPairSize: 14

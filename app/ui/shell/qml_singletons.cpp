@@ -70,6 +70,11 @@ FamilyFiles *FamilyFilesSingleton::create(QQmlEngine *engine, QJSEngine *)
     return handOut(LetterwellApplication::of(engine).familyFiles());
 }
 
+BrowsingChoices *BrowsingChoicesSingleton::create(QQmlEngine *engine, QJSEngine *)
+{
+    return handOut(LetterwellApplication::of(engine).browsingChoices());
+}
+
 Links *LinksSingleton::create(QQmlEngine *engine, QJSEngine *)
 {
     // Stateless: one per engine, owned by it.

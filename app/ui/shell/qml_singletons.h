@@ -17,6 +17,7 @@
 #include "state/font_properties.h"
 #include "state/swap_table.h"
 #include "state/theme_switcher.h"
+#include "ui/browse/browsing_choices.h"
 #include "ui/controls/size_slider.h"
 #include "ui/editor/example_text_editor.h"
 #include "ui/settings/settings_sources.h"
@@ -109,6 +110,15 @@ struct FamilyFilesSingleton {
     QML_SINGLETON
 public:
     static FamilyFiles *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct BrowsingChoicesSingleton {
+    Q_GADGET
+    QML_FOREIGN(BrowsingChoices)
+    QML_NAMED_ELEMENT(BrowsingChoices)
+    QML_SINGLETON
+public:
+    static BrowsingChoices *create(QQmlEngine *engine, QJSEngine *);
 };
 
 struct LinksSingleton {

@@ -7,6 +7,7 @@
 #include "letterwell_application.h"
 #include "main_window.h"
 #include "state/theme_switcher.h"
+#include "ui/browse/browsing_choices.h"
 #include "test_environment.h"
 
 // The home screen's drawer: its chips and the screens they open, its entries and the dark-mode
@@ -185,6 +186,91 @@ private slots:
         QTRY_COMPARE(divider->property("color").value<QColor>(), QColor::fromRgbF(1, 1, 1, 0.12f));
         switcher.setDark(false);
         QVERIFY(!toggle->property("checked").toBool());
+    }
+
+    // The families of the catalogue whose name holds `text`, most popular first.
+    static QStringList byPopularity(const QString &text)
+    {
+        QObject context;
+        const std::vector<FontInfo> *items = nullptr;
+        getFontList(&context, [&](const std::vector<FontInfo> *answer) { items = answer; });
+        if (!QTest::qWaitFor([&] { return items != nullptr; }))
+            return {};
+        std::vector<const FontInfo *> found;
+        for (const FontInfo &info : *items) {
+            if (info.name.contains(text, Qt::CaseInsensitive))
+                found.push_back(&info);
+        }
+        std::stable_sort(found.begin(), found.end(), [](const FontInfo *a, const FontInfo *b) {
+            return a->popularity.value_or(INT_MAX) < b->popularity.value_or(INT_MAX);
+        });
+        QStringList names;
+        for (const FontInfo *info : found)
+            names.append(info->name);
+        return names;
+    }
+
+    void sortOrderKeepsTheSearchStartsAtTheTopAndIsStored()
+    {
+        m_app->click(m_app->find(QStringLiteral("searchButton")));
+        QTRY_VERIFY(m_app->find(QStringLiteral("searchField"))->hasActiveFocus());
+        m_app->typeText(QStringLiteral("sans"));
+        const QStringList byName = familiesWhere([](const FontInfo &info) {
+            return info.name.contains(QStringLiteral("sans"), Qt::CaseInsensitive);
+        });
+        QTRY_COMPARE(shownNames(), byName);
+        QQuickItem *list = m_app->find(QStringLiteral("fontList"));
+        list->setProperty("contentY", 3000);
+
+        openDrawer();
+        QQuickItem *entry = m_app->find(QStringLiteral("sortOrderEntry"), drawer());
+        QCOMPARE(entry->property("text").toString(), QStringLiteral("Sort: Name"));
+        m_app->click(entry);
+        QTRY_VERIFY(m_app->find(QStringLiteral("sortOrder_popularity")));
+        m_app->click(m_app->find(QStringLiteral("sortOrder_popularity")));
+        QTRY_VERIFY(!m_app->find(QStringLiteral("sortOrder_popularity")));
+        QCOMPARE(entry->property("text").toString(), QStringLiteral("Sort: Popularity"));
+        QVERIFY(drawerOpen());
+        QCOMPARE(m_app->services().preferences().text(QStringLiteral("sortOrder")), u"popularity"_qs);
+
+        const QStringList popular = byPopularity(QStringLiteral("sans"));
+        QVERIFY(popular != byName);
+        QCOMPARE(shownNames(), popular);
+        QTRY_COMPARE(list->property("contentY").toReal(), list->property("originY").toReal());
+        QCOMPARE(m_app->find(QStringLiteral("searchField"))->property("text").toString(), QStringLiteral("sans"));
+
+        // Kept for the next run; a name this version does not know lists by name, quietly.
+        QVERIFY(m_app->restart());
+        QCOMPARE(shownNames().mid(0, 5), byPopularity(QString()).mid(0, 5));
+        m_app->services().preferences().setText(QStringLiteral("sortOrder"), QStringLiteral("trending"));
+        QVERIFY(m_app->restart());
+        QCOMPARE(shownNames().mid(0, 5), familiesWhere([](const FontInfo &) { return true; }).mid(0, 5));
+        openDrawer();
+        QCOMPARE(m_app->find(QStringLiteral("sortOrderEntry"), drawer())->property("text").toString(),
+                 QStringLiteral("Sort: Name"));
+    }
+
+    // The keyboard alone: Space on the entry opens the choice at the order in force, the arrows
+    // move, Space chooses, and the keyboard is back on the entry; the switch flips with Space.
+    void keyboardChoosesTheOrderAndFlipsTheSwitch()
+    {
+        openDrawer();
+        QQuickItem *entry = m_app->find(QStringLiteral("sortOrderEntry"), drawer());
+        entry->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&m_app->window(), Qt::Key_Space);
+        QTRY_VERIFY(m_app->find(QStringLiteral("sortOrder_name")) && m_app->find(QStringLiteral("sortOrder_name"))->hasActiveFocus());
+        QTest::keyClick(&m_app->window(), Qt::Key_Down);
+        QTest::keyClick(&m_app->window(), Qt::Key_Down);
+        QTest::keyClick(&m_app->window(), Qt::Key_Space);
+        QTRY_COMPARE(entry->property("text").toString(), QStringLiteral("Sort: Recently updated"));
+        QTRY_VERIFY(entry->hasActiveFocus());
+
+        QTest::keyClick(&m_app->window(), Qt::Key_Tab);
+        QCOMPARE(m_app->window().activeFocusItem()->objectName(), QStringLiteral("onlyDrawableRow"));
+        QQuickItem *toggle = m_app->find(QStringLiteral("onlyDrawableSwitch"), drawer());
+        QTest::keyClick(&m_app->window(), Qt::Key_Space);
+        QVERIFY(m_app->application().browsingChoices().onlyDrawable());
+        QVERIFY(toggle->property("checked").toBool());
     }
 
     void keyboardOpensAndEscapeClosesTheDrawer()

@@ -33,6 +33,30 @@ const std::vector<FontInfo> &catalogue()
     return items;
 }
 
+// Families that differ in what the orders look at: ties, no rank, no date.
+const std::vector<FontInfo> &orderedCatalogue()
+{
+    static const std::vector<FontInfo> items = [] {
+        std::vector<FontInfo> list;
+        const auto add = [&](const char *name, const char *category, std::optional<qint64> rank, const char *date,
+                             int styles) {
+            FontInfo info = family(name, category, {u"latin"_qs}, {u"A"_qs});
+            info.popularity = rank;
+            info.lastModified = QString::fromLatin1(date);
+            info.variants = QStringList(styles, u"regular"_qs);
+            list.push_back(info);
+        };
+        add("Abel", "Sans Serif", 12, "2025-05-30", 1);
+        add("Lato", "Sans Serif", 3, "2025-09-16", 10);
+        add("Lora", "Serif", std::nullopt, "2026-01-07", 8);
+        add("Roboto", "Sans Serif", 1, nullptr, 18);
+        add("Rokkitt", "Serif", 12, "2025-09-16", 18);
+        add("Zilla Slab", "Serif", std::nullopt, "2025-05-30", 10);
+        return list;
+    }();
+    return items;
+}
+
 QStringList names(const FamilyFilterModel &model)
 {
     QStringList shown;
@@ -90,6 +114,53 @@ private slots:
         QCOMPARE(names(model), shown);
         for (int row = 0; row < model.rowCount(); ++row)
             QCOMPARE(model.familyAt(row)->name, shown[row]);
+    }
+
+    // Ties and families the order knows nothing about keep the Name order; search and filters
+    // work within the order.
+    void ordersWithSearchAndFilters_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("shown");
+        const auto list = [](const char *names) { return QString::fromLatin1(names).split(u','); };
+        QTest::newRow("name") << "name" << "" << "" << list("Abel,Lato,Lora,Roboto,Rokkitt,Zilla Slab");
+        QTest::newRow("unknown order: name") << "newest" << "" << "" << list("Abel,Lato,Lora,Roboto,Rokkitt,Zilla Slab");
+        QTest::newRow("popularity, unranked last")
+            << "popularity" << "" << "" << list("Roboto,Lato,Abel,Rokkitt,Lora,Zilla Slab");
+        QTest::newRow("recently updated, undated last")
+            << "updated" << "" << "" << list("Lora,Lato,Rokkitt,Abel,Zilla Slab,Roboto");
+        QTest::newRow("number of styles") << "styles" << "" << "" << list("Roboto,Rokkitt,Lato,Zilla Slab,Lora,Abel");
+        QTest::newRow("popularity within a category")
+            << "popularity" << "Serif" << "" << list("Rokkitt,Lora,Zilla Slab");
+        QTest::newRow("styles within a search") << "styles" << "" << "l" << list("Lato,Zilla Slab,Lora,Abel");
+    }
+
+    void ordersWithSearchAndFilters()
+    {
+        QFETCH(QString, order);
+        QFETCH(QString, category);
+        QFETCH(QString, search);
+        QFETCH(QStringList, shown);
+        FamilyFilterModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setCategory(category);
+        model.setSortOrder(order);
+        model.setCatalogue(orderedCatalogue());
+        model.setFilterText(search);
+        QCOMPARE(names(model), shown);
+        QCOMPARE(model.familyAt(0)->name, shown.first());
+
+        // The same order chosen after the catalogue arrived, and typing on in it.
+        FamilyFilterModel later;
+        QAbstractItemModelTester laterTester(&later, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        later.setCategory(category);
+        later.setCatalogue(orderedCatalogue());
+        later.setFilterText(search + u"x"_qs);
+        later.setSortOrder(order);
+        later.setFilterText(search);
+        QCOMPARE(names(later), shown);
     }
 
     void searchFollowsEveryEditAndEndsWithTheEmptyText()

@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// How the marker of a text whose font lacks characters says so.
+namespace missingCharacters {
+
+// The most characters a list names before it says how many more there are.
+constexpr qsizetype listed = 20;
+
+// The characters, up to `listed` of them, separated by spaces, then "and N more" for the rest: "ą ę
+// ł and 4 more". A combining mark is shown on a dotted circle, as it has no base of its own.
+QString list(const QList<char32_t> &characters);
+// The marker's tooltip and its text for a screen reader: "Lato has no glyph for 3 characters of
+// the text: ą ę ł".
+QString description(const QString &family, const QList<char32_t> &characters);
+
+} // namespace missingCharacters

@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+struct FontInfo;
+
+// The orders the browsing screens list families in. Name is the catalogue's own order (the
+// families by name) and the default; the others put first the most popular families (the
+// catalogue's popularity rank, 1 first), the most recently updated ones, or those with the most
+// styles. Families the order knows nothing about (no rank, no date) come after the others, and
+// families that tie keep the Name order among themselves.
+enum class FamilyOrder { Name, Popularity, RecentlyUpdated, NumberOfStyles };
+
+struct FamilyOrderChoice {
+    FamilyOrder order;
+    QString name;  // as stored in the preferences ("sortOrder")
+    QString label; // as the drawer shows it
+};
+
+// Every order, in the order the drawer lists them.
+const QList<FamilyOrderChoice> &familyOrderChoices();
+// The order of a stored name; any name the program does not know reads as Name.
+FamilyOrder familyOrderNamed(const QString &name);
+const FamilyOrderChoice &familyOrderChoice(FamilyOrder order);
+
+// The place of each family of `rows` (in Name order) in `order`: 0 for the first.
+std::vector<int> familyRanks(FamilyOrder order, const std::vector<const FontInfo *> &rows);

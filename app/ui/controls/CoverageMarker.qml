@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Letterwell
+
+// A small, quiet note on a card or row whose font has no glyph for some characters of the text it
+// draws ("3 missing"); its tooltip, and its text for a screen reader, name them. A pairing's row
+// gives the coverage of both its texts. Nothing shows while every character is there, or while
+// the font's own file is not drawn with yet.
+PlainText {
+    id: marker
+    objectName: "coverageMarker"
+
+    property TextCoverage coverage
+    property TextCoverage secondCoverage
+    readonly property int missingCount: (coverage ? coverage.missingCount : 0)
+                                        + (secondCoverage ? secondCoverage.missingCount : 0)
+    readonly property string details: {
+        const first = marker.coverage ? marker.coverage.description : ""
+        const second = marker.secondCoverage ? marker.secondCoverage.description : ""
+        return first.length > 0 && second.length > 0 ? first + "\n" + second : first + second
+    }
+
+    visible: missingCount > 0
+    text: missingCount + " missing"
+    color: AppTheme.captionColor
+    font.pixelSize: AppTheme.captionTextSize
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: details
+    Accessible.ignored: !visible
+
+    HoverHandler { id: hover }
+    ToolTip.visible: hover.hovered && visible
+    ToolTip.text: details
+    ToolTip.delay: 300
+}
