@@ -10,7 +10,9 @@ import Letterwell
 // A small, quiet note on a card or row whose font has no glyph for some characters of the text it
 // draws ("3 missing"); its tooltip, and its text for a screen reader, name them. A pairing's row
 // gives the coverage of both its texts. Nothing shows while every character is there, or while
-// the font's own file is not drawn with yet.
+// the font's own file is not drawn with yet, or while the texts are the ones the program starts
+// with: the marker speaks of the user's own texts, and the screens look as they always did until
+// there are some.
 PlainText {
     id: marker
     objectName: "coverageMarker"
@@ -25,7 +27,11 @@ PlainText {
         return first.length > 0 && second.length > 0 ? first + "\n" + second : first + second
     }
 
-    visible: missingCount > 0
+    readonly property bool ownTexts: FontProperties.exampleText !== ExampleTextEditor.defaultExampleText
+                                     || FontProperties.pairingTitleText !== ExampleTextEditor.defaultPairingTitleText
+                                     || FontProperties.pairingSubText !== ExampleTextEditor.defaultPairingSubText
+
+    visible: ownTexts && missingCount > 0
     text: missingCount + " missing"
     color: AppTheme.captionColor
     font.pixelSize: AppTheme.captionTextSize
