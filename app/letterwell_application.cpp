@@ -11,13 +11,13 @@
 #include "network/image_network.h"
 #include "platform/platform_services.h"
 #include "snippets/snippets.h"
-#include "ui/browse/browsing_choices.h"
 #include "state/base_font.h"
 #include "state/favorites.h"
 #include "state/font_properties.h"
 #include "state/settings.h"
 #include "state/swap_table.h"
 #include "state/theme_switcher.h"
+#include "ui/browse/browsing_choices.h"
 #include "ui/shell/qml_warnings.h"
 
 #include <QDir>
@@ -50,8 +50,7 @@ LetterwellApplication::LetterwellApplication(PlatformServices &services, QObject
       m_imageNetwork(std::make_unique<ImageNetworkFactory>(
           QDir(services.paths().cacheDirectory()).filePath(QStringLiteral("images")))),
       m_swapTable(std::make_unique<SwapTable>())
-{
-}
+{}
 
 LetterwellApplication::~LetterwellApplication() = default;
 

@@ -3,10 +3,10 @@
 
 #include "letterwell_host.h"
 
+#include "fonts/font_run_journal.h"
 #include "main.h"
 #include "main_window.h"
 #include "platform/platform_services.h"
-#include "fonts/font_run_journal.h"
 #include "platform/preferences_store.h"
 
 #include <QDir>

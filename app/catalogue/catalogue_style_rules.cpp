@@ -11,10 +11,7 @@ namespace {
 const QString italicWord = QStringLiteral("italic");
 const QString regularWord = QStringLiteral("regular");
 
-QString withoutItalic(const QString &key)
-{
-    return QString(key).remove(italicWord);
-}
+QString withoutItalic(const QString &key) { return QString(key).remove(italicWord); }
 
 // The numeric weight a key names, when it names one of 100, 200, ... 900.
 std::optional<int> namedWeight(const QString &weightText)

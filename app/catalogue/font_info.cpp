@@ -25,9 +25,8 @@ std::optional<QHash<QString, const FontInfo *>> fontInfoByMethod;
 
 bool hasScreenMembers(const FontInfo &info)
 {
-    return !info.name.isEmpty() && !info.method.isEmpty() && !info.url.isNull()
-        && !info.category.isNull() && info.coverage && info.variants && info.designers
-        && !info.designers->isEmpty();
+    return !info.name.isEmpty() && !info.method.isEmpty() && !info.url.isNull() && !info.category.isNull()
+        && info.coverage && info.variants && info.designers && !info.designers->isEmpty();
 }
 
 std::optional<FontList> readCatalogue()
@@ -98,7 +97,4 @@ void setCatalogueResourceForTesting(const QString &path)
     cachedFontList.reset();
 }
 
-void resetCatalogueForTesting()
-{
-    setCatalogueResourceForTesting(shippedCatalogue);
-}
+void resetCatalogueForTesting() { setCatalogueResourceForTesting(shippedCatalogue); }

@@ -24,8 +24,8 @@ QString list(const QList<char32_t> &characters)
 
 QString description(const QString &family, const QList<char32_t> &characters)
 {
-    const QString count = characters.size() == 1 ? QStringLiteral("1 character")
-                                                 : QStringLiteral("%1 characters").arg(characters.size());
+    const QString count =
+        characters.size() == 1 ? QStringLiteral("1 character") : QStringLiteral("%1 characters").arg(characters.size());
     return QStringLiteral("%1 has no glyph for %2 of the text: %3").arg(family, count, list(characters));
 }
 

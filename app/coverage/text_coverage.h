@@ -51,6 +51,6 @@ private:
     QPointer<WebFontStyle> m_face;
     QPointer<CharacterMaps> m_maps; // the face's loader's, once known
     QString m_text;
-    QString m_family;               // whose file answered
+    QString m_family; // whose file answered
     QList<char32_t> m_missing;
 };

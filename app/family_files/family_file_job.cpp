@@ -27,9 +27,10 @@ QString writeNewFile(const QString &path, const QByteArray &data)
 } // namespace
 
 FamilyFileJob::FamilyFileJob(WebFontLoader &loader, Request request, QObject *parent)
-    : QObject(parent), m_loader(loader), m_request(std::move(request))
-{
-}
+    : QObject(parent),
+      m_loader(loader),
+      m_request(std::move(request))
+{}
 
 FamilyFileJob::~FamilyFileJob()
 {
@@ -40,13 +41,15 @@ FamilyFileJob::~FamilyFileJob()
 void FamilyFileJob::start()
 {
     if (m_request.files.isEmpty()) {
-        QTimer::singleShot(0, this, [this] { fail(QStringLiteral("Letterwell knows no files of %1.").arg(m_request.family)); });
+        QTimer::singleShot(0, this,
+                           [this] { fail(QStringLiteral("Letterwell knows no files of %1.").arg(m_request.family)); });
         return;
     }
     const QString name = familyFolderName(m_request.family);
     const QFileInfo parent(m_request.parentFolder);
     if (parent.isDir()) {
-        m_folder = std::make_unique<QTemporaryDir>(QDir(m_request.parentFolder).filePath(u'.' + name + QStringLiteral("-XXXXXX.part")));
+        m_folder = std::make_unique<QTemporaryDir>(
+            QDir(m_request.parentFolder).filePath(u'.' + name + QStringLiteral("-XXXXXX.part")));
     }
     if (!m_folder || !m_folder->isValid()) {
         const QString reason = m_folder ? m_folder->errorString() : QStringLiteral("it is not a folder");
@@ -91,14 +94,16 @@ void FamilyFileJob::arrived(const FontManifest::File &file, const QByteArray &fo
 void FamilyFileJob::complete()
 {
     if (const auto licence = licenceText(m_request.licence)) {
-        if (const QString error = writeNewFile(m_folder->filePath(licence->fileName), licence->text); !error.isEmpty()) {
+        if (const QString error = writeNewFile(m_folder->filePath(licence->fileName), licence->text);
+            !error.isEmpty()) {
             fail(error);
             return;
         }
     }
     // A temporary folder is the owner's alone; the family's folder is as readable as any other.
-    QFile::setPermissions(m_folder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                                | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(m_folder->path(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                              | QFile::ReadOther | QFile::ExeOther);
     const Placement placement = placeFolder(m_folder->path(), familyFolderName(m_request.family), m_request.numbered);
     if (!placement.placed) {
         fail(placement.error);

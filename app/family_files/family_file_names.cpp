@@ -11,10 +11,7 @@ namespace {
 
 constexpr qsizetype longestName = 100;
 
-bool isKept(QChar c)
-{
-    return c.isLetterOrNumber() || c == u' ' || QStringView(u"-_.,+&()").contains(c);
-}
+bool isKept(QChar c) { return c.isLetterOrNumber() || c == u' ' || QStringView(u"-_.,+&()").contains(c); }
 
 } // namespace
 
@@ -35,11 +32,10 @@ QString familyFolderName(const QString &family)
 
 QString styleFileName(FontStyle style)
 {
-    static const QStringList weights = {QStringLiteral("Thin"),   QStringLiteral("ExtraLight"),
-                                        QStringLiteral("Light"),  QStringLiteral("Regular"),
-                                        QStringLiteral("Medium"), QStringLiteral("SemiBold"),
-                                        QStringLiteral("Bold"),   QStringLiteral("ExtraBold"),
-                                        QStringLiteral("Black")};
+    static const QStringList weights = {
+        QStringLiteral("Thin"),    QStringLiteral("ExtraLight"), QStringLiteral("Light"),
+        QStringLiteral("Regular"), QStringLiteral("Medium"),     QStringLiteral("SemiBold"),
+        QStringLiteral("Bold"),    QStringLiteral("ExtraBold"),  QStringLiteral("Black")};
     const int index = std::clamp(style.weight / 100, 1, 9) - 1;
     if (!style.italic)
         return weights[index];

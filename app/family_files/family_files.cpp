@@ -54,8 +54,10 @@ FamilyFiles::FamilyFiles(WebFontLoader &loader, LinkOpener &opener, QString user
 void FamilyFiles::removeLeftovers() const
 {
     const QDateTime before = QDateTime::currentDateTime().addMSecs(-leftoverAgeMs);
-    const QFileInfoList folders = QDir(m_installFolder).entryInfoList({QStringLiteral(".*.part"), QStringLiteral(".removing-*")},
-                                                                      QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    const QFileInfoList folders =
+        QDir(m_installFolder)
+            .entryInfoList({QStringLiteral(".*.part"), QStringLiteral(".removing-*")},
+                           QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QFileInfo &folder : folders) {
         if (folder.lastModified() < before)
             QDir(folder.filePath()).removeRecursively();
@@ -109,24 +111,28 @@ bool FamilyFiles::startJob(const FontInfoView &family, const QString &parentFold
         return false;
     const QString name = family.name();
     const QString action = install ? QStringLiteral("install") : QStringLiteral("download");
-    FamilyFileJob::Request request{name, m_loader.manifest().files(name), family.info()->license, parentFolder, !install};
+    FamilyFileJob::Request request{name, m_loader.manifest().files(name), family.info()->license, parentFolder,
+                                   !install};
     auto *job = new FamilyFileJob(m_loader, std::move(request), this);
     m_jobs.insert(name, job);
     emit busyChanged();
-    connect(job, &FamilyFileJob::progress, this, [this, name](int done, int total) { emit progress(name, done, total); });
-    connect(job, &FamilyFileJob::finished, this, [this, name, action, install, job](bool ok, const QString &folder, const QString &error) {
-        m_jobs.remove(name);
-        job->deleteLater();
-        emit busyChanged();
-        if (ok)
-            m_writtenFolders.insert(folder);
-        if (!ok || !install) {
-            emit finished(name, action, ok, folder, error);
-            return;
-        }
-        emit installedChanged();
-        refreshFontCache(folder, [this, name, action, folder] { emit finished(name, action, true, folder, {}); });
-    });
+    connect(job, &FamilyFileJob::progress, this,
+            [this, name](int done, int total) { emit progress(name, done, total); });
+    connect(job, &FamilyFileJob::finished, this,
+            [this, name, action, install, job](bool ok, const QString &folder, const QString &error) {
+                m_jobs.remove(name);
+                job->deleteLater();
+                emit busyChanged();
+                if (ok)
+                    m_writtenFolders.insert(folder);
+                if (!ok || !install) {
+                    emit finished(name, action, ok, folder, error);
+                    return;
+                }
+                emit installedChanged();
+                refreshFontCache(folder,
+                                 [this, name, action, folder] { emit finished(name, action, true, folder, {}); });
+            });
     job->start();
     return true;
 }
@@ -149,7 +155,8 @@ bool FamilyFiles::remove(const QString &family)
     }
     bin.remove();
     emit installedChanged();
-    refreshFontCache(m_installFolder, [this, family] { emit finished(family, QStringLiteral("remove"), true, {}, {}); });
+    refreshFontCache(m_installFolder,
+                     [this, family] { emit finished(family, QStringLiteral("remove"), true, {}, {}); });
     return true;
 }
 

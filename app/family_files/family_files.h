@@ -54,8 +54,7 @@ public:
                 Settings settings, QObject *parent = nullptr);
     FamilyFiles(WebFontLoader &loader, LinkOpener &opener, QString userFontsFolder, QString downloadsFolder)
         : FamilyFiles(loader, opener, std::move(userFontsFolder), std::move(downloadsFolder), Settings())
-    {
-    }
+    {}
     ~FamilyFiles() override;
 
     QString downloadsFolder() const { return m_downloadsFolder; }

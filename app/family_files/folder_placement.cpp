@@ -44,7 +44,10 @@ Placement placeFolder(const QString &folder, const QString &name, bool numbered)
         if (error == 0)
             return {true, path, {}};
         if (error != EEXIST && error != ENOTEMPTY)
-            return {false, {}, QStringLiteral("%1 could not be created: %2").arg(path, QString::fromLocal8Bit(std::strerror(error)))};
+            return {
+                false,
+                {},
+                QStringLiteral("%1 could not be created: %2").arg(path, QString::fromLocal8Bit(std::strerror(error)))};
     }
     return {false, {}, QStringLiteral("%1 is there already.").arg(parent.filePath(name))};
 }

@@ -20,7 +20,8 @@ struct Subtable {
 };
 
 // Adds the code points [first, last] that map to a glyph other than 0; `glyph` answers one code.
-template<typename Glyph> void addMapped(CodePointRanges &ranges, char32_t first, char32_t last, Glyph glyph)
+template<typename Glyph>
+void addMapped(CodePointRanges &ranges, char32_t first, char32_t last, Glyph glyph)
 {
     bool inRun = false;
     char32_t start = first;
@@ -119,11 +120,15 @@ std::optional<CodePointRanges> format12or13(const Subtable &table)
 std::optional<CodePointRanges> rangesOf(const Subtable &table)
 {
     switch (table.format) {
-    case 4: return format4(table);
-    case 6: return format6(table);
+    case 4:
+        return format4(table);
+    case 6:
+        return format6(table);
     case 12:
-    case 13: return format12or13(table);
-    default: return std::nullopt;
+    case 13:
+        return format12or13(table);
+    default:
+        return std::nullopt;
     }
 }
 

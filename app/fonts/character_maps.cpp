@@ -61,8 +61,9 @@ bool CharacterMaps::provesMissing(const QString &family, std::span<const char32_
 {
     for (const QString &key : m_keysByFamily.value(family)) {
         const Map &map = m_maps[key];
-        if (map.ranges && !std::all_of(characters.begin(), characters.end(),
-                                       [&](char32_t c) { return rangesHold(*map.ranges, c); }))
+        if (map.ranges && !std::all_of(characters.begin(), characters.end(), [&](char32_t c) {
+                return rangesHold(*map.ranges, c);
+            }))
             return true;
     }
     return false;

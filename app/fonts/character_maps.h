@@ -50,7 +50,7 @@ private:
     struct Map {
         QString family;
         std::shared_ptr<const CodePointRanges> ranges; // null: the file has no map to read
-        QHash<QString, QList<char32_t>> missingByText;  // a few texts at a time
+        QHash<QString, QList<char32_t>> missingByText; // a few texts at a time
     };
 
     QHash<QString, Map> m_maps;

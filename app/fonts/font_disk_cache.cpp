@@ -43,9 +43,9 @@ QByteArray FontDiskCache::hashOf(const QByteArray &font)
 }
 
 FontDiskCache::FontDiskCache(QString directory, qint64 maximumFileSize)
-    : m_directory(std::move(directory)), m_maximumFileSize(maximumFileSize)
-{
-}
+    : m_directory(std::move(directory)),
+      m_maximumFileSize(maximumFileSize)
+{}
 
 QString FontDiskCache::pathFor(const QString &address) const
 {
@@ -93,15 +93,13 @@ bool FontDiskCache::adopt(const QString &address, const QString &filePath) const
     return std::rename(QFile::encodeName(filePath).constData(), QFile::encodeName(pathFor(address)).constData()) == 0;
 }
 
-void FontDiskCache::discard(const QString &address) const
-{
-    QFile::remove(pathFor(address));
-}
+void FontDiskCache::discard(const QString &address) const { QFile::remove(pathFor(address)); }
 
 void FontDiskCache::removeLeftovers(qint64 ageMs) const
 {
     const QDateTime before = QDateTime::currentDateTime().addMSecs(-ageMs);
-    const QFileInfoList parts = QDir(m_directory).entryInfoList({QStringLiteral("*.part")}, QDir::Files | QDir::System | QDir::Hidden);
+    const QFileInfoList parts =
+        QDir(m_directory).entryInfoList({QStringLiteral("*.part")}, QDir::Files | QDir::System | QDir::Hidden);
     for (const QFileInfo &part : parts) {
         if (part.lastModified() < before)
             QFile::remove(part.filePath());
@@ -121,7 +119,8 @@ FontDiskCache::TrimResult FontDiskCache::trim(qint64 limitBytes, const QSet<QStr
     };
     std::vector<CachedFile> files;
     TrimResult result;
-    for (const QFileInfo &file : QDir(m_directory).entryInfoList({QStringLiteral("*.font")}, QDir::Files | QDir::System)) {
+    for (const QFileInfo &file :
+         QDir(m_directory).entryInfoList({QStringLiteral("*.font")}, QDir::Files | QDir::System)) {
         files.push_back({file.lastModified().toMSecsSinceEpoch(), file});
         result.bytesBefore += file.size();
     }

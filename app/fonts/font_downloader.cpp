@@ -82,10 +82,7 @@ bool FontDownloader::request(const QString &address)
     return true;
 }
 
-bool FontDownloader::withdraw(const QString &address)
-{
-    return m_waiting.removeOne(address);
-}
+bool FontDownloader::withdraw(const QString &address) { return m_waiting.removeOne(address); }
 
 void FontDownloader::refuse(const QString &address)
 {
@@ -247,8 +244,8 @@ void FontDownloader::finish(const QString &address)
     const Download download = m_running.take(address);
     QNetworkReply *reply = download.reply;
     reply->deleteLater(); // and the spool file with it
-    const bool ok = reply->error() == QNetworkReply::NoError && isSuccess(reply) && !download.refused
-        && download.file->flush();
+    const bool ok =
+        reply->error() == QNetworkReply::NoError && isSuccess(reply) && !download.refused && download.file->flush();
     if (ok) {
         m_failures.remove(address);
         m_failureReasons.remove(address);

@@ -11,8 +11,8 @@ namespace {
 
 bool isServerAddress(const QString &address)
 {
-    return address.startsWith(u'/') && !address.startsWith(QStringLiteral("//"))
-        && !address.contains(u' ') && !address.contains(u'\\');
+    return address.startsWith(u'/') && !address.startsWith(QStringLiteral("//")) && !address.contains(u' ')
+        && !address.contains(u'\\');
 }
 
 } // namespace
@@ -35,8 +35,8 @@ FontManifest FontManifest::parse(QByteArrayView utf8)
                 continue;
             const auto style = parseStyleKey(fields[i].left(separator));
             const QString address = fields[i].mid(separator + 1).toString();
-            const bool duplicate = std::any_of(files.begin(), files.end(),
-                                               [&](const File &f) { return style && f.style == *style; });
+            const bool duplicate =
+                std::any_of(files.begin(), files.end(), [&](const File &f) { return style && f.style == *style; });
             if (style && !duplicate && isServerAddress(address))
                 files.append({*style, address});
         }

@@ -190,10 +190,7 @@ QSet<QString> FontRegistry::addressesWithUsers() const
     return addresses;
 }
 
-int FontRegistry::users(const QString &address) const
-{
-    return m_users.value(address);
-}
+int FontRegistry::users(const QString &address) const { return m_users.value(address); }
 
 void FontRegistry::setLimits(Limits limits)
 {

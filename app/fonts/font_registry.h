@@ -5,8 +5,8 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <QSet>
 #include <QRawFont>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 

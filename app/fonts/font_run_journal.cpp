@@ -61,7 +61,8 @@ bool isRunning(qint64 pid)
 
 FontRunJournal::FontRunJournal(QString folder)
     : m_folder(std::move(folder)),
-      m_path(QDir(m_folder).filePath(journalPrefix + QString::number(QCoreApplication::applicationPid()) + journalSuffix))
+      m_path(
+          QDir(m_folder).filePath(journalPrefix + QString::number(QCoreApplication::applicationPid()) + journalSuffix))
 {
     readUncleanEnds();
     for (const QByteArray &hash : readHashes(QDir(m_folder).filePath(refusedName)))
@@ -111,9 +112,10 @@ void FontRunJournal::readUncleanEnds()
             if (fields.size() == 3 && isTime && hash.size() == 32 && fields[2].startsWith('/'))
                 lines.append({time, hash, QString::fromUtf8(fields[2])});
         }
-        const qint64 end = lines.isEmpty() ? 0 : std::max_element(lines.begin(), lines.end(), [](const Line &a, const Line &b) {
-                                                     return a.time < b.time;
-                                                 })->time;
+        const qint64 end =
+            lines.isEmpty() ? 0 : std::max_element(lines.begin(), lines.end(), [](const Line &a, const Line &b) {
+                                      return a.time < b.time;
+                                  })->time;
         for (const Line &line : std::as_const(lines)) {
             if (line.time < end - suspectWindowMs)
                 continue;

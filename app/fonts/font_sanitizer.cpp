@@ -22,7 +22,9 @@ constexpr qsizetype problemBytes = 300;
 
 void limit(int resource, rlim_t value)
 {
-    const struct rlimit bound {value, value};
+    const struct rlimit bound {
+        value, value
+    };
     ::setrlimit(resource, &bound);
 }
 
@@ -74,7 +76,9 @@ FontSanitizer::Result FontSanitizer::sanitize(const QString &inputPath, const QS
     }
     const QString said = QString::fromLocal8Bit(process.readAllStandardError().right(problemBytes)).trimmed();
     if (process.exitStatus() == QProcess::CrashExit)
-        return {Result::Failed, {}, QStringLiteral("ended by a signal") + (said.isEmpty() ? QString() : QStringLiteral(": ") + said)};
+        return {Result::Failed,
+                {},
+                QStringLiteral("ended by a signal") + (said.isEmpty() ? QString() : QStringLiteral(": ") + said)};
     if (process.exitCode() != 0)
         return {Result::Refused, {}, said.isEmpty() ? QStringLiteral("refused") : said};
     auto data = readRegularFile(output.fileName(), maximumBytes);

@@ -29,8 +29,8 @@ std::optional<QString> usableFontServer(const QString &value) { return usableSer
 
 QString fontServerBase()
 {
-    const QString built = usableServerBase(QStringLiteral(LETTERWELL_FONT_SERVER))
-                              .value_or(QStringLiteral(LETTERWELL_FONT_SERVER));
+    const QString built =
+        usableServerBase(QStringLiteral(LETTERWELL_FONT_SERVER)).value_or(QStringLiteral(LETTERWELL_FONT_SERVER));
     const ServerChoice choice = chooseServerBase("LETTERWELL_FONT_SERVER", built);
     if (!choice.refused.isNull())
         warnOnce(choice);

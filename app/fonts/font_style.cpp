@@ -10,10 +10,7 @@ namespace {
 constexpr int normalWeight = 400;
 constexpr int mediumWeight = 500;
 
-bool isValidWeight(int weight)
-{
-    return weight >= 100 && weight <= 900 && weight % 100 == 0;
-}
+bool isValidWeight(int weight) { return weight >= 100 && weight <= 900 && weight % 100 == 0; }
 
 // The rank of an offered weight for the wanted one: lower is better. Candidates in the preferred
 // direction come first, nearest first; the others follow, again nearest first.
@@ -60,9 +57,8 @@ QString styleKey(FontStyle style)
 
 FontStyle nearestStyle(const QList<FontStyle> &offered, FontStyle wanted)
 {
-    const bool slantOffered = std::any_of(offered.begin(), offered.end(), [&](const FontStyle &s) {
-        return s.italic == wanted.italic;
-    });
+    const bool slantOffered =
+        std::any_of(offered.begin(), offered.end(), [&](const FontStyle &s) { return s.italic == wanted.italic; });
     const bool slant = slantOffered ? wanted.italic : !wanted.italic;
     const FontStyle *best = nullptr;
     for (const FontStyle &candidate : offered) {

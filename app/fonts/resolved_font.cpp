@@ -10,10 +10,7 @@
 
 namespace {
 
-QString number(qreal value)
-{
-    return QString::number(value, 'f', 1);
-}
+QString number(qreal value) { return QString::number(value, 'f', 1); }
 
 QString stateText(const ResolvedFont &font)
 {

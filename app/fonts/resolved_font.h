@@ -17,12 +17,12 @@ struct ResolvedFont {
         Failed, // the file could not be had (recently); drawn with the fallback family
     };
 
-    QString family;   // the catalogue family asked for
+    QString family; // the catalogue family asked for
     FontStyle wanted;
-    FontStyle style;  // the nearest style the family offers (the wanted one for an unknown family)
+    FontStyle style; // the nearest style the family offers (the wanted one for an unknown family)
     State state = State::Unknown;
-    QString source;   // "shipped", "memory", "disk" or "network" once ready
-    QString address;  // the file's address on the server; empty for shipped and unknown families
+    QString source;  // "shipped", "memory", "disk" or "network" once ready
+    QString address; // the file's address on the server; empty for shipped and unknown families
     // What to draw with now: the font's own family once ready, else the fallback family.
     QString qtFamily;
     int qtWeight = 400;

@@ -8,8 +8,8 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QRunnable>
-#include <QSet>
 #include <QSGRendererInterface>
+#include <QSet>
 
 // Qt keeps the glyph caches in its private scene-graph classes; these headers come with Qt's
 // private development files and describe exactly the Qt the program is built with.
@@ -34,15 +34,13 @@ struct RenderContextCaches : QSGRenderContext {
 // address to the function declared here.
 using GlyphNodes = QSGDistanceFieldGlyphConsumerList QSGDistanceFieldGlyphCache::*;
 GlyphNodes glyphNodesOfCache();
-template<GlyphNodes Member> struct GlyphNodesAccess {
+template<GlyphNodes Member>
+struct GlyphNodesAccess {
     friend GlyphNodes glyphNodesOfCache() { return Member; }
 };
 template struct GlyphNodesAccess<&QSGDistanceFieldGlyphCache::m_registeredNodes>;
 
-bool drawsAnything(const QSGDistanceFieldGlyphCache &cache)
-{
-    return !(cache.*glyphNodesOfCache()).isEmpty();
-}
+bool drawsAnything(const QSGDistanceFieldGlyphCache &cache) { return !(cache.*glyphNodesOfCache()).isEmpty(); }
 
 // Hardware scene graphs keep glyph caches; the software one draws text without them.
 bool keepsGlyphCaches(QQuickWindow &window)
@@ -65,13 +63,16 @@ struct Round {
     {
         if (--windowsLeft > 0)
             return;
-        QMetaObject::invokeMethod(qApp, [self] {
-            QStringList released, drawn;
-            for (const QString &family : std::as_const(self->families))
-                (self->stillDrawn.contains(family) ? drawn : released).append(family);
-            if (self->owner)
-                emit self->owner->released(released, drawn);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp,
+            [self] {
+                QStringList released, drawn;
+                for (const QString &family : std::as_const(self->families))
+                    (self->stillDrawn.contains(family) ? drawn : released).append(family);
+                if (self->owner)
+                    emit self->owner->released(released, drawn);
+            },
+            Qt::QueuedConnection);
     }
 };
 

@@ -13,8 +13,8 @@ namespace sfnt {
 
 constexpr quint32 tag(const char (&name)[5])
 {
-    return quint32(quint8(name[0])) << 24 | quint32(quint8(name[1])) << 16
-        | quint32(quint8(name[2])) << 8 | quint32(quint8(name[3]));
+    return quint32(quint8(name[0])) << 24 | quint32(quint8(name[1])) << 16 | quint32(quint8(name[2])) << 8
+        | quint32(quint8(name[3]));
 }
 
 constexpr quint32 trueTypeVersion = 0x00010000;

@@ -20,13 +20,13 @@
 // reader and copier of the file's tables do that table's work many times over.
 enum class SfntProblem {
     None,
-    NotSfnt,          // no single-font TrueType/OpenType header, or the table directory is cut off
-    TableOutsideFile, // a table reaches past the end of the file
+    NotSfnt,           // no single-font TrueType/OpenType header, or the table directory is cut off
+    TableOutsideFile,  // a table reaches past the end of the file
     OverlappingTables, // two directory entries share a tag, or two tables share bytes
-    TableChecksum,    // a table's contents do not match its recorded checksum
-    NoHeadTable,      // the "head" table is missing or too short
-    FileChecksum,     // the whole file does not add up to the value "head" promises
-    ImplausibleHead,  // wrong magic number or units per em out of range
+    TableChecksum,     // a table's contents do not match its recorded checksum
+    NoHeadTable,       // the "head" table is missing or too short
+    FileChecksum,      // the whole file does not add up to the value "head" promises
+    ImplausibleHead,   // wrong magic number or units per em out of range
 };
 
 SfntProblem checkSfntIntegrity(const QByteArray &font);

@@ -52,11 +52,7 @@ QByteArray nameTable(const QString &family, const QString &subfamily)
     QString postScriptName = family + u'-' + subfamily;
     postScriptName.remove(u' ');
     const std::pair<quint16, QString> names[] = {
-        {1, family},
-        {2, subfamily},
-        {3, postScriptName},
-        {4, family + u' ' + subfamily},
-        {6, postScriptName},
+        {1, family}, {2, subfamily}, {3, postScriptName}, {4, family + u' ' + subfamily}, {6, postScriptName},
     };
     const quint16 count = quint16(std::size(names));
     QByteArray records;
@@ -115,8 +111,7 @@ QByteArray writeFont(const QByteArray &font, const std::vector<Table> &tables)
 
 } // namespace
 
-std::optional<QByteArray> renameSfntFamily(const QByteArray &font, const QString &family,
-                                           const QString &subfamily)
+std::optional<QByteArray> renameSfntFamily(const QByteArray &font, const QString &family, const QString &subfamily)
 {
     // Tables never overlap, so the renamed file is at most the original's size, plus the new names
     // and the padding of each table.
@@ -132,8 +127,8 @@ std::optional<QByteArray> renameSfntFamily(const QByteArray &font, const QString
     const QByteArray names = nameTable(family, subfamily);
     // The directory is sorted by tag.
     std::sort(tables.begin(), tables.end(), [](const Table &a, const Table &b) { return a.tag < b.tag; });
-    const auto position = std::find_if(tables.begin(), tables.end(),
-                                       [](const Table &t) { return t.tag > tag("name"); });
+    const auto position =
+        std::find_if(tables.begin(), tables.end(), [](const Table &t) { return t.tag > tag("name"); });
     tables.insert(position, Table{tag("name"), checksum(names), 0, names.size(), names});
     return writeFont(font, tables);
 }

@@ -20,5 +20,4 @@
 // not a single-font sfnt file whose tables lie within it without overlapping (see
 // readTableDirectory; collections and WOFF are not accepted). So the result is never larger than
 // the file plus the new names and four bytes of padding per table.
-std::optional<QByteArray> renameSfntFamily(const QByteArray &font, const QString &family,
-                                           const QString &subfamily);
+std::optional<QByteArray> renameSfntFamily(const QByteArray &font, const QString &family, const QString &subfamily);

@@ -58,8 +58,8 @@ WebFontSources WebFontSources::standard(const PathService &paths)
     return sources;
 }
 
-WebFontLoader::WebFontLoader(WebFontSources sources, FontDownloader::Settings downloads,
-                             FontRegistry::Limits memory, QObject *parent)
+WebFontLoader::WebFontLoader(WebFontSources sources, FontDownloader::Settings downloads, FontRegistry::Limits memory,
+                             QObject *parent)
     : QObject(parent),
       m_manifest(std::move(sources.manifest)),
       m_cache(std::move(sources.cacheDirectory), downloads.maximumFileBytes),
@@ -100,9 +100,8 @@ void WebFontLoader::trimCache()
     for (auto it = m_loadingFamilies.cbegin(); it != m_loadingFamilies.cend(); ++it)
         inUse.insert(it.key());
     // The task holds copies only, so it may outlive the loader.
-    QThreadPool::globalInstance()->start([cache = m_cache, limit = m_cacheLimitBytes, inUse] {
-        cache.trim(limit, inUse);
-    });
+    QThreadPool::globalInstance()->start(
+        [cache = m_cache, limit = m_cacheLimitBytes, inUse] { cache.trim(limit, inUse); });
 }
 
 WebFontLoader::~WebFontLoader()
@@ -116,10 +115,7 @@ bool WebFontLoader::knows(const QString &family) const
     return m_manifest.contains(family) || m_shippedFamilies.contains(family);
 }
 
-QString WebFontLoader::fallbackFamily() const
-{
-    return m_shippedFamilies.value(fallbackName, fallbackName);
-}
+QString WebFontLoader::fallbackFamily() const { return m_shippedFamilies.value(fallbackName, fallbackName); }
 
 QList<FontStyle> WebFontLoader::offeredStyles(const QString &family) const
 {
@@ -161,9 +157,8 @@ ResolvedFont WebFontLoader::request(const QString &family, int weight, bool ital
     font.qtWeight = font.style.weight;
     font.qtItalic = font.style.italic;
 
-    const bool shipped = std::any_of(shippedFonts().begin(), shippedFonts().end(), [&](const ShippedFont &s) {
-        return s.family == family && s.style == font.style;
-    });
+    const bool shipped = std::any_of(shippedFonts().begin(), shippedFonts().end(),
+                                     [&](const ShippedFont &s) { return s.family == family && s.style == font.style; });
     if (shipped && m_shippedFamilies.contains(family)) {
         font.state = ResolvedFont::State::Ready;
         font.source = QStringLiteral("shipped");
@@ -287,7 +282,8 @@ void WebFontLoader::admit(const QString &address, const DownloadedFontCheck &che
     // again in this run.
     if (!check.accepted || m_journal.isRefused(check.entry.fontHash)) {
         qCInfo(lcFonts).noquote() << address << "refused:"
-                                  << (check.accepted ? QStringLiteral("it was in use at two unexpected ends") : check.problem);
+                                  << (check.accepted ? QStringLiteral("it was in use at two unexpected ends")
+                                                     : check.problem);
         if (check.accepted)
             m_cache.discard(address);
         m_downloader.refuse(address);

@@ -57,8 +57,8 @@ struct WebFontSources {
 // them: those of one turn of the event loop together where files enter Qt's font list without a
 // rebuild of it (application_font_list.h). On a Qt that rebuilds its font list at each change, a
 // batch runs when no file has arrived for `batchQuietMs`, and at the latest `batchDelayMs` after
-// its first change, so that the costly rebuild happens once per batch rather than once per file. A file whose last user let go before its batch (or during its download)
-// is not registered; it stays in the disk cache for a later request.
+// its first change, so that the costly rebuild happens once per batch rather than once per file. A file whose last user
+// let go before its batch (or during its download) is not registered; it stays in the disk cache for a later request.
 //
 // Every file is checked before it is cached or registered. A reply goes through the checksums and
 // then the sanitizer on a worker thread (downloaded_font_check.h), and the cache keeps the
@@ -160,7 +160,7 @@ private:
     SceneGlyphCaches m_sceneGlyphCaches;
     FontRegistry m_registry;
     CharacterMaps m_characterMaps;
-    QHash<QString, QString> m_shippedFamilies;   // family as asked -> Qt family
+    QHash<QString, QString> m_shippedFamilies; // family as asked -> Qt family
     QList<int> m_shippedFontIds;
     struct Arrival {
         QByteArray data;
@@ -170,18 +170,18 @@ private:
 
     // address -> catalogue family, from the request until ready or failed, while somebody wants it
     QHash<QString, QString> m_loadingFamilies;
-    QList<QString> m_waitingForDisk;             // oldest first
-    QSet<QString> m_checking;                    // downloaded, in the hands of a check
-    QHash<QString, Arrival> m_arrived;           // address -> file waiting for the batch
+    QList<QString> m_waitingForDisk;   // oldest first
+    QSet<QString> m_checking;          // downloaded, in the hands of a check
+    QHash<QString, Arrival> m_arrived; // address -> file waiting for the batch
     QTimer m_batchTimer;
     qint64 m_cacheLimitBytes;
     QTimer m_trimTimer;
     QDeadlineTimer m_batchDeadline;
-    QHash<QString, QString> m_readySources;      // address -> where it came from this run
+    QHash<QString, QString> m_readySources; // address -> where it came from this run
     struct Fetch {
         QPointer<QObject> context;
         FileDone done;
     };
-    QHash<QString, QList<Fetch>> m_fetches;      // address -> callers of fetchFile waiting for it
+    QHash<QString, QList<Fetch>> m_fetches; // address -> callers of fetchFile waiting for it
     bool m_leftoversRemoved = false;
 };

@@ -43,7 +43,8 @@ WebFontStyle::~WebFontStyle()
         m_loader->release(m_resolved);
 }
 
-template<typename T> void WebFontStyle::change(T &member, const T &value)
+template<typename T>
+void WebFontStyle::change(T &member, const T &value)
 {
     if (member == value)
         return;
@@ -64,10 +65,7 @@ QString WebFontStyle::description() const
     return m_resolved.description(m_pixelSize, m_letterSpacing, m_lineHeightFactor);
 }
 
-QFont WebFontStyle::font() const
-{
-    return m_resolved.font(m_pixelSize, m_letterSpacing);
-}
+QFont WebFontStyle::font() const { return m_resolved.font(m_pixelSize, m_letterSpacing); }
 
 void WebFontStyle::classBegin()
 {

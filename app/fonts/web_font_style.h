@@ -110,7 +110,8 @@ signals:
 
 private:
     void useLoader(WebFontLoader *loader);
-    template<typename T> void change(T &member, const T &value);
+    template<typename T>
+    void change(T &member, const T &value);
     void resolve();
     void onLoaderNews(const QString &family);
 

@@ -10,9 +10,10 @@
 #include <QUrl>
 
 MakerServer::MakerServer(const MakerSite &site, ReplyLimits limits, QObject *parent)
-    : QObject(parent), m_site(site), m_limits(limits)
-{
-}
+    : QObject(parent),
+      m_site(site),
+      m_limits(limits)
+{}
 
 void MakerServer::get(const QString &pathAndQuery, QObject *context,
                       std::function<void(std::optional<HttpDocument>)> done)

@@ -64,9 +64,10 @@ QString OtherAppsFeed::requestPath(const QString &version)
 }
 
 OtherAppsFeed::OtherAppsFeed(MakerServer &server, Settings &settings, QObject *parent)
-    : QObject(parent), m_server(server), m_settings(settings)
-{
-}
+    : QObject(parent),
+      m_server(server),
+      m_settings(settings)
+{}
 
 QList<OtherApp> OtherAppsFeed::storedApps() const
 {
@@ -83,29 +84,29 @@ void OtherAppsFeed::refresh(const QString &version, QObject *context,
                             std::function<void(const QList<OtherApp> &)> updated)
 {
     // The reply is stored even when the screen has gone, so the request belongs to the feed.
-    m_server.get(requestPath(version), this,
-                 [this, screen = QPointer<QObject>(context), updated = std::move(updated)](
-                     std::optional<HttpDocument> reply) {
-                     if (!reply) {
-                         emit refreshed(false);
-                         return;
-                     }
-                     QString text;
-                     if (reply->jsonTyped) {
-                         const std::optional<QJsonDocument> decoded = decodeJson(*reply);
-                         text = decoded ? QString::fromUtf8(decoded->toJson(QJsonDocument::Compact)) : QString();
-                     } else {
-                         text = QString::fromUtf8(reply->body);
-                     }
-                     const std::optional<QList<OtherApp>> apps = decodeOtherApps(text);
-                     if (!apps || text.toUtf8().size() > maximumFeedBytes) {
-                         qCInfo(lcMaker) << "other-apps feed: the reply is no usable list; keeping the stored one";
-                         emit refreshed(false);
-                         return;
-                     }
-                     m_settings.setOtherApps(text);
-                     if (screen)
-                         updated(*apps);
-                     emit refreshed(true);
-                 });
+    m_server.get(
+        requestPath(version), this,
+        [this, screen = QPointer<QObject>(context), updated = std::move(updated)](std::optional<HttpDocument> reply) {
+            if (!reply) {
+                emit refreshed(false);
+                return;
+            }
+            QString text;
+            if (reply->jsonTyped) {
+                const std::optional<QJsonDocument> decoded = decodeJson(*reply);
+                text = decoded ? QString::fromUtf8(decoded->toJson(QJsonDocument::Compact)) : QString();
+            } else {
+                text = QString::fromUtf8(reply->body);
+            }
+            const std::optional<QList<OtherApp>> apps = decodeOtherApps(text);
+            if (!apps || text.toUtf8().size() > maximumFeedBytes) {
+                qCInfo(lcMaker) << "other-apps feed: the reply is no usable list; keeping the stored one";
+                emit refreshed(false);
+                return;
+            }
+            m_settings.setOtherApps(text);
+            if (screen)
+                updated(*apps);
+            emit refreshed(true);
+        });
 }

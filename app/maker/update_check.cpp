@@ -4,8 +4,8 @@
 #include "update_check.h"
 
 #include "maker_server.h"
-#include "server_text.h"
 #include "platform/platform_services.h"
+#include "server_text.h"
 #include "util/diagnostics.h"
 
 #include <QJsonObject>
@@ -47,9 +47,10 @@ std::optional<UpdateOffer> readUpdateReply(const HttpDocument &reply)
 }
 
 UpdateCheck::UpdateCheck(MakerServer &server, const ApplicationVersionQuery &versionQuery, QObject *parent)
-    : QObject(parent), m_server(server), m_versionQuery(versionQuery)
-{
-}
+    : QObject(parent),
+      m_server(server),
+      m_versionQuery(versionQuery)
+{}
 
 bool UpdateCheck::start(QObject *context, std::function<void(const UpdateOffer &)> newer)
 {

@@ -44,7 +44,8 @@ void getDocument(QNetworkAccessManager &network, const QUrl &url, const ReplyLim
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->error() != QNetworkReply::NoError) {
             // The error's name, not its text, which may quote the server's words.
-            done(std::nullopt, QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error())));
+            done(std::nullopt,
+                 QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error())));
             return;
         }
         if (status < 200 || status > 299) {

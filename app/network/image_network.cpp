@@ -12,7 +12,8 @@ namespace {
 
 class GuardedNetworkAccessManager final : public QNetworkAccessManager {
 public:
-    GuardedNetworkAccessManager(ReplyLimits limits, QObject *parent) : QNetworkAccessManager(parent), m_limits(limits) {}
+    GuardedNetworkAccessManager(ReplyLimits limits, QObject *parent) : QNetworkAccessManager(parent), m_limits(limits)
+    {}
 
 protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &original, QIODevice *outgoingData) override
@@ -36,9 +37,9 @@ private:
 } // namespace
 
 ImageNetworkFactory::ImageNetworkFactory(QString cacheDirectory, ReplyLimits limits)
-    : m_cacheDirectory(std::move(cacheDirectory)), m_limits(limits)
-{
-}
+    : m_cacheDirectory(std::move(cacheDirectory)),
+      m_limits(limits)
+{}
 
 QNetworkAccessManager *ImageNetworkFactory::create(QObject *parent)
 {

@@ -32,9 +32,8 @@ QString printable(const QString &value)
 std::optional<QString> usableServerBase(const QString &value)
 {
     const QUrl url(value, QUrl::StrictMode);
-    const bool usable = url.isValid() && !url.host().isEmpty()
-        && (url.scheme() == u"http" || url.scheme() == u"https") && url.userInfo().isEmpty()
-        && !url.hasQuery() && !url.hasFragment();
+    const bool usable = url.isValid() && !url.host().isEmpty() && (url.scheme() == u"http" || url.scheme() == u"https")
+        && url.userInfo().isEmpty() && !url.hasQuery() && !url.hasFragment();
     if (!usable)
         return std::nullopt;
     return withoutTrailingSlash(value);

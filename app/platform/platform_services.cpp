@@ -9,7 +9,7 @@
 
 namespace {
 
-template <typename Service>
+template<typename Service>
 void install(std::unique_ptr<Service> &slot, std::unique_ptr<Service> service, const char *key)
 {
     if (slot)
@@ -17,7 +17,7 @@ void install(std::unique_ptr<Service> &slot, std::unique_ptr<Service> service, c
     slot = std::move(service);
 }
 
-template <typename Service>
+template<typename Service>
 Service &require(const std::unique_ptr<Service> &slot, const char *key)
 {
     if (!slot)

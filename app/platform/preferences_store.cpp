@@ -40,7 +40,9 @@ struct FileContents {
 FileContents readFile(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
-    const auto unreadable = [] { return FileContents{FileContents::Unreadable, {}, QString::fromLocal8Bit(std::strerror(errno))}; };
+    const auto unreadable = [] {
+        return FileContents{FileContents::Unreadable, {}, QString::fromLocal8Bit(std::strerror(errno))};
+    };
     const auto check = [](const struct stat &info) {
         if (!S_ISREG(info.st_mode))
             return FileContents::NotRegular;
@@ -124,10 +126,8 @@ std::optional<QString> writeWhole(const QString &path, const QByteArray &text)
 
 } // namespace
 
-PreferencesStore::PreferencesStore(QString filePath, QObject *parent)
-    : QObject(parent), m_filePath(std::move(filePath))
-{
-}
+PreferencesStore::PreferencesStore(QString filePath, QObject *parent) : QObject(parent), m_filePath(std::move(filePath))
+{}
 
 PreferencesStore::~PreferencesStore() { flush(); }
 
@@ -179,8 +179,7 @@ QString PreferencesStore::openFile()
     if (QFile::rename(m_filePath, keptAs)) {
         warn(QStringLiteral("%1 is damaged; kept it as %2 and started with defaults").arg(m_filePath, keptAs));
     } else {
-        warn(QStringLiteral("%1 is damaged and cannot be moved aside; using defaults without saving")
-                 .arg(m_filePath));
+        warn(QStringLiteral("%1 is damaged and cannot be moved aside; using defaults without saving").arg(m_filePath));
         m_readOnly = true;
     }
     return {};
@@ -223,7 +222,8 @@ void PreferencesStore::flush()
 {
     if (!m_dirty || m_readOnly || !m_open)
         return;
-    const std::optional<QString> failure = writeWhole(m_filePath, QJsonDocument(m_snapshot).toJson(QJsonDocument::Indented));
+    const std::optional<QString> failure =
+        writeWhole(m_filePath, QJsonDocument(m_snapshot).toJson(QJsonDocument::Indented));
     // A failed write stays pending: the next change writes every value again.
     m_dirty = failure.has_value();
     const QString problem = failure ? QStringLiteral("Preferences could not be saved: ") + *failure : QString();

@@ -22,19 +22,14 @@ QString letterwellFolder(QStandardPaths::StandardLocation location)
 QString BuildVersionQuery::version() const { return QStringLiteral(LETTERWELL_VERSION); }
 QString BuildVersionQuery::buildNumber() const { return QStringLiteral(LETTERWELL_BUILD_NUMBER); }
 
-QString StandardPathService::configDirectory() const
-{
-    return letterwellFolder(QStandardPaths::GenericConfigLocation);
-}
+QString StandardPathService::configDirectory() const { return letterwellFolder(QStandardPaths::GenericConfigLocation); }
 
-QString StandardPathService::cacheDirectory() const
-{
-    return letterwellFolder(QStandardPaths::GenericCacheLocation);
-}
+QString StandardPathService::cacheDirectory() const { return letterwellFolder(QStandardPaths::GenericCacheLocation); }
 
 QString StandardPathService::userFontsDirectory() const
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("fonts"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("fonts"));
 }
 
 QString StandardPathService::downloadsDirectory() const

@@ -10,18 +10,19 @@ namespace {
 // The provider exactly as Android's downloadable-fonts guide for Compose sets it up
 // (developer.android.com, GoogleFont.Provider(providerAuthority, providerPackage, certificates));
 // the certificates array is the font_certs.xml resource of that guide.
-const QString provider = QStringLiteral(
-    "val provider = GoogleFont.Provider(\n"
-    "    providerAuthority = \"com.google.android.gms.fonts\",\n"
-    "    providerPackage = \"com.google.android.gms\",\n"
-    "    certificates = R.array.com_google_android_gms_fonts_certs\n"
-    ")\n");
+const QString provider = QStringLiteral("val provider = GoogleFont.Provider(\n"
+                                        "    providerAuthority = \"com.google.android.gms.fonts\",\n"
+                                        "    providerPackage = \"com.google.android.gms\",\n"
+                                        "    certificates = R.array.com_google_android_gms_fonts_certs\n"
+                                        ")\n");
 
 // A Kotlin string literal: backslash, quote and dollar escaped.
 QString kotlinString(const QString &text)
 {
     QString escaped = text;
-    escaped.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")).replace(u'$', QStringLiteral("\\$"));
+    escaped.replace(u'\\', QStringLiteral("\\\\"))
+        .replace(u'"', QStringLiteral("\\\""))
+        .replace(u'$', QStringLiteral("\\$"));
     return u'"' + escaped + u'"';
 }
 

@@ -47,9 +47,8 @@ QString familyParameter(const QString &name, QList<FontStyle> styles)
     const bool weights = std::any_of(styles.begin(), styles.end(), [](FontStyle s) { return s.weight != 400; });
     if (!italics && !weights)
         return parameter;
-    std::sort(styles.begin(), styles.end(), [](FontStyle a, FontStyle b) {
-        return std::pair(a.italic, a.weight) < std::pair(b.italic, b.weight);
-    });
+    std::sort(styles.begin(), styles.end(),
+              [](FontStyle a, FontStyle b) { return std::pair(a.italic, a.weight) < std::pair(b.italic, b.weight); });
     QStringList tuples;
     for (FontStyle style : styles) {
         QStringList values;
@@ -74,7 +73,8 @@ QString importRule(const QList<StyledText> &texts)
 {
     QList<std::pair<QString, QList<FontStyle>>> families;
     for (const StyledText &text : texts) {
-        auto it = std::find_if(families.begin(), families.end(), [&](const auto &f) { return f.first == text.family.name; });
+        auto it =
+            std::find_if(families.begin(), families.end(), [&](const auto &f) { return f.first == text.family.name; });
         if (it == families.end()) {
             families.append(std::pair(text.family.name, QList<FontStyle>()));
             it = std::prev(families.end());

@@ -12,20 +12,16 @@ namespace {
 
 // The FontLoader's id: the family's method name and the style's file name ("latoBoldItalic"),
 // an identifier starting with a lower-case letter, as QML ids must.
-QString loaderId(const StyledText &text)
-{
-    return text.family.method + styleFileName(text.drawn());
-}
+QString loaderId(const StyledText &text) { return text.family.method + styleFileName(text.drawn()); }
 
 // Qt 6's font.weight takes the OpenType weights; the Font enumeration names each hundred
 // (doc.qt.io, "font QML Value Type": Font.Thin 100 ... Font.Black 900).
 QString weightName(int weight)
 {
-    static const QStringList names = {QStringLiteral("Font.Thin"),     QStringLiteral("Font.ExtraLight"),
-                                      QStringLiteral("Font.Light"),    QStringLiteral("Font.Normal"),
-                                      QStringLiteral("Font.Medium"),   QStringLiteral("Font.DemiBold"),
-                                      QStringLiteral("Font.Bold"),     QStringLiteral("Font.ExtraBold"),
-                                      QStringLiteral("Font.Black")};
+    static const QStringList names = {
+        QStringLiteral("Font.Thin"),   QStringLiteral("Font.ExtraLight"), QStringLiteral("Font.Light"),
+        QStringLiteral("Font.Normal"), QStringLiteral("Font.Medium"),     QStringLiteral("Font.DemiBold"),
+        QStringLiteral("Font.Bold"),   QStringLiteral("Font.ExtraBold"),  QStringLiteral("Font.Black")};
     return names.value(weight / 100 - 1, QStringLiteral("Font.Normal"));
 }
 

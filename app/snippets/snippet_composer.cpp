@@ -47,26 +47,23 @@ std::optional<QString> pairingWeight(int weight, bool italic)
 
 SnippetSettings SnippetSettings::from(const FontProperties &p)
 {
-    return {p.fontSize(), p.ratio(), p.letterSpacing(), p.lineSpacing(), p.letterSpacing2(),
-            p.lineSpacing2(), p.fontWeight(), p.italic(), p.fontWeight2(), p.italic2()};
+    return {p.fontSize(),     p.ratio(),      p.letterSpacing(), p.lineSpacing(), p.letterSpacing2(),
+            p.lineSpacing2(), p.fontWeight(), p.italic(),        p.fontWeight2(), p.italic2()};
 }
 
 QString singleFamilySnippet(const QString &method, const SnippetSettings &settings, double letterSpacing,
                             double lineSpacing, const QString &variant)
 {
-    const LineStyle style{settings.fontSize,
-                          getVariantFontWeightString(variant).value_or(QStringLiteral("null")),
+    const LineStyle style{settings.fontSize, getVariantFontWeightString(variant).value_or(QStringLiteral("null")),
                           variant.contains(QStringLiteral("italic")), letterSpacing, lineSpacing};
     return line(QStringLiteral("GoogleFonts."), method, style);
 }
 
-QString pairingSnippet(const QString &method, const QString &pairingMethod, bool swapped,
-                       const SnippetSettings &s)
+QString pairingSnippet(const QString &method, const QString &pairingMethod, bool swapped, const SnippetSettings &s)
 {
-    const LineStyle title{s.fontSize * s.ratio, pairingWeight(s.fontWeight2, s.italic2), s.italic2,
-                          s.letterSpacing2, s.lineSpacing2};
-    const LineStyle body{s.fontSize, pairingWeight(s.fontWeight, s.italic), s.italic, s.letterSpacing,
-                         s.lineSpacing};
+    const LineStyle title{s.fontSize * s.ratio, pairingWeight(s.fontWeight2, s.italic2), s.italic2, s.letterSpacing2,
+                          s.lineSpacing2};
+    const LineStyle body{s.fontSize, pairingWeight(s.fontWeight, s.italic), s.italic, s.letterSpacing, s.lineSpacing};
     return line(QStringLiteral("final titleStyle = GoogleFonts."), swapped ? method : pairingMethod, title)
         + QLatin1Char('\n')
         + line(QStringLiteral("final textStyle = GoogleFonts."), swapped ? pairingMethod : method, body);

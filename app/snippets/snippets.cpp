@@ -22,9 +22,10 @@ Q_LOGGING_CATEGORY(lcSnippets, "letterwell.snippets")
 } // namespace
 
 Snippets::Snippets(const FontProperties &properties, Settings &settings, QObject *parent)
-    : QObject(parent), m_properties(properties), m_settings(settings)
-{
-}
+    : QObject(parent),
+      m_properties(properties),
+      m_settings(settings)
+{}
 
 Toolkit Snippets::toolkit() const { return toolkitNamed(m_settings.codeFor()); }
 
@@ -57,8 +58,7 @@ QStringList Snippets::toolkitLabels() const
     return labels;
 }
 
-void Snippets::copyToClipboard(const QString &method, double letterSpacing, double lineSpacing,
-                               const QString &variant)
+void Snippets::copyToClipboard(const QString &method, double letterSpacing, double lineSpacing, const QString &variant)
 {
     // Everything is read at the press; a change while the catalogue answers does not alter the text.
     const SnippetSettings settings = SnippetSettings::from(m_properties);
@@ -91,7 +91,8 @@ void Snippets::copyPairingToClipboard(const QString &method, const QString &pair
                 qCWarning(lcSnippets) << "no catalogue record for" << (family ? pairingMethod : method);
                 return;
             }
-            write(composePairing(chosen, SnippetFamily::from(*family), SnippetFamily::from(*partner), swapped, settings));
+            write(
+                composePairing(chosen, SnippetFamily::from(*family), SnippetFamily::from(*partner), swapped, settings));
         });
     });
 }

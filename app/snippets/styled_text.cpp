@@ -16,10 +16,7 @@ SnippetFamily SnippetFamily::from(const FontInfo &info)
     return family;
 }
 
-FontStyle StyledText::drawn() const
-{
-    return family.offered.isEmpty() ? wanted : nearestStyle(family.offered, wanted);
-}
+FontStyle StyledText::drawn() const { return family.offered.isEmpty() ? wanted : nearestStyle(family.offered, wanted); }
 
 bool StyledText::hasLineHeight() const { return lineSpacing != FontProperties::unsetLineSpacing; }
 
@@ -47,9 +44,15 @@ StyledText singleText(const SnippetFamily &family, const SnippetSettings &settin
 QList<StyledText> pairingTexts(const SnippetFamily &family, const SnippetFamily &partner, bool swapped,
                                const SnippetSettings &s)
 {
-    const StyledText title{swapped ? family : partner, s.fontSize * s.ratio, {s.fontWeight2, s.italic2},
-                           s.letterSpacing2, s.lineSpacing2};
-    const StyledText body{swapped ? partner : family, s.fontSize, {s.fontWeight, s.italic}, s.letterSpacing,
+    const StyledText title{swapped ? family : partner,
+                           s.fontSize * s.ratio,
+                           {s.fontWeight2, s.italic2},
+                           s.letterSpacing2,
+                           s.lineSpacing2};
+    const StyledText body{swapped ? partner : family,
+                          s.fontSize,
+                          {s.fontWeight, s.italic},
+                          s.letterSpacing,
                           s.lineSpacing};
     return {title, body};
 }

@@ -19,7 +19,8 @@ const QList<ToolkitChoice> &toolkitChoices()
 Toolkit toolkitNamed(const QString &name)
 {
     const auto &choices = toolkitChoices();
-    const auto found = std::find_if(choices.begin(), choices.end(), [&](const ToolkitChoice &c) { return c.name == name; });
+    const auto found =
+        std::find_if(choices.begin(), choices.end(), [&](const ToolkitChoice &c) { return c.name == name; });
     return found == choices.end() ? Toolkit::Flutter : found->toolkit;
 }
 

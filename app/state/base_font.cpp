@@ -6,9 +6,10 @@
 #include "settings.h"
 
 BaseFont::BaseFont(Settings &settings, QObject *parent)
-    : QObject(parent), m_settings(settings), m_fontName(settings.baseFontName())
-{
-}
+    : QObject(parent),
+      m_settings(settings),
+      m_fontName(settings.baseFontName())
+{}
 
 void BaseFont::setFontName(const QString &name)
 {

@@ -10,5 +10,4 @@ FontProperties::FontProperties(const Settings &settings, QObject *parent)
       m_exampleText(settings.exampleText()),
       m_pairingTitleText(settings.pairingExampleTitleText()),
       m_pairingSubText(settings.pairingExampleSubText())
-{
-}
+{}

@@ -87,7 +87,7 @@ signals:
     void changed();
 
 private:
-    template <typename T>
+    template<typename T>
     void store(T &field, const T &value)
     {
         field = value;

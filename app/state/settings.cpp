@@ -72,12 +72,18 @@ QStringList Settings::getFavorites() const
     return stored.split(QLatin1Char(','));
 }
 
-void Settings::saveFavorites(const QStringList &methodNames) { setText(kFavorites, methodNames.join(QLatin1Char(','))); }
+void Settings::saveFavorites(const QStringList &methodNames)
+{
+    setText(kFavorites, methodNames.join(QLatin1Char(',')));
+}
 
 QString Settings::exampleText() const { return textOr(kExampleText, defaultExampleText); }
 void Settings::setExampleText(const QString &text) { setText(kExampleText, text); }
 
-QString Settings::pairingExampleTitleText() const { return textOr(kPairingExampleTitleText, defaultPairingExampleTitleText); }
+QString Settings::pairingExampleTitleText() const
+{
+    return textOr(kPairingExampleTitleText, defaultPairingExampleTitleText);
+}
 void Settings::setPairingExampleTitleText(const QString &text) { setText(kPairingExampleTitleText, text); }
 
 QString Settings::pairingExampleSubText() const { return textOr(kPairingExampleSubText, defaultPairingExampleSubText); }

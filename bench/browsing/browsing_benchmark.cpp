@@ -39,9 +39,9 @@
 #include "loopback_http_server.h"
 #include "main_window.h"
 #include "platform/platform_services.h"
-#include "window_placement.h"
 #include "platform/renderer_choice.h"
 #include "platform/standard_services.h"
+#include "window_placement.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -77,10 +77,7 @@ void report(const char *key, double value)
     std::fflush(stdout);
 }
 
-void report(const QString &key, double value)
-{
-    report(qPrintable(key), value);
-}
+void report(const QString &key, double value) { report(qPrintable(key), value); }
 
 // CPU time (user and system, all threads) this process has used, in seconds.
 double cpuSeconds()
@@ -201,8 +198,8 @@ int scroll()
         if (last)
             frames.append((now - last) / 1e6);
         last = now;
-        const double end = list->property("contentHeight").toDouble() + list->property("originY").toDouble()
-            - list->height();
+        const double end =
+            list->property("contentHeight").toDouble() + list->property("originY").toDouble() - list->height();
         const double y = list->property("contentY").toDouble();
         if (y >= end - 0.5) {
             QCoreApplication::exit(0);
@@ -269,10 +266,13 @@ class FrameClock {
 public:
     explicit FrameClock(QQuickWindow &window)
     {
-        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] {
-            m_lastNs.store(monotonicNs());
-            m_count.fetch_add(1);
-        }, Qt::DirectConnection);
+        QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &window,
+            [this] {
+                m_lastNs.store(monotonicNs());
+                m_count.fetch_add(1);
+            },
+            Qt::DirectConnection);
     }
     int count() const { return m_count.load(); }
     qint64 lastNs() const { return m_lastNs.load(); }
@@ -447,9 +447,9 @@ QString listOf(const QList<QHash<QString, double>> &runs, const QString &key)
 QString startVirtualDisplay(QProcess &server)
 {
     // -displayfd 1: the server picks a free display and writes its number on its standard output.
-    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                          QStringLiteral("0"), QStringLiteral("1920x1200x24"),
-                                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    server.start(QStringLiteral("Xvfb"),
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                  QStringLiteral("1920x1200x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!server.waitForStarted(5000))
         return {};
     QByteArray number;
@@ -470,8 +470,8 @@ void printPaging(const QHash<QString, double> &paged, int passes)
         for (const char *direction : {"down", "up"}) {
             const QString turn = QStringLiteral("pass%1_%2_").arg(pass).arg(QLatin1String(direction));
             const auto value = [&](const char *key) { return paged.value(turn + QLatin1String(key)); };
-            std::printf("  pass %d %-5s %9.1f %6.0f /%4.0f /%4.0f %8.2f %8.1f %6d %5d %8.1f /%7.1f %9.1f /%7.1f\n", pass,
-                        direction, value("rss_mib"), value("rss_anon_mib"), value("rss_file_mib"),
+            std::printf("  pass %d %-5s %9.1f %6.0f /%4.0f /%4.0f %8.2f %8.1f %6d %5d %8.1f /%7.1f %9.1f /%7.1f\n",
+                        pass, direction, value("rss_mib"), value("rss_anon_mib"), value("rss_file_mib"),
                         value("rss_shared_mib"), value("cpu_s"), value("wall_s"), int(value("pages")),
                         int(value("late_pages")), value("key_to_frame_p50_ms"), value("key_to_frame_p95_ms"),
                         value("key_to_fonts_p50_ms"), value("key_to_fonts_p95_ms"));
@@ -515,15 +515,20 @@ int main(int argc, char **argv)
     QGuiApplication application(argc, argv);
 
     QCommandLineParser options;
-    options.addOption({QStringLiteral("pool"), QStringLiteral("A folder of font files for the mirror."), QStringLiteral("folder")});
-    options.addOption({QStringLiteral("runs"), QStringLiteral("Runs of each start-up measurement."), QStringLiteral("n"), QStringLiteral("7")});
+    options.addOption(
+        {QStringLiteral("pool"), QStringLiteral("A folder of font files for the mirror."), QStringLiteral("folder")});
+    options.addOption({QStringLiteral("runs"), QStringLiteral("Runs of each start-up measurement."),
+                       QStringLiteral("n"), QStringLiteral("7")});
     options.addOption({QStringLiteral("qpa"),
                        QStringLiteral("Qt platform of the measured window: offscreen (default) or xcb."),
-                       QStringLiteral("name"), platformAsked.isEmpty() ? QStringLiteral("offscreen") : QString::fromLatin1(platformAsked)});
+                       QStringLiteral("name"),
+                       platformAsked.isEmpty() ? QStringLiteral("offscreen") : QString::fromLatin1(platformAsked)});
     options.addOption({QStringLiteral("window"), QStringLiteral("The size of the measured window."),
                        QStringLiteral("size"), QStringLiteral("480x860")});
-    options.addOption({QStringLiteral("measure"), QStringLiteral("Measurements to run, comma-separated: start, cold-start, scroll, search, paging."),
-                       QStringLiteral("list"), QStringLiteral("start,scroll,search,paging")});
+    options.addOption(
+        {QStringLiteral("measure"),
+         QStringLiteral("Measurements to run, comma-separated: start, cold-start, scroll, search, paging."),
+         QStringLiteral("list"), QStringLiteral("start,scroll,search,paging")});
     options.addOption({QStringLiteral("passes"), QStringLiteral("Passes down and up the catalogue when paging."),
                        QStringLiteral("n"), QStringLiteral("2")});
     options.addOption({QStringLiteral("screenshots"),
@@ -577,11 +582,12 @@ int main(int argc, char **argv)
     if (!server.listen())
         qFatal("cannot listen on 127.0.0.1");
     const FontManifest manifest = FontManifest::shipped();
-    const QStringList served =
-        FontMirror(QStringList{QStringLiteral("/usr/share/fonts/truetype/dejavu")} + options.values(QStringLiteral("pool")))
-            .serveRegularStyles(manifest, server);
+    const QStringList served = FontMirror(QStringList{QStringLiteral("/usr/share/fonts/truetype/dejavu")}
+                                          + options.values(QStringLiteral("pool")))
+                                   .serveRegularStyles(manifest, server);
     qputenv("LETTERWELL_FONT_SERVER", server.baseUrl().toUtf8());
-    std::printf("mirror: %lld families served on %s\n", static_cast<long long>(served.size()), qPrintable(server.baseUrl()));
+    std::printf("mirror: %lld families served on %s\n", static_cast<long long>(served.size()),
+                qPrintable(server.baseUrl()));
     std::fflush(stdout);
 
     const QString self = QCoreApplication::applicationFilePath();
@@ -597,7 +603,8 @@ int main(int argc, char **argv)
         std::printf("start to first frame with cards (fonts in disk cache): median %.1f ms over %d runs\n",
                     medianOf(starts, QStringLiteral("cards_ms")), runs);
         std::printf("start to every visible card in its own font:        median %.1f ms (runs: %s)\n",
-                    medianOf(starts, QStringLiteral("fonts_ms")), qPrintable(listOf(starts, QStringLiteral("fonts_ms"))));
+                    medianOf(starts, QStringLiteral("fonts_ms")),
+                    qPrintable(listOf(starts, QStringLiteral("fonts_ms"))));
         std::printf("start to first frame of an empty Qt Quick window:   median %.1f ms\n",
                     medianOf(empties, QStringLiteral("cards_ms")));
         std::fflush(stdout);
@@ -615,24 +622,28 @@ int main(int argc, char **argv)
                     medianOf(starts, QStringLiteral("cards_ms")), runs);
         std::printf("start with an empty font cache to every visible card in its own font: median %.1f ms "
                     "(runs: %s)\n",
-                    medianOf(starts, QStringLiteral("fonts_ms")), qPrintable(listOf(starts, QStringLiteral("fonts_ms"))));
+                    medianOf(starts, QStringLiteral("fonts_ms")),
+                    qPrintable(listOf(starts, QStringLiteral("fonts_ms"))));
         std::fflush(stdout);
     }
 
     if (measure.contains(u"scroll")) {
         const auto scrolled = runMeasurement(self, platform, QStringLiteral("scroll"));
-        std::printf("scroll through the whole catalogue (%d frames): median %.2f ms, 95th percentile %.2f ms, worst %.1f ms\n",
-                    int(scrolled.value(QStringLiteral("frames"))), scrolled.value(QStringLiteral("frame_median_ms")),
-                    scrolled.value(QStringLiteral("frame_p95_ms")), scrolled.value(QStringLiteral("frame_worst_ms")));
+        std::printf(
+            "scroll through the whole catalogue (%d frames): median %.2f ms, 95th percentile %.2f ms, worst %.1f ms\n",
+            int(scrolled.value(QStringLiteral("frames"))), scrolled.value(QStringLiteral("frame_median_ms")),
+            scrolled.value(QStringLiteral("frame_p95_ms")), scrolled.value(QStringLiteral("frame_worst_ms")));
         std::printf("resident memory after the scroll: %.1f MiB (peak %.1f MiB)\n",
-                    scrolled.value(QStringLiteral("rss_after_scroll_mib")), scrolled.value(QStringLiteral("peak_rss_mib")));
+                    scrolled.value(QStringLiteral("rss_after_scroll_mib")),
+                    scrolled.value(QStringLiteral("peak_rss_mib")));
         std::fflush(stdout);
     }
 
     if (measure.contains(u"search")) {
         const auto searched = runMeasurement(self, platform, QStringLiteral("search"));
         std::printf("keystroke in the search field to updated frame: median %.2f ms, worst %.1f ms\n",
-                    searched.value(QStringLiteral("search_median_ms")), searched.value(QStringLiteral("search_worst_ms")));
+                    searched.value(QStringLiteral("search_median_ms")),
+                    searched.value(QStringLiteral("search_worst_ms")));
         std::fflush(stdout);
     }
 

@@ -85,7 +85,6 @@ int main(int argc, char **argv)
     out << "catalogue: " << kept->items->size() << " families, " << fileBytes << " bytes\n"
         << "read bytes only:  median " << readOnly << " ms of " << runs << " runs\n"
         << "read and parse:   median " << readAndParse << " ms of " << runs << " runs\n"
-        << "held after load:  " << heapHeld / 1024 << " KiB of heap, " << residentHeld / 1024
-        << " KiB resident\n";
+        << "held after load:  " << heapHeld / 1024 << " KiB of heap, " << residentHeld / 1024 << " KiB resident\n";
     return 0;
 }

@@ -32,9 +32,9 @@
 #include "ui/shell/font_info_view.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QDir>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlComponent>
@@ -45,8 +45,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <memory>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -151,7 +151,8 @@ public:
     MainWindow &window() { return m_window; }
     QQuickItem *home() const
     {
-        return m_window.rootObject() ? m_window.rootObject()->findChild<QQuickItem *>(QStringLiteral("fontList")) : nullptr;
+        return m_window.rootObject() ? m_window.rootObject()->findChild<QQuickItem *>(QStringLiteral("fontList"))
+                                     : nullptr;
     }
     QQuickItem *page() const { return m_stack->property("currentItem").value<QQuickItem *>(); }
     QQuickItem *find(const QString &name) const { return itemNamed(page(), name); }
@@ -165,12 +166,16 @@ public:
     // draws every row it shows in its own fonts.
     bool openDetail(const FontInfo &info)
     {
-        QMetaObject::invokeMethod(m_navigation, "showDetail", Q_ARG(QVariant, QVariant::fromValue(FontInfoView(&info))));
+        QMetaObject::invokeMethod(m_navigation, "showDetail",
+                                  Q_ARG(QVariant, QVariant::fromValue(FontInfoView(&info))));
         QObject *state = nullptr;
-        return waitUntil([&] {
-            state = settled(2) ? page()->findChild<QObject *>(QStringLiteral("detailPageState")) : nullptr;
-            return state && state->property("openingResetDone").toBool();
-        }, 10000) && waitForFonts();
+        return waitUntil(
+                   [&] {
+                       state = settled(2) ? page()->findChild<QObject *>(QStringLiteral("detailPageState")) : nullptr;
+                       return state && state->property("openingResetDone").toBool();
+                   },
+                   10000)
+            && waitForFonts();
     }
 
     bool back()
@@ -192,7 +197,10 @@ public:
         return ready;
     }
 
-    bool waitForFonts() { return waitUntil([this] { return fontsReady(); }, 20000); }
+    bool waitForFonts()
+    {
+        return waitUntil([this] { return fontsReady(); }, 20000);
+    }
 
     // Scrolls the detail list to one end, again until it stays there (rows of unknown height
     // move the end), waiting for the fonts of the rows on the way.
@@ -233,7 +241,8 @@ QList<double> dragSlider(Program &program, QQuickItem *slider, double from, doub
     const double left = slider->property("leftPadding").toDouble();
     const double track = slider->width() - left - slider->property("rightPadding").toDouble();
     const auto pointFor = [&](double value) {
-        return slider->mapToScene({left + track * (value - lowest) / (highest - lowest), slider->height() / 2}).toPoint();
+        return slider->mapToScene({left + track * (value - lowest) / (highest - lowest), slider->height() / 2})
+            .toPoint();
     };
     const QPoint start = pointFor(slider->property("value").toDouble());
     QList<QPoint> path;
@@ -270,12 +279,15 @@ QList<double> dragSlider(Program &program, QQuickItem *slider, double from, doub
         step();
     });
     // Emitted on the render thread with a threaded render loop: queued to this one.
-    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
-        if (!movedAt)
-            return;
-        frames.append((monotonicNs() - movedAt) / 1e6);
-        step();
-    }, Qt::QueuedConnection);
+    const auto connection = QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &loop,
+        [&] {
+            if (!movedAt)
+                return;
+            frames.append((monotonicNs() - movedAt) / 1e6);
+            step();
+        },
+        Qt::QueuedConnection);
     QTimer::singleShot(0, &loop, step);
     loop.exec();
     QObject::disconnect(connection);
@@ -376,7 +388,8 @@ int serveEveryStyle(const QStringList &poolFolders, LoopbackHttpServer &server)
 {
     QList<QByteArray> pool;
     for (const QString &folder : poolFolders) {
-        for (const QFileInfo &file : QDir(folder).entryInfoList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files, QDir::Name)) {
+        for (const QFileInfo &file :
+             QDir(folder).entryInfoList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files, QDir::Name)) {
             QFile font(file.filePath());
             if (font.open(QIODevice::ReadOnly))
                 pool.append(font.readAll());
@@ -397,8 +410,9 @@ void printFrames(const QHash<QString, double> &figures, const char *name, const 
 {
     const QString prefix = QString::fromLatin1(name);
     std::printf("%s (%d frames): median %.2f ms, 95th percentile %.2f ms, worst %.1f ms\n", title,
-                int(figures.value(prefix + QStringLiteral("_frames"))), figures.value(prefix + QStringLiteral("_median_ms")),
-                figures.value(prefix + QStringLiteral("_p95_ms")), figures.value(prefix + QStringLiteral("_worst_ms")));
+                int(figures.value(prefix + QStringLiteral("_frames"))),
+                figures.value(prefix + QStringLiteral("_median_ms")), figures.value(prefix + QStringLiteral("_p95_ms")),
+                figures.value(prefix + QStringLiteral("_worst_ms")));
 }
 
 } // namespace
@@ -426,18 +440,23 @@ int main(int argc, char **argv)
     QGuiApplication application(argc, argv);
 
     QCommandLineParser options;
-    options.addOption({QStringLiteral("pool"), QStringLiteral("A folder of font files for the mirror."), QStringLiteral("folder")});
-    options.addOption({QStringLiteral("family"), QStringLiteral("The family whose detail screen is dragged on."), QStringLiteral("name")});
-    options.addOption({QStringLiteral("screens"), QStringLiteral("Detail screens opened for the memory figure."), QStringLiteral("n"), QStringLiteral("50")});
+    options.addOption(
+        {QStringLiteral("pool"), QStringLiteral("A folder of font files for the mirror."), QStringLiteral("folder")});
+    options.addOption({QStringLiteral("family"), QStringLiteral("The family whose detail screen is dragged on."),
+                       QStringLiteral("name")});
+    options.addOption({QStringLiteral("screens"), QStringLiteral("Detail screens opened for the memory figure."),
+                       QStringLiteral("n"), QStringLiteral("50")});
     options.process(application);
 
     LoopbackHttpServer server;
     if (!server.listen())
         qFatal("cannot listen on 127.0.0.1");
     const int served = serveEveryStyle(QStringList{QStringLiteral("/usr/share/fonts/truetype/dejavu")}
-                                           + options.values(QStringLiteral("pool")), server);
+                                           + options.values(QStringLiteral("pool")),
+                                       server);
     qputenv("LETTERWELL_FONT_SERVER", server.baseUrl().toUtf8());
-    const QString family = options.isSet(QStringLiteral("family")) ? options.value(QStringLiteral("family")) : defaultDragFamily();
+    const QString family =
+        options.isSet(QStringLiteral("family")) ? options.value(QStringLiteral("family")) : defaultDragFamily();
     const QString screenCount = options.value(QStringLiteral("screens"));
     const FontInfo *info = familyNamed(family);
     if (!info)

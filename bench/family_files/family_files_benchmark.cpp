@@ -77,8 +77,10 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     QCommandLineParser parser;
-    const QCommandLineOption poolOption(QStringLiteral("pool"), QStringLiteral("A folder of font files to serve."), QStringLiteral("folder"));
-    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Runs of each measurement."), QStringLiteral("n"), QStringLiteral("7"));
+    const QCommandLineOption poolOption(QStringLiteral("pool"), QStringLiteral("A folder of font files to serve."),
+                                        QStringLiteral("folder"));
+    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Runs of each measurement."),
+                                        QStringLiteral("n"), QStringLiteral("7"));
     parser.addOptions({poolOption, runsOption});
     parser.addHelpOption();
     parser.process(application);

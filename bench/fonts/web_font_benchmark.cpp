@@ -52,8 +52,7 @@ std::unique_ptr<Mirror> startMirror(const QStringList &poolFolders)
     return mirror;
 }
 
-std::unique_ptr<WebFontLoader> loaderFor(const Mirror &mirror, const QString &cache,
-                                         FontRegistry::Limits memory = {},
+std::unique_ptr<WebFontLoader> loaderFor(const Mirror &mirror, const QString &cache, FontRegistry::Limits memory = {},
                                          const QString &sanitizer = FontSanitizer::installedProgram())
 {
     WebFontSources sources{mirror.manifest, cache, mirror.server.baseUrl()};
@@ -67,9 +66,8 @@ QList<double> timeToReady(WebFontLoader &loader, const QStringList &families)
     QList<double> times;
     for (const QString &family : families) {
         bool done = false;
-        const auto connection = QObject::connect(&loader, &WebFontLoader::styleReady, [&](const QString &f) {
-            done = done || f == family;
-        });
+        const auto connection = QObject::connect(&loader, &WebFontLoader::styleReady,
+                                                 [&](const QString &f) { done = done || f == family; });
         QElapsedTimer clock;
         clock.start();
         done = loader.request(family).ready();
@@ -116,7 +114,11 @@ int scrollThroughCatalogue(const QStringList &poolFolders, bool release)
             rows.push_back(std::make_unique<WebFontStyle>(*loader));
             rows.back()->setFamily(mirror->families[i]);
         }
-        waitUntil([&] { return std::all_of(rows.begin(), rows.end(), [](const auto &r) { return r->ready() || r->failed(); }); }, 30000);
+        waitUntil(
+            [&] {
+                return std::all_of(rows.begin(), rows.end(), [](const auto &r) { return r->ready() || r->failed(); });
+            },
+            30000);
         for (const auto &row : rows) {
             ready += row->ready();
             drawWith(row->font());
@@ -140,7 +142,8 @@ void measureSanitizer(const QStringList &poolFolders)
     double largestMs = 0;
     qint64 largestBytes = 0;
     for (const QString &folder : poolFolders) {
-        for (const QFileInfo &file : QDir(folder).entryInfoList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files)) {
+        for (const QFileInfo &file :
+             QDir(folder).entryInfoList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files)) {
             QElapsedTimer clock;
             clock.start();
             const bool sanitized = sanitizer.sanitize(file.filePath(), work.path(), qint64(64) << 20).outcome
@@ -180,8 +183,10 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     QCommandLineParser parser;
-    const QCommandLineOption poolOption(QStringLiteral("pool"), QStringLiteral("A folder of font files to serve."), QStringLiteral("folder"));
-    const QCommandLineOption memoryOption(QStringLiteral("memory"), QStringLiteral("Only the memory run: release or keep."), QStringLiteral("mode"));
+    const QCommandLineOption poolOption(QStringLiteral("pool"), QStringLiteral("A folder of font files to serve."),
+                                        QStringLiteral("folder"));
+    const QCommandLineOption memoryOption(
+        QStringLiteral("memory"), QStringLiteral("Only the memory run: release or keep."), QStringLiteral("mode"));
     parser.addOptions({poolOption, memoryOption});
     parser.addHelpOption();
     parser.process(application);
@@ -202,7 +207,8 @@ int main(int argc, char **argv)
 
     measureSanitizer(poolFolders);
     for (const QString &sanitizer : {FontSanitizer::installedProgram(), QString()}) {
-        std::printf("-- %s\n", sanitizer.isEmpty() ? "without the sanitizer" : qPrintable(QStringLiteral("with ") + sanitizer));
+        std::printf("-- %s\n",
+                    sanitizer.isEmpty() ? "without the sanitizer" : qPrintable(QStringLiteral("with ") + sanitizer));
         QTemporaryDir cache;
         const QStringList families = sample(mirror->families, timingSamples, 0);
         {

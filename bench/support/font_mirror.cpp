@@ -24,7 +24,8 @@ FontMirror::FontMirror(const QStringList &poolFolders)
 {
     for (const QString &folder : poolFolders) {
         const QDir dir(folder);
-        for (const QFileInfo &info : dir.entryInfoList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files, QDir::Name)) {
+        for (const QFileInfo &info :
+             dir.entryInfoList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files, QDir::Name)) {
             QFile file(info.filePath());
             if (file.open(QIODevice::ReadOnly))
                 m_pool.append({simplified(info.completeBaseName()), file.readAll()});

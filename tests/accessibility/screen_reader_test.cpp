@@ -43,8 +43,9 @@ void walk(QAccessibleInterface *interface, const QObject *screen, QList<Accessib
         if (child->role() == QAccessible::PageTab && object != screen)
             continue;
         const QString what = !object ? QStringLiteral("?")
-            : object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className()).section(u'_', 0, 0)
-                                              : object->objectName();
+            : object->objectName().isEmpty()
+            ? QString::fromLatin1(object->metaObject()->className()).section(u'_', 0, 0)
+            : object->objectName();
         nodes.append({child->role(), child->text(QAccessible::Name), child->text(QAccessible::Description),
                       child->state(), what});
         walk(child, screen, nodes);
@@ -268,7 +269,8 @@ private slots:
         QQuickItem *style = find(QStringLiteral("variantCell_regular"));
         QCOMPARE(accessible(style)->role(), QAccessible::ListItem);
         QCOMPARE(nameOf(style), QStringLiteral("ABeeZee, regular"));
-        QCOMPARE(nameOf(find(QStringLiteral("variantCopyButton"), style)), QStringLiteral("Copy code for the regular style"));
+        QCOMPARE(nameOf(find(QStringLiteral("variantCopyButton"), style)),
+                 QStringLiteral("Copy code for the regular style"));
 
         QQuickItem *pairing = find(QStringLiteral("pairingCell_Playfair Display"));
         QCOMPARE(accessible(pairing)->role(), QAccessible::ListItem);
@@ -277,11 +279,13 @@ private slots:
                  QStringLiteral("Copy code for Playfair Display with ABeeZee"));
         QQuickItem *swap = find(QStringLiteral("swapButton"), pairing);
         QCOMPARE(nameOf(swap), QStringLiteral("Swap title and body"));
-        QCOMPARE(accessible(swap)->text(QAccessible::Description), QStringLiteral("Title in Playfair Display, body in ABeeZee"));
+        QCOMPARE(accessible(swap)->text(QAccessible::Description),
+                 QStringLiteral("Title in Playfair Display, body in ABeeZee"));
 
         m_app->click(swap);
         QCOMPARE(nameOf(pairing), QStringLiteral("Title ABeeZee 32.4, body Playfair Display 20.0"));
-        QCOMPARE(accessible(swap)->text(QAccessible::Description), QStringLiteral("Title in ABeeZee, body in Playfair Display"));
+        QCOMPARE(accessible(swap)->text(QAccessible::Description),
+                 QStringLiteral("Title in ABeeZee, body in Playfair Display"));
     }
 
     void stateChangesReachTheScreenReader()
@@ -298,8 +302,10 @@ private slots:
         QCOMPARE(nameOf(heart), QStringLiteral("Add ABeeZee to favorites"));
         m_app->click(heart);
         QCOMPARE(nameOf(heart), QStringLiteral("Remove ABeeZee from favorites"));
-        QVERIFY(wasSent(QAccessible::NameChanged, QAccessible::Button, QStringLiteral("Remove ABeeZee from favorites")));
-        QVERIFY(wasSent(QAccessible::ObjectShow, QAccessible::Notification, QStringLiteral("ABeeZee added to favorites")));
+        QVERIFY(
+            wasSent(QAccessible::NameChanged, QAccessible::Button, QStringLiteral("Remove ABeeZee from favorites")));
+        QVERIFY(
+            wasSent(QAccessible::ObjectShow, QAccessible::Notification, QStringLiteral("ABeeZee added to favorites")));
 
         // A copy appears as a notification of what was copied, again for a copy while it is up.
         QQuickItem *copy = find(QStringLiteral("copyButton"), card);

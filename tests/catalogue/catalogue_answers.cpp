@@ -27,18 +27,13 @@ std::optional<Lookup> awaitLookup(const QString &method)
 {
     QObject context;
     std::optional<Lookup> answer;
-    getFontInfoFromMethod(method, &context, [&](bool loaded, const FontInfo *info) {
-        answer = Lookup{loaded, info};
-    });
+    getFontInfoFromMethod(method, &context, [&](bool loaded, const FontInfo *info) { answer = Lookup{loaded, info}; });
     // No answer in time is itself the result: the caller sees an empty optional.
     (void)QTest::qWaitFor([&] { return answer.has_value(); }, answerTimeoutMs);
     return answer;
 }
 
-CatalogueText::~CatalogueText()
-{
-    resetCatalogueForTesting();
-}
+CatalogueText::~CatalogueText() { resetCatalogueForTesting(); }
 
 QString CatalogueText::use(const QByteArray &text)
 {

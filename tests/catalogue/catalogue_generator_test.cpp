@@ -63,7 +63,8 @@ private slots:
     {
         const Run run = generate();
         QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
-        QVERIFY2(run.output.contains(QStringLiteral("4 families (2 not in google_fonts 1.0.0)")), qPrintable(run.output));
+        QVERIFY2(run.output.contains(QStringLiteral("4 families (2 not in google_fonts 1.0.0)")),
+                 qPrintable(run.output));
         // A lacking family without a known release is worth a word to whoever refreshes the facts.
         QVERIFY2(run.errors.contains(QStringLiteral("Saira Condensed")), qPrintable(run.errors));
 
@@ -106,8 +107,8 @@ private slots:
                               "  PT Sans: ptSans here, pTSans in the package\n");
         QTest::newRow("line without a method") << packageList << "Open Sans\topenSans\nPT Sans\n"_qba
                                                << QStringLiteral("expected a family and a value separated by a tab");
-        QTest::newRow("family listed twice") << packageList << "PT Sans\tptSans\nPT Sans\tptSans\n"_qba
-                                             << QStringLiteral("family listed twice");
+        QTest::newRow("family listed twice")
+            << packageList << "PT Sans\tptSans\nPT Sans\tptSans\n"_qba << QStringLiteral("family listed twice");
         QTest::newRow("no package list") << packageList << QByteArray() << QStringLiteral("found none");
         QTest::newRow("two package lists") << QStringLiteral("flutter-google-fonts-1.1.0.tsv") << "Abel\tabel\n"_qba
                                            << QStringLiteral("found flutter-google-fonts-1.0.0.tsv, "
@@ -119,8 +120,8 @@ private slots:
             << QStringLiteral("subset-unicode-ranges.json")
             << R"({"ranges":{"latin":"U+0041-0020","braille":"U+2800-28FF"}})"_qba
             << QStringLiteral("Unicode ranges the program cannot read");
-        QTest::newRow("no removals list") << QStringLiteral("flutter-google-fonts-removals.tsv") << QByteArray()
-                                          << QStringLiteral("cannot read");
+        QTest::newRow("no removals list")
+            << QStringLiteral("flutter-google-fonts-removals.tsv") << QByteArray() << QStringLiteral("cannot read");
     }
 
     void stopsWithoutWriting()
@@ -140,8 +141,8 @@ private slots:
         const Run run = generate();
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.errors.contains(reason), qPrintable(run.errors));
-        for (const char *output : {"assets/fontlist.json", "assets/fontfiles.txt", "assets/scriptranges.txt",
-                                   "app/catalogue/generated.cpp"})
+        for (const char *output :
+             {"assets/fontlist.json", "assets/fontfiles.txt", "assets/scriptranges.txt", "app/catalogue/generated.cpp"})
             QVERIFY2(!QFile::exists(treePath(QLatin1String(output))), output);
     }
 };

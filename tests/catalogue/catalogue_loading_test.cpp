@@ -28,8 +28,7 @@ QByteArray family(const QByteArray &name, const QByteArray &method, const Member
         {"variants", "[\"regular\",\"700\"]"},
     };
     for (const auto &[key, value] : changes) {
-        auto it = std::find_if(members.begin(), members.end(),
-                               [&](const auto &member) { return member.first == key; });
+        auto it = std::find_if(members.begin(), members.end(), [&](const auto &member) { return member.first == key; });
         if (value.isEmpty()) {
             if (it != members.end())
                 members.erase(it);
@@ -45,15 +44,9 @@ QByteArray family(const QByteArray &name, const QByteArray &method, const Member
     return '{' + texts.join(',') + '}';
 }
 
-QByteArray catalogue(const QByteArrayList &families)
-{
-    return "{\"items\":[" + families.join(',') + "]}";
-}
+QByteArray catalogue(const QByteArrayList &families) { return "{\"items\":[" + families.join(',') + "]}"; }
 
-QByteArray oneFamily(const Members &changes)
-{
-    return catalogue({family("Abel", "abel", changes)});
-}
+QByteArray oneFamily(const Members &changes) { return catalogue({family("Abel", "abel", changes)}); }
 
 } // namespace
 
@@ -63,12 +56,16 @@ class CatalogueLoadingTest : public QObject {
 private slots:
     void membersAreReadByTheirJsonTypes()
     {
-        const auto list = FontList::fromRawJson(catalogue({family(
-            "Abel", "abel",
-            {{"popularity", "12"}, {"license", "\"ofl\""},
-             {"pairings", "[\"Lora\",\"Caf\\u00e9 \\ud83d\\ude00\"]"},
-             {"coverage", "[]"}, {"inFlutterPackage", "false"}, {"flutterPackageRemovedIn", "\"7.0.0\""},
-             {"subsets", "[\"latin\",\"braille\"]"}, {"lastModified", "\"2025-09-16\""}})}));
+        const auto list =
+            FontList::fromRawJson(catalogue({family("Abel", "abel",
+                                                    {{"popularity", "12"},
+                                                     {"license", "\"ofl\""},
+                                                     {"pairings", "[\"Lora\",\"Caf\\u00e9 \\ud83d\\ude00\"]"},
+                                                     {"coverage", "[]"},
+                                                     {"inFlutterPackage", "false"},
+                                                     {"flutterPackageRemovedIn", "\"7.0.0\""},
+                                                     {"subsets", "[\"latin\",\"braille\"]"},
+                                                     {"lastModified", "\"2025-09-16\""}})}));
         QVERIFY(list && list->items && list->items->size() == 1);
         const FontInfo &info = list->items->front();
         QCOMPARE(info.name, u"Abel"_qs);
@@ -113,9 +110,10 @@ private slots:
 
     void absentAndNullMembersStayAbsent()
     {
-        const auto list = FontList::fromRawJson(
-            catalogue({"{}", "{\"name\":null,\"popularity\":null,\"license\":null,"
-                             "\"pairings\":null,\"variants\":null,\"inFlutterPackage\":null}"}));
+        const auto list =
+            FontList::fromRawJson(catalogue({"{}",
+                                             "{\"name\":null,\"popularity\":null,\"license\":null,"
+                                             "\"pairings\":null,\"variants\":null,\"inFlutterPackage\":null}"}));
         QVERIFY(list && list->items && list->items->size() == 2);
         for (const FontInfo &info : *list->items) {
             QVERIFY(info.name.isNull() && info.method.isNull() && info.url.isNull());
@@ -140,16 +138,13 @@ private slots:
         const QByteArray good = oneFamily({});
         QTest::newRow("complete family") << good << true;
         QTest::newRow("integer popularity") << oneFamily({{"popularity", "-7"}}) << true;
-        QTest::newRow("largest popularity") << oneFamily({{"popularity", "9223372036854775807"}})
-                                            << true;
+        QTest::newRow("largest popularity") << oneFamily({{"popularity", "9223372036854775807"}}) << true;
         QTest::newRow("family without pairings") << oneFamily({{"pairings", ""}}) << true;
-        QTest::newRow("unknown family member")
-            << oneFamily({{"extra", "{\"deep\":[1.5,null,true]}"}}) << true;
+        QTest::newRow("unknown family member") << oneFamily({{"extra", "{\"deep\":[1.5,null,true]}"}}) << true;
         QTest::newRow("unknown root member") << "{\"version\":2.5,\"items\":[]}"_qba << true;
         QTest::newRow("empty items") << "{\"items\":[]}"_qba << true;
         QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + good << true;
-        QTest::newRow("huge name") << oneFamily({{"name", '"' + QByteArray(8 << 20, 'x') + '"'}})
-                                   << true;
+        QTest::newRow("huge name") << oneFamily({{"name", '"' + QByteArray(8 << 20, 'x') + '"'}}) << true;
 
         QTest::newRow("empty text") << QByteArray() << false;
         QTest::newRow("not JSON") << "items: []"_qba << false;
@@ -167,18 +162,14 @@ private slots:
         QTest::newRow("popularity with a point") << oneFamily({{"popularity", "1.0"}}) << false;
         QTest::newRow("popularity with an exponent") << oneFamily({{"popularity", "1e3"}}) << false;
         QTest::newRow("popularity as text") << oneFamily({{"popularity", "\"1\""}}) << false;
-        QTest::newRow("popularity beyond 64 bits")
-            << oneFamily({{"popularity", "9223372036854775808"}}) << false;
-        QTest::newRow("number among variants") << oneFamily({{"variants", "[\"regular\",700]"}})
-                                               << false;
-        QTest::newRow("null among coverage") << oneFamily({{"coverage", "[\"latin\",null]"}})
-                                             << false;
+        QTest::newRow("popularity beyond 64 bits") << oneFamily({{"popularity", "9223372036854775808"}}) << false;
+        QTest::newRow("number among variants") << oneFamily({{"variants", "[\"regular\",700]"}}) << false;
+        QTest::newRow("null among coverage") << oneFamily({{"coverage", "[\"latin\",null]"}}) << false;
         QTest::newRow("package flag as text") << oneFamily({{"inFlutterPackage", "\"false\""}}) << false;
         QTest::newRow("removing release as a number") << oneFamily({{"flutterPackageRemovedIn", "7"}}) << false;
         QTest::newRow("designers as text") << oneFamily({{"designers", "\"Jane Doe\""}}) << false;
         QTest::newRow("invalid UTF-8") << oneFamily({{"name", "\"Ab\xff\xfe\""}}) << false;
-        QTest::newRow("deep nesting")
-            << oneFamily({{"extra", QByteArray(5000, '[') + QByteArray(5000, ']')}}) << false;
+        QTest::newRow("deep nesting") << oneFamily({{"extra", QByteArray(5000, '[') + QByteArray(5000, ']')}}) << false;
     }
 
     // Every text goes through the loader itself; a failed load holds nothing.
@@ -210,14 +201,18 @@ private slots:
         QTest::addColumn<QByteArray>("member");
         QTest::addColumn<QByteArray>("value");
         QTest::newRow("no name") << "name"_qba << QByteArray();
-        QTest::newRow("empty name") << "name"_qba << "\"\""_qba;
+        QTest::newRow("empty name") << "name"_qba
+                                    << "\"\""_qba;
         QTest::newRow("no method") << "method"_qba << QByteArray();
-        QTest::newRow("empty method") << "method"_qba << "\"\""_qba;
+        QTest::newRow("empty method") << "method"_qba
+                                      << "\"\""_qba;
         QTest::newRow("no url") << "url"_qba << QByteArray();
-        QTest::newRow("no category") << "category"_qba << "null"_qba;
+        QTest::newRow("no category") << "category"_qba
+                                     << "null"_qba;
         QTest::newRow("no coverage") << "coverage"_qba << QByteArray();
         QTest::newRow("no designers") << "designers"_qba << QByteArray();
-        QTest::newRow("empty designers") << "designers"_qba << "[]"_qba;
+        QTest::newRow("empty designers") << "designers"_qba
+                                         << "[]"_qba;
         QTest::newRow("no variants") << "variants"_qba << QByteArray();
     }
 
@@ -226,8 +221,7 @@ private slots:
         QFETCH(QByteArray, member);
         QFETCH(QByteArray, value);
         CatalogueText catalogueText;
-        catalogueText.use(catalogue({family("Abel", "abel", {{member, value}}),
-                                     family("Lora", "lora")}));
+        catalogueText.use(catalogue({family("Abel", "abel", {{member, value}}), family("Lora", "lora")}));
         const auto items = awaitFontList();
         QVERIFY(items && *items);
         QCOMPARE((*items)->size(), size_t(1));

@@ -24,8 +24,8 @@ class CatalogueRulesTest : public QObject {
 private slots:
     void vocabulariesHaveTheirSizeAndOrder()
     {
-        QCOMPARE(categoryList(), QStringList({u"Sans Serif"_qs, u"Display"_qs, u"Serif"_qs,
-                                              u"Handwriting"_qs, u"Monospace"_qs}));
+        QCOMPARE(categoryList(),
+                 QStringList({u"Sans Serif"_qs, u"Display"_qs, u"Serif"_qs, u"Handwriting"_qs, u"Monospace"_qs}));
         QCOMPARE(coverageList().size(), 43);
         QCOMPARE(coverageList().first(), u"latin"_qs);
         QCOMPARE(coverageList().indexOf(u"chinese-simplified"_qs), 21);
@@ -35,11 +35,9 @@ private slots:
         QCOMPARE(coverageTitle(QString()), QString());
         QCOMPARE(variantsList().size(), 18);
         QCOMPARE(variantsList().mid(0, 7),
-                 QStringList({u"regular"_qs, u"700"_qs, u"500"_qs, u"600"_qs, u"300"_qs,
-                              u"800"_qs, u"italic"_qs}));
+                 QStringList({u"regular"_qs, u"700"_qs, u"500"_qs, u"600"_qs, u"300"_qs, u"800"_qs, u"italic"_qs}));
         QCOMPARE(variantsList().last(), u"100italic"_qs);
-        for (const QStringList *list : {&categoryList(), &coverageList(), &variantsList(),
-                                        &designerList()})
+        for (const QStringList *list : {&categoryList(), &coverageList(), &variantsList(), &designerList()})
             QCOMPARE(QSet<QString>(list->cbegin(), list->cend()).size(), list->size());
     }
 
@@ -59,12 +57,9 @@ private slots:
         QTest::addColumn<QStringList>("best");
         QTest::newRow("no variants") << OptionalList() << QStringList{"regular", "700", "italic"};
         QTest::newRow("preference order, three at most")
-            << OptionalList({"700italic", "italic", "700", "regular"})
-            << QStringList{"regular", "700", "italic"};
-        QTest::newRow("fewer than three") << OptionalList({"300italic", "300"})
-                                          << QStringList{"300", "300italic"};
-        QTest::newRow("only unknown keys") << OptionalList({"400", "Regular", "950"})
-                                           << QStringList{};
+            << OptionalList({"700italic", "italic", "700", "regular"}) << QStringList{"regular", "700", "italic"};
+        QTest::newRow("fewer than three") << OptionalList({"300italic", "300"}) << QStringList{"300", "300italic"};
+        QTest::newRow("only unknown keys") << OptionalList({"400", "Regular", "950"}) << QStringList{};
         QTest::newRow("empty") << OptionalList(QStringList{}) << QStringList{};
     }
 
@@ -93,8 +88,7 @@ private slots:
         QTest::newRow("1000") << u"1000"_qs << 400 << OptionalText();
         QTest::newRow("not a number") << u"bold"_qs << 400 << OptionalText();
         QTest::newRow("empty") << QString() << 400 << OptionalText();
-        QTest::newRow("italic twice") << u"italic700italic"_qs << 700
-                                      << OptionalText(u"FontWeight.w700"_qs);
+        QTest::newRow("italic twice") << u"italic700italic"_qs << 700 << OptionalText(u"FontWeight.w700"_qs);
         QTest::newRow("regular with a weight") << u"700regular"_qs << 400 << OptionalText();
         QTest::newRow("capital italic") << u"700Italic"_qs << 400 << OptionalText();
     }

@@ -37,8 +37,7 @@ QStringList curatedPartners(const QString &family)
 
 bool isSubsetOf(const QStringList &texts, const QStringList &vocabulary)
 {
-    return std::all_of(texts.cbegin(), texts.cend(),
-                       [&](const QString &text) { return vocabulary.contains(text); });
+    return std::all_of(texts.cbegin(), texts.cend(), [&](const QString &text) { return vocabulary.contains(text); });
 }
 
 } // namespace
@@ -90,8 +89,7 @@ private slots:
             const QByteArray family = info.name.toUtf8();
             QVERIFY2(info.pairings && info.pairings->size() <= 5, family);
             QVERIFY2(!info.pairings->contains(info.name), family);
-            QVERIFY2(QSet<QString>(info.pairings->cbegin(), info.pairings->cend()).size()
-                         == info.pairings->size(),
+            QVERIFY2(QSet<QString>(info.pairings->cbegin(), info.pairings->cend()).size() == info.pairings->size(),
                      family);
             for (const QString &partner : *info.pairings)
                 QVERIFY2(m_byName.contains(partner), qPrintable(info.name + u" → "_qs + partner));
@@ -143,8 +141,7 @@ private slots:
     {
         QHash<QString, qsizetype> families;
         for (const FontInfo &info : *m_items) {
-            for (const QString &designer : QSet<QString>(info.designers->cbegin(),
-                                                         info.designers->cend()))
+            for (const QString &designer : QSet<QString>(info.designers->cbegin(), info.designers->cend()))
                 ++families[designer];
         }
         const QStringList &list = designerList();

@@ -151,8 +151,9 @@ private slots:
         QTest::addColumn<QString>("description");
         QTest::newRow("one") << QStringLiteral("ą")
                              << QStringLiteral("Lato has no glyph for 1 character of the text: ą");
-        QTest::newRow("a combining mark") << QStringLiteral("ą\u0301")
-                                          << QStringLiteral("Lato has no glyph for 2 characters of the text: ą \u25cc\u0301");
+        QTest::newRow("a combining mark")
+            << QStringLiteral("ą\u0301")
+            << QStringLiteral("Lato has no glyph for 2 characters of the text: ą \u25cc\u0301");
         QTest::newRow("twenty") << QStringLiteral("αβγδεζηθικλμνξοπρστυ")
                                 << QStringLiteral("Lato has no glyph for 20 characters of the text: "
                                                   "α β γ δ ε ζ η θ ι κ λ μ ν ξ ο π ρ σ τ υ");

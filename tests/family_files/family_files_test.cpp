@@ -116,8 +116,9 @@ private slots:
         m_server->serve(QStringLiteral("/s/junk/junk.ttf"), LoopbackHttpServer::garbage());
         m_root = std::make_unique<QTemporaryDir>();
         QDir().mkpath(downloads());
-        m_loader = std::make_unique<WebFontLoader>(WebFontSources{
-            FontManifest::parse(manifestText.toUtf8()), m_root->filePath(QStringLiteral("cache")), m_server->baseUrl()});
+        m_loader = std::make_unique<WebFontLoader>(WebFontSources{FontManifest::parse(manifestText.toUtf8()),
+                                                                  m_root->filePath(QStringLiteral("cache")),
+                                                                  m_server->baseUrl()});
         m_files = makeFamilyFiles();
     }
 
@@ -135,13 +136,26 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("boldItalicFile");
-        QTest::newRow("plain") << "Open Sans" << "Open Sans" << "OpenSans-BoldItalic.ttf";
-        QTest::newRow("digits and capitals") << "M PLUS 1p" << "M PLUS 1p" << "MPLUS1p-BoldItalic.ttf";
-        QTest::newRow("parent folder") << "../../etc" << "_.._etc" << "_.._etc-BoldItalic.ttf";
-        QTest::newRow("slash") << "/" << "_" << "_-BoldItalic.ttf";
-        QTest::newRow("dots only") << ".." << "Family" << "Family-BoldItalic.ttf";
-        QTest::newRow("backslash and control") << QStringLiteral("a\\b\nc") << "a_b_c" << "a_b_c-BoldItalic.ttf";
-        QTest::newRow("hidden") << " .hidden " << "hidden" << "hidden-BoldItalic.ttf";
+        QTest::newRow("plain") << "Open Sans"
+                               << "Open Sans"
+                               << "OpenSans-BoldItalic.ttf";
+        QTest::newRow("digits and capitals") << "M PLUS 1p"
+                                             << "M PLUS 1p"
+                                             << "MPLUS1p-BoldItalic.ttf";
+        QTest::newRow("parent folder") << "../../etc"
+                                       << "_.._etc"
+                                       << "_.._etc-BoldItalic.ttf";
+        QTest::newRow("slash") << "/"
+                               << "_"
+                               << "_-BoldItalic.ttf";
+        QTest::newRow("dots only") << ".."
+                                   << "Family"
+                                   << "Family-BoldItalic.ttf";
+        QTest::newRow("backslash and control") << QStringLiteral("a\\b\nc") << "a_b_c"
+                                               << "a_b_c-BoldItalic.ttf";
+        QTest::newRow("hidden") << " .hidden "
+                                << "hidden"
+                                << "hidden-BoldItalic.ttf";
     }
 
     void namesNeverFormAPath()
@@ -155,9 +169,11 @@ private slots:
 
     void styleNamesFollowTheWeightClasses()
     {
-        const QStringList upright = {"Thin", "ExtraLight", "Light", "Regular", "Medium", "SemiBold", "Bold", "ExtraBold", "Black"};
-        const QStringList italic = {"ThinItalic", "ExtraLightItalic", "LightItalic", "Italic", "MediumItalic",
-                                    "SemiBoldItalic", "BoldItalic", "ExtraBoldItalic", "BlackItalic"};
+        const QStringList upright = {"Thin",     "ExtraLight", "Light",     "Regular", "Medium",
+                                     "SemiBold", "Bold",       "ExtraBold", "Black"};
+        const QStringList italic = {"ThinItalic", "ExtraLightItalic", "LightItalic",
+                                    "Italic",     "MediumItalic",     "SemiBoldItalic",
+                                    "BoldItalic", "ExtraBoldItalic",  "BlackItalic"};
         for (int weight = 100; weight <= 900; weight += 100) {
             QCOMPARE(styleFileName({weight, false}), upright[weight / 100 - 1]);
             QCOMPARE(styleFileName({weight, true}), italic[weight / 100 - 1]);
@@ -169,11 +185,21 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("heading");
-        QTest::newRow("ofl") << "ofl" << "OFL.txt" << "SIL OPEN FONT LICENSE Version 1.1";
-        QTest::newRow("apache2") << "apache2" << "LICENSE.txt" << "Apache License";
-        QTest::newRow("ufl") << "ufl" << "UFL.txt" << "UBUNTU FONT LICENCE Version 1.0";
-        QTest::newRow("unknown") << "OFL" << "" << "";
-        QTest::newRow("none") << "" << "" << "";
+        QTest::newRow("ofl") << "ofl"
+                             << "OFL.txt"
+                             << "SIL OPEN FONT LICENSE Version 1.1";
+        QTest::newRow("apache2") << "apache2"
+                                 << "LICENSE.txt"
+                                 << "Apache License";
+        QTest::newRow("ufl") << "ufl"
+                             << "UFL.txt"
+                             << "UBUNTU FONT LICENCE Version 1.0";
+        QTest::newRow("unknown") << "OFL"
+                                 << ""
+                                 << "";
+        QTest::newRow("none") << ""
+                              << ""
+                              << "";
     }
 
     void licenceTexts()
@@ -202,10 +228,12 @@ private slots:
         const QString folder = QDir(downloads()).filePath(QStringLiteral("Test Sans"));
         QCOMPARE(result.value(3).toString(), folder);
         QCOMPARE(entries(downloads()), QStringList({"Test Sans"}));
-        QCOMPARE(entries(folder), QStringList({"OFL.txt", "TestSans-Bold.ttf", "TestSans-BoldItalic.ttf",
-                                               "TestSans-Italic.ttf", "TestSans-Regular.ttf"}));
+        QCOMPARE(entries(folder),
+                 QStringList({"OFL.txt", "TestSans-Bold.ttf", "TestSans-BoldItalic.ttf", "TestSans-Italic.ttf",
+                              "TestSans-Regular.ttf"}));
         QCOMPARE(contents(QDir(folder).filePath(QStringLiteral("TestSans-Regular.ttf"))), asChecked(abeezeeRegular()));
-        QCOMPARE(contents(QDir(folder).filePath(QStringLiteral("TestSans-BoldItalic.ttf"))), asChecked(abeezeeItalic()));
+        QCOMPARE(contents(QDir(folder).filePath(QStringLiteral("TestSans-BoldItalic.ttf"))),
+                 asChecked(abeezeeItalic()));
         QCOMPARE(contents(QDir(folder).filePath(QStringLiteral("OFL.txt"))), licenceText(QStringLiteral("ofl"))->text);
         QCOMPARE(progress.count(), 5);
         // Only a folder written here opens in the file manager.
@@ -240,10 +268,18 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("error");
-        QTest::newRow("a file the server lacks") << "Gap Sans" << "" << "GapSans-Bold.ttf could not be downloaded.";
-        QTest::newRow("a file that is no font") << "Junk Sans" << "" << "JunkSans-Bold.ttf could not be downloaded.";
-        QTest::newRow("no such folder") << "Test Sans" << "missing" << "cannot take the files";
-        QTest::newRow("a file in the folder's place") << "Test Sans" << "file" << "cannot take the files";
+        QTest::newRow("a file the server lacks") << "Gap Sans"
+                                                 << ""
+                                                 << "GapSans-Bold.ttf could not be downloaded.";
+        QTest::newRow("a file that is no font") << "Junk Sans"
+                                                << ""
+                                                << "JunkSans-Bold.ttf could not be downloaded.";
+        QTest::newRow("no such folder") << "Test Sans"
+                                        << "missing"
+                                        << "cannot take the files";
+        QTest::newRow("a file in the folder's place") << "Test Sans"
+                                                      << "file"
+                                                      << "cannot take the files";
     }
 
     void failureLeavesNothing()
@@ -265,7 +301,8 @@ private slots:
 
     void cancelLeavesNothing()
     {
-        m_server->serve(QStringLiteral("/s/test/b.ttf"), LoopbackHttpServer::delayed(LoopbackHttpServer::ok(abeezeeRegular()), 1500));
+        m_server->serve(QStringLiteral("/s/test/b.ttf"),
+                        LoopbackHttpServer::delayed(LoopbackHttpServer::ok(abeezeeRegular()), 1500));
         QSignalSpy finished(m_files.get(), &FamilyFiles::finished);
         QSignalSpy progress(m_files.get(), &FamilyFiles::progress);
         QVERIFY(m_files->download(FontInfoView(&m_testSans), downloads()));
@@ -284,7 +321,8 @@ private slots:
 
     void quittingDuringADownloadLeavesNothing()
     {
-        m_server->serve(QStringLiteral("/s/test/b.ttf"), LoopbackHttpServer::delayed(LoopbackHttpServer::ok(abeezeeRegular()), 1500));
+        m_server->serve(QStringLiteral("/s/test/b.ttf"),
+                        LoopbackHttpServer::delayed(LoopbackHttpServer::ok(abeezeeRegular()), 1500));
         QSignalSpy progress(m_files.get(), &FamilyFiles::progress);
         QVERIFY(m_files->download(FontInfoView(&m_testSans), downloads()));
         QVERIFY(QTest::qWaitFor([&] { return !progress.isEmpty() && progress.last().value(1).toInt() == 3; }, 5000));
@@ -315,7 +353,8 @@ private slots:
             QProcess list;
             list.start(QStringLiteral("fc-list"), {QStringLiteral("--format"), QStringLiteral("%{file}\\n")});
             QVERIFY(list.waitForFinished(30000));
-            QVERIFY(QString::fromLocal8Bit(list.readAllStandardOutput()).contains(QDir(folder).filePath(QStringLiteral("TestSans-Regular.ttf"))));
+            QVERIFY(QString::fromLocal8Bit(list.readAllStandardOutput())
+                        .contains(QDir(folder).filePath(QStringLiteral("TestSans-Regular.ttf"))));
         }
 
         // The mark comes from the disk: a new object, as after a restart, sees it.

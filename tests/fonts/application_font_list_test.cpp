@@ -105,8 +105,7 @@ private slots:
         // Its slot serves the next file, which is drawn from its own data.
         const QString next = fontFileOfFamily(QStringLiteral("List Test Next"), abeezeeItalic());
         QCOMPARE(ApplicationFontList::add(next), id);
-        QCOMPARE(engineOf(QStringLiteral("List Test Next")).fontTable("glyf"),
-                 QRawFont(next, 20).fontTable("glyf"));
+        QCOMPARE(engineOf(QStringLiteral("List Test Next")).fontTable("glyf"), QRawFont(next, 20).fontTable("glyf"));
         ApplicationFontList::remove(id);
         // Removing twice, or an id never given, changes nothing.
         ApplicationFontList::remove(id);

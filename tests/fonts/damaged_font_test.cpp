@@ -91,22 +91,25 @@ private slots:
 
         const auto [glyfOffset, glyfLength] = sfntTable(abeezee, "glyf");
         const auto [headOffset, headLength] = sfntTable(abeezee, "head");
-        QTest::newRow("one bit of an outline") << withBitFlipped(abeezee, glyfOffset + glyfLength / 2, 3)
-                                               << SfntProblem::TableChecksum;
-        QTest::newRow("one bit of a recorded checksum") << withBitFlipped(abeezee, 12 + 4) << SfntProblem::TableChecksum;
-        QTest::newRow("one bit of the head's adjustment") << withBitFlipped(abeezee, headOffset + 8, 5)
-                                                          << SfntProblem::FileChecksum;
-        QTest::newRow("one bit of the directory's search range") << withBitFlipped(abeezee, 7) << SfntProblem::FileChecksum;
+        QTest::newRow("one bit of an outline")
+            << withBitFlipped(abeezee, glyfOffset + glyfLength / 2, 3) << SfntProblem::TableChecksum;
+        QTest::newRow("one bit of a recorded checksum")
+            << withBitFlipped(abeezee, 12 + 4) << SfntProblem::TableChecksum;
+        QTest::newRow("one bit of the head's adjustment")
+            << withBitFlipped(abeezee, headOffset + 8, 5) << SfntProblem::FileChecksum;
+        QTest::newRow("one bit of the directory's search range")
+            << withBitFlipped(abeezee, 7) << SfntProblem::FileChecksum;
         // The head table is 54 bytes long: two bytes of padding follow it, in no table's sum.
-        QTest::newRow("one bit of the padding after a table") << withBitFlipped(abeezee, headOffset + headLength, 1)
-                                                             << SfntProblem::FileChecksum;
+        QTest::newRow("one bit of the padding after a table")
+            << withBitFlipped(abeezee, headOffset + headLength, 1) << SfntProblem::FileChecksum;
         // A table at an odd place, as no font tool writes it but the format allows.
         QByteArray unaligned = abeezee + QByteArray(2, '\0') + abeezee.mid(glyfOffset, glyfLength);
         for (qsizetype record = 12; record < sfntDirectoryEnd(unaligned); record += 16) {
             if (unaligned.mid(record, 4) == "glyf")
                 qToBigEndian<quint32>(quint32(abeezee.size() + 2), unaligned.data() + record + 8);
         }
-        QTest::newRow("a table at an unaligned offset, sums repaired") << withSumsRepaired(unaligned) << SfntProblem::None;
+        QTest::newRow("a table at an unaligned offset, sums repaired")
+            << withSumsRepaired(unaligned) << SfntProblem::None;
         QTest::newRow("a table at an unaligned offset, one bit of the file after it")
             << withBitFlipped(withSumsRepaired(unaligned), glyfOffset + 1) << SfntProblem::FileChecksum;
         QTest::newRow("cut short") << abeezee.left(abeezee.size() - 100) << SfntProblem::TableOutsideFile;
@@ -121,12 +124,12 @@ private slots:
         QTest::newRow("units per em 1, sums repaired") << withSumsRepaired(tinyEm) << SfntProblem::ImplausibleHead;
         QTest::newRow("crashed the rasteriser") << crashingRoboto() << SfntProblem::TableChecksum;
         // Sums repaired: only the directory tells.
-        QTest::newRow("230 entries sharing one table") << withEntriesSharingOneTable(abeezee, "glyf", 230)
-                                                       << SfntProblem::OverlappingTables;
-        QTest::newRow("a tag listed twice") << withEntriesSharingOneTable(abeezee, "glyf", 1, true)
-                                            << SfntProblem::OverlappingTables;
-        QTest::newRow("two tables sharing bytes") << withOverlappingTables(abeezee, "loca", "glyf")
-                                                  << SfntProblem::OverlappingTables;
+        QTest::newRow("230 entries sharing one table")
+            << withEntriesSharingOneTable(abeezee, "glyf", 230) << SfntProblem::OverlappingTables;
+        QTest::newRow("a tag listed twice")
+            << withEntriesSharingOneTable(abeezee, "glyf", 1, true) << SfntProblem::OverlappingTables;
+        QTest::newRow("two tables sharing bytes")
+            << withOverlappingTables(abeezee, "loca", "glyf") << SfntProblem::OverlappingTables;
         for (quint32 seed = 1; seed <= 6; ++seed) {
             QTest::addRow("ABeeZee, 1 %% of bits flipped, seed %u", seed)
                 << withFlippedBits(abeezee, 0.01, seed, sfntDirectoryEnd(abeezee)) << SfntProblem::TableChecksum;
@@ -144,8 +147,9 @@ private slots:
         // The renamer takes only files whose tables do not overlap, so it never writes more than
         // the file's size and a few bytes per table.
         const auto renamed = renameSfntFamily(data, QStringLiteral("Renamed"), QStringLiteral("Regular"));
-        QCOMPARE(renamed.has_value(), problem != SfntProblem::OverlappingTables && problem != SfntProblem::NotSfnt
-                                          && problem != SfntProblem::TableOutsideFile);
+        QCOMPARE(renamed.has_value(),
+                 problem != SfntProblem::OverlappingTables && problem != SfntProblem::NotSfnt
+                     && problem != SfntProblem::TableOutsideFile);
         if (renamed)
             QVERIFY(renamed->size() <= data.size() + 512);
         const int familiesBefore = int(QFontDatabase::families().size());

@@ -89,7 +89,8 @@ inline QByteArray withGarbledOutlines(const QByteArray &font)
 
 // `extra` more directory entries, each pointing at the whole of one table: under tags of their
 // own ("zz00", "zz01", …, sorted after every real tag) or, with `sameTag`, under that table's tag.
-inline QByteArray withEntriesSharingOneTable(const QByteArray &font, const char (&name)[5], int extra, bool sameTag = false)
+inline QByteArray withEntriesSharingOneTable(const QByteArray &font, const char (&name)[5], int extra,
+                                             bool sameTag = false)
 {
     const qsizetype count = qFromBigEndian<quint16>(font.constData() + 4);
     const qsizetype shift = 16 * extra;
@@ -97,9 +98,11 @@ inline QByteArray withEntriesSharingOneTable(const QByteArray &font, const char 
     QByteArray crafted = font.left(sfntDirectoryEnd(font));
     qToBigEndian<quint16>(quint16(count + extra), crafted.data() + 4);
     for (qsizetype record = 12; record < crafted.size(); record += 16)
-        qToBigEndian<quint32>(qFromBigEndian<quint32>(crafted.constData() + record + 8) + quint32(shift), crafted.data() + record + 8);
+        qToBigEndian<quint32>(qFromBigEndian<quint32>(crafted.constData() + record + 8) + quint32(shift),
+                              crafted.data() + record + 8);
     for (int i = 0; i < extra; ++i) {
-        QByteArray record = sameTag ? QByteArray(name, 4) : QStringLiteral("zz%1").arg(i, 2, 36, QLatin1Char('0')).toLatin1();
+        QByteArray record =
+            sameTag ? QByteArray(name, 4) : QStringLiteral("zz%1").arg(i, 2, 36, QLatin1Char('0')).toLatin1();
         record.append(4, '\0');
         char place[8];
         qToBigEndian<quint32>(quint32(offset + shift), place);

@@ -51,8 +51,10 @@ private slots:
         QTest::addColumn<QString>("expected");
         const QString built = QStringLiteral(LETTERWELL_FONT_SERVER);
         QTest::newRow("unset") << QString() << built;
-        QTest::newRow("mirror") << "http://127.0.0.1:8123" << "http://127.0.0.1:8123";
-        QTest::newRow("mirror with a folder") << "https://mirror.example/fonts/" << "https://mirror.example/fonts";
+        QTest::newRow("mirror") << "http://127.0.0.1:8123"
+                                << "http://127.0.0.1:8123";
+        QTest::newRow("mirror with a folder") << "https://mirror.example/fonts/"
+                                              << "https://mirror.example/fonts";
         QTest::newRow("not http") << "file:///etc" << QString();
         QTest::newRow("not an address") << "127.0.0.1:8123" << QString();
     }
@@ -65,7 +67,8 @@ private slots:
         else
             qputenv("LETTERWELL_FONT_SERVER", environment.toUtf8());
         if (expected.isEmpty())
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^letterwell: ignoring LETTERWELL_FONT_SERVER")));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("^letterwell: ignoring LETTERWELL_FONT_SERVER")));
         QCOMPARE(fontServerBase(), expected);
         if (!expected.isEmpty())
             QCOMPARE(fontFileUrl(fontServerBase(), QStringLiteral("/s/abeezee/v23/a.ttf")).toString(),

@@ -59,19 +59,32 @@ private slots:
         QTest::addColumn<QString>("wanted");
         QTest::addColumn<QString>("expected");
         const QStringList full = {"100", "200", "300", "regular", "500", "600", "700", "800", "900"};
-        QTest::newRow("offered exactly") << full << "600" << "600";
-        QTest::newRow("400 takes 500 before lighter ones") << QStringList{"300", "500", "700"} << "regular" << "500";
-        QTest::newRow("400 without 500 goes lighter first") << QStringList{"300", "700"} << "regular" << "300";
-        QTest::newRow("500 takes 400 before heavier ones") << QStringList{"regular", "700"} << "500" << "regular";
-        QTest::newRow("below 400 goes lighter first") << QStringList{"100", "regular"} << "300" << "100";
-        QTest::newRow("below 400 goes heavier when nothing is lighter") << QStringList{"regular", "700"} << "200" << "regular";
-        QTest::newRow("above 500 goes heavier first") << QStringList{"regular", "900"} << "600" << "900";
-        QTest::newRow("above 500 goes lighter when nothing is heavier") << QStringList{"300", "regular"} << "800" << "regular";
-        QTest::newRow("italic preferred when asked") << QStringList{"700", "300italic"} << "700italic" << "300italic";
-        QTest::newRow("italic falls back to upright") << QStringList{"regular", "700"} << "700italic" << "700";
-        QTest::newRow("upright preferred when asked") << QStringList{"italic", "300"} << "regular" << "300";
-        QTest::newRow("upright falls back to italic") << QStringList{"italic", "700italic"} << "600" << "700italic";
-        QTest::newRow("single style") << QStringList{"regular"} << "900italic" << "regular";
+        QTest::newRow("offered exactly") << full << "600"
+                                         << "600";
+        QTest::newRow("400 takes 500 before lighter ones") << QStringList{"300", "500", "700"} << "regular"
+                                                           << "500";
+        QTest::newRow("400 without 500 goes lighter first") << QStringList{"300", "700"} << "regular"
+                                                            << "300";
+        QTest::newRow("500 takes 400 before heavier ones") << QStringList{"regular", "700"} << "500"
+                                                           << "regular";
+        QTest::newRow("below 400 goes lighter first") << QStringList{"100", "regular"} << "300"
+                                                      << "100";
+        QTest::newRow("below 400 goes heavier when nothing is lighter") << QStringList{"regular", "700"} << "200"
+                                                                        << "regular";
+        QTest::newRow("above 500 goes heavier first") << QStringList{"regular", "900"} << "600"
+                                                      << "900";
+        QTest::newRow("above 500 goes lighter when nothing is heavier") << QStringList{"300", "regular"} << "800"
+                                                                        << "regular";
+        QTest::newRow("italic preferred when asked") << QStringList{"700", "300italic"} << "700italic"
+                                                     << "300italic";
+        QTest::newRow("italic falls back to upright") << QStringList{"regular", "700"} << "700italic"
+                                                      << "700";
+        QTest::newRow("upright preferred when asked") << QStringList{"italic", "300"} << "regular"
+                                                      << "300";
+        QTest::newRow("upright falls back to italic") << QStringList{"italic", "700italic"} << "600"
+                                                      << "700italic";
+        QTest::newRow("single style") << QStringList{"regular"} << "900italic"
+                                      << "regular";
     }
     void nearestStyle()
     {

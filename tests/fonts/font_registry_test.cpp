@@ -65,7 +65,8 @@ private slots:
         const QString stillDrawn = registry.add(QStringLiteral("/s/c.ttf"), abeezeeRegular())->qtFamily;
         registry.trim();
         QCOMPARE(handedOver.size(), 1);
-        QCOMPARE(QSet<QString>(handedOver[0].begin(), handedOver[0].end()), (QSet<QString>{wanted, unwanted, stillDrawn}));
+        QCOMPARE(QSet<QString>(handedOver[0].begin(), handedOver[0].end()),
+                 (QSet<QString>{wanted, unwanted, stillDrawn}));
         // Nothing leaves before the answer, and a second trim hands over nothing twice.
         registry.trim();
         QCOMPARE(handedOver.size(), 1);

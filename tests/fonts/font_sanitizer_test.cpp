@@ -47,7 +47,10 @@ struct Setup {
     QString cacheFile() const { return diskCache().pathFor(fontPath); }
     QStringList cacheFiles() const { return QDir(cache.path()).entryList({QStringLiteral("*.font")}, QDir::Files); }
     QString checksFolder() const { return QDir(cache.path()).filePath(QStringLiteral("checks")); }
-    QStringList journals() const { return QDir(checksFolder()).entryList({QStringLiteral("run-*.journal")}, QDir::Files); }
+    QStringList journals() const
+    {
+        return QDir(checksFolder()).entryList({QStringLiteral("run-*.journal")}, QDir::Files);
+    }
 
     // A journal as a run that ended uncleanly leaves it, noting the file of the fixture's address
     // registered `agoMs` before its last note.
@@ -57,7 +60,8 @@ struct Setup {
         QFile journal(QDir(checksFolder()).filePath(QStringLiteral("run-%1.journal").arg(endedRun)));
         QVERIFY(journal.open(QIODevice::WriteOnly));
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        journal.write(QByteArray::number(now - agoMs) + ' ' + FontDiskCache::hashOf(font).toHex() + ' ' + fontPath.toUtf8() + '\n');
+        journal.write(QByteArray::number(now - agoMs) + ' ' + FontDiskCache::hashOf(font).toHex() + ' '
+                      + fontPath.toUtf8() + '\n');
         journal.write(QByteArray::number(now) + ' ' + QByteArray(64, 'a') + " /s/other/v1/regular.ttf\n");
     }
 
@@ -263,7 +267,8 @@ private slots:
             QVERIFY(again.ready());
             QCOMPARE(again.source, QStringLiteral("network"));
             // This run notes it too, and removes its journal as it ends.
-            QCOMPARE(setup.journals(), QStringList{QStringLiteral("run-%1.journal").arg(QCoreApplication::applicationPid())});
+            QCOMPARE(setup.journals(),
+                     QStringList{QStringLiteral("run-%1.journal").arg(QCoreApplication::applicationPid())});
         }
         QVERIFY(setup.journals().isEmpty());
 

@@ -36,8 +36,10 @@ private slots:
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("taken"); // null: refused
-        QTest::newRow("mirror") << "http://127.0.0.1:8123" << "http://127.0.0.1:8123";
-        QTest::newRow("https with a folder") << "https://mirror.example/fonts/" << "https://mirror.example/fonts";
+        QTest::newRow("mirror") << "http://127.0.0.1:8123"
+                                << "http://127.0.0.1:8123";
+        QTest::newRow("https with a folder") << "https://mirror.example/fonts/"
+                                             << "https://mirror.example/fonts";
         QTest::newRow("query") << "https://mirror.example/?token=1" << QString();
         QTest::newRow("empty query") << "https://mirror.example/?" << QString();
         QTest::newRow("fragment") << "https://mirror.example/#x" << QString();

@@ -43,7 +43,8 @@ private slots:
                 font: face.font
                 WebFont { id: face; family: "ABeeZee"; weight: 700; pixelSize: 20 }
             }
-        )", QUrl());
+        )",
+                          QUrl());
         std::unique_ptr<QObject> text(component.create());
         QVERIFY2(text, qPrintable(component.errorString()));
         QObject *face = text->property("face").value<QObject *>();

@@ -31,14 +31,13 @@ QString streamFamily(int i) { return QStringLiteral("Stream %1").arg(i); }
 QString streamPath(int i) { return QStringLiteral("/s/stream%1/v1/regular.ttf").arg(i); }
 
 const QByteArray manifestText = [] {
-    QByteArray text =
-        "ABeeZee\tregular=/s/abeezee/v1/regular.ttf\titalic=/s/abeezee/v1/italic.ttf\n"
-        "Broken Sans\tregular=/s/broken/v1/regular.ttf\n"
-        "Roboto\tregular=/s/roboto/v1/400.ttf\t700=/s/roboto/v1/700.ttf\t900=/s/roboto/v1/900.ttf\n"
-        "First Sans\tregular=/s/first/v1/regular.ttf\n"
-        "Second Sans\tregular=/s/second/v1/regular.ttf\n"
-        "Third Sans\tregular=/s/third/v1/regular.ttf\n"
-        "Fourth Sans\tregular=/s/fourth/v1/regular.ttf\n";
+    QByteArray text = "ABeeZee\tregular=/s/abeezee/v1/regular.ttf\titalic=/s/abeezee/v1/italic.ttf\n"
+                      "Broken Sans\tregular=/s/broken/v1/regular.ttf\n"
+                      "Roboto\tregular=/s/roboto/v1/400.ttf\t700=/s/roboto/v1/700.ttf\t900=/s/roboto/v1/900.ttf\n"
+                      "First Sans\tregular=/s/first/v1/regular.ttf\n"
+                      "Second Sans\tregular=/s/second/v1/regular.ttf\n"
+                      "Third Sans\tregular=/s/third/v1/regular.ttf\n"
+                      "Fourth Sans\tregular=/s/fourth/v1/regular.ttf\n";
     for (int i = 0; i < streamFamilies; ++i)
         text += QStringLiteral("%1\tregular=%2\n").arg(streamFamily(i), streamPath(i)).toUtf8();
     return text;
@@ -267,7 +266,7 @@ private slots:
         WebFontStyle second(*loader);
         first.setFamily(QStringLiteral("ABeeZee"));
         second.setFamily(QStringLiteral("ABeeZee"));
-        second.setWeight(500); // resolves to the same regular file
+        second.setWeight(500);                         // resolves to the same regular file
         QTRY_COMPARE(setup.server.totalRequests(), 1); // the download is under way now
         QCOMPARE(loader->request(QStringLiteral("ABeeZee")).state, ResolvedFont::State::Loading);
         QTRY_VERIFY(first.ready() && second.ready());
@@ -287,7 +286,8 @@ private slots:
         QTest::newRow("weight out of range") << "ABeeZee" << 2000 << false << "regular" << regularPath;
         QTest::newRow("shipped Roboto bold") << "Roboto" << 700 << false << "700" << QString();
         QTest::newRow("shipped Roboto regular for 300") << "Roboto" << 300 << false << "regular" << QString();
-        QTest::newRow("Roboto black, not shipped") << "Roboto" << 800 << false << "900" << "/s/roboto/v1/900.ttf";
+        QTest::newRow("Roboto black, not shipped") << "Roboto" << 800 << false << "900"
+                                                   << "/s/roboto/v1/900.ttf";
     }
     void nearestOfferedStyleIsUsed()
     {
@@ -326,7 +326,7 @@ private slots:
             rows.back()->setFamily(QString::fromLatin1(family));
         }
         QTRY_COMPARE(setup.server.totalRequests(), 1); // the first one started at once
-        rows[1].reset(); // scrolled away while waiting: never fetched
+        rows[1].reset();                               // scrolled away while waiting: never fetched
         QTRY_VERIFY(rows[2]->ready());
         QTRY_VERIFY(rows[0]->ready() && rows[3]->ready());
         // Of the waiting ones, the newest went first.
@@ -346,7 +346,8 @@ private slots:
         QVERIFY(clock.elapsed() < 3000);
 
         // Nothing listens at all.
-        WebFontSources nowhere{FontManifest::parse(manifestText), setup.cache.path(), QStringLiteral("http://127.0.0.1:1")};
+        WebFontSources nowhere{FontManifest::parse(manifestText), setup.cache.path(),
+                               QStringLiteral("http://127.0.0.1:1")};
         WebFontLoader offline(nowhere);
         clock.restart();
         QVERIFY(load(offline, QStringLiteral("ABeeZee")).failed());
@@ -371,7 +372,8 @@ private slots:
         QCOMPARE(face->font().pixelSize(), 20);
         QCOMPARE(face->font().letterSpacing(), 1.5);
         QCOMPARE(face->lineHeight(), 1.2);
-        QCOMPARE(face->description(), QStringLiteral("ABeeZee regular, ready from network, size 20.0, letter spacing 1.5, height 1.2"));
+        QCOMPARE(face->description(),
+                 QStringLiteral("ABeeZee regular, ready from network, size 20.0, letter spacing 1.5, height 1.2"));
         QVERIFY(loader->registry().isRegistered(regularPath));
 
         face->setItalic(true); // now holds the italic file only
@@ -413,7 +415,8 @@ private slots:
         // previous one has been quiet for a batch, until the last.
         Setup setup;
         for (int i = 0; i < streamFamilies; ++i)
-            setup.server.serve(streamPath(i), LoopbackHttpServer::delayed(LoopbackHttpServer::ok(abeezeeRegular()), 70));
+            setup.server.serve(streamPath(i),
+                               LoopbackHttpServer::delayed(LoopbackHttpServer::ok(abeezeeRegular()), 70));
         auto loader = setup.loader(FontDownloader::Settings{1, 60000, 5000});
         QSignalSpy ready(loader.get(), &WebFontLoader::styleReady);
         const auto registeredAtFirstReady = filesRegisteredAtFirstReady(*loader);

@@ -65,8 +65,7 @@ void fill(const QString &folder)
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return;
     const QByteArray block(512, 'x');
-    while (filler.write(block) > 0) {
-    }
+    while (filler.write(block) > 0) {}
 }
 
 } // namespace
@@ -79,8 +78,10 @@ private slots:
     {
         QTest::addColumn<QString>("limit");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("full file system") << "tmpfs" << "no space left on the device";
-        QTest::newRow("file size limit") << "fsize" << "the file would be larger than allowed";
+        QTest::newRow("full file system") << "tmpfs"
+                                          << "no space left on the device";
+        QTest::newRow("file size limit") << "fsize"
+                                         << "the file would be larger than allowed";
     }
     void aFailedWriteKeepsTheOldFile()
     {
@@ -110,7 +111,8 @@ private slots:
             QFile file(path);
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         }();
-        QCOMPARE(QJsonDocument::fromJson(before).object().value(QStringLiteral("favorites")).toString(), QStringLiteral("lato"));
+        QCOMPARE(QJsonDocument::fromJson(before).object().value(QStringLiteral("favorites")).toString(),
+                 QStringLiteral("lato"));
 
         PreferencesStore store(path);
         bool opened = false;
@@ -123,7 +125,9 @@ private slots:
             fill(folder);
         } else {
             std::signal(SIGXFSZ, SIG_IGN);
-            const struct rlimit small {256, unlimited.rlim_max};
+            const struct rlimit small {
+                256, unlimited.rlim_max
+            };
             ::setrlimit(RLIMIT_FSIZE, &small);
         }
         const auto lift = qScopeGuard([&] { ::setrlimit(RLIMIT_FSIZE, &unlimited); });

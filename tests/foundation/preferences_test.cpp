@@ -33,10 +33,7 @@ class PreferencesTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        QDir(QFileInfo(path()).absolutePath()).removeRecursively();
-    }
+    void init() { QDir(QFileInfo(path()).absolutePath()).removeRecursively(); }
 
     void valuesKeepTheirTypesAcrossOpenings()
     {

@@ -16,9 +16,9 @@
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QTcpServer>
 #include <QQuickItem>
 #include <QScreen>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -37,7 +37,10 @@ void showCategory(MainWindow &window, const QString &category)
 {
     QQmlComponent push(window.engine());
     push.setData(QStringLiteral("import QtQml\nimport Letterwell\nQtObject { Component.onCompleted: "
-                                "Navigation.showCategory(\"%1\") }").arg(category).toUtf8(), QUrl());
+                                "Navigation.showCategory(\"%1\") }")
+                     .arg(category)
+                     .toUtf8(),
+                 QUrl());
     delete push.create();
 }
 
@@ -85,8 +88,8 @@ void probe(MainWindow &window, PlatformServices &services, const QString &action
         const auto *title = window.rootObject()->findChild<QObject *>(QStringLiteral("pageTitle"));
         std::printf("dark=%d\nfavorites=%s\nframe=%d,%d,%d,%d\narea=%d,%d,%d,%d\ntitle=%s\nappbar=%s\n",
                     letterwell.themeSwitcher().isDark(),
-                    qUtf8Printable(letterwell.favorites().methodNames().join(QLatin1Char(','))), frame.x(),
-                    frame.y(), frame.width(), frame.height(), area.x(), area.y(), area.width(), area.height(),
+                    qUtf8Printable(letterwell.favorites().methodNames().join(QLatin1Char(','))), frame.x(), frame.y(),
+                    frame.width(), frame.height(), area.x(), area.y(), area.width(), area.height(),
                     qUtf8Printable(window.title()), title ? qUtf8Printable(title->property("text").toString()) : "");
         finishLetterwell(0, services);
     }
@@ -176,7 +179,11 @@ private slots:
         QCOMPARE(report.value(QStringLiteral("appbar")), QStringLiteral("Letterwell"));
         const QRect declared = MainWindow::declaredFrame;
         QCOMPARE(report.value(QStringLiteral("frame")),
-                 QStringLiteral("%1,%2,%3,%4").arg(declared.x()).arg(declared.y()).arg(declared.width()).arg(declared.height()));
+                 QStringLiteral("%1,%2,%3,%4")
+                     .arg(declared.x())
+                     .arg(declared.y())
+                     .arg(declared.width())
+                     .arg(declared.height()));
     }
 
     // On a small or strongly scaled screen the window opens inside the screen's available area,
@@ -194,8 +201,9 @@ private slots:
             {QStringLiteral("QT_QPA_PLATFORM=offscreen:configfile=") + screens, QStringLiteral("QT_SCALE_FACTOR=2")}));
         const auto rect = [&](const char *name) {
             const QStringList numbers = report.value(QString::fromLatin1(name)).split(u',');
-            return numbers.size() == 4 ? QRect(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(), numbers[3].toInt())
-                                       : QRect();
+            return numbers.size() == 4
+                ? QRect(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(), numbers[3].toInt())
+                : QRect();
         };
         const QRect area = rect("area");
         QCOMPARE(area, QRect(0, 0, 640, 500));
@@ -210,15 +218,19 @@ private slots:
         QTest::addColumn<QByteArray>("placementFile"); // written before the second start; empty: as left
         QTest::addColumn<QString>("frame");
         const QRect declared = MainWindow::declaredFrame;
-        const QString declaredText =
-            QStringLiteral("%1,%2,%3,%4").arg(declared.x()).arg(declared.y()).arg(declared.width()).arg(declared.height());
+        const QString declaredText = QStringLiteral("%1,%2,%3,%4")
+                                         .arg(declared.x())
+                                         .arg(declared.y())
+                                         .arg(declared.width())
+                                         .arg(declared.height());
         QTest::newRow("as it was closed") << QByteArray() << QStringLiteral("200,150,500,700");
         QTest::newRow("damaged file") << QByteArray("{\"x\": 200, \"y\"") << declaredText;
-        QTest::newRow("foreign values") << QByteArray(R"({"x": "a", "y": 1e300, "width": -5, "height": 0})") << declaredText;
+        QTest::newRow("foreign values") << QByteArray(R"({"x": "a", "y": 1e300, "width": -5, "height": 0})")
+                                        << declaredText;
         // A place on a screen that is gone: the declared place, with the size kept.
-        QTest::newRow("screen gone")
-            << QByteArray(R"({"x": 5000, "y": 5000, "width": 500, "height": 700, "maximized": false})")
-            << QStringLiteral("%1,%2,500,700").arg(declared.x()).arg(declared.y());
+        QTest::newRow("screen gone") << QByteArray(
+            R"({"x": 5000, "y": 5000, "width": 500, "height": 700, "maximized": false})")
+                                     << QStringLiteral("%1,%2,500,700").arg(declared.x()).arg(declared.y());
         QTest::newRow("larger than the screen")
             << QByteArray(R"({"x": 100, "y": 100, "width": 3000, "height": 3000})") << QStringLiteral("0,0,1280,1024");
     }
@@ -256,10 +268,12 @@ private slots:
     {
         QProcess probe;
         probe.start(m_self, {QLatin1String(probeFlag), QStringLiteral("change")});
-        QVERIFY(QTest::qWaitFor([&] {
-            probe.waitForReadyRead(100);
-            return probe.peek(64).contains("changed");
-        }, 20000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                probe.waitForReadyRead(100);
+                return probe.peek(64).contains("changed");
+            },
+            20000));
         QTest::qWait(1000);
         ::kill(static_cast<pid_t>(probe.processId()), SIGKILL);
         QVERIFY(probe.waitForFinished());
@@ -278,7 +292,8 @@ private slots:
         QTcpServer silentServer;
         QVERIFY(silentServer.listen(QHostAddress::LocalHost));
         QList<QTcpSocket *> held;
-        connect(&silentServer, &QTcpServer::newConnection, this, [&] { held.append(silentServer.nextPendingConnection()); });
+        connect(&silentServer, &QTcpServer::newConnection, this,
+                [&] { held.append(silentServer.nextPendingConnection()); });
 
         QProcess probe;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -289,7 +304,9 @@ private slots:
                            QStringLiteral("http://127.0.0.1:%1").arg(silentServer.serverPort()));
         probe.setProcessEnvironment(environment);
         probe.start(m_self, {QLatin1String(probeFlag), QStringLiteral("close")});
-        QVERIFY(QTest::qWaitFor([&] { return probe.readAllStandardOutput().contains("closing") || probe.state() == QProcess::NotRunning; }, 20000));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return probe.readAllStandardOutput().contains("closing") || probe.state() == QProcess::NotRunning; },
+            20000));
         QVERIFY(!held.isEmpty());
         QElapsedTimer clock;
         clock.start();
@@ -335,7 +352,8 @@ private slots:
 
         const QByteArray errors = runRealProgramFor(1500);
         QVERIFY2(errors.contains("kept it as"), errors.constData());
-        QVERIFY(!QFileInfo(preferencesPath()).dir().entryList({QStringLiteral("preferences.json.corrupt-*")}).isEmpty());
+        QVERIFY(
+            !QFileInfo(preferencesPath()).dir().entryList({QStringLiteral("preferences.json.corrupt-*")}).isEmpty());
     }
 
     void unusablePreferencesFolderShowsTheReason()
@@ -353,9 +371,8 @@ int main(int argc, char **argv)
 {
     if (argc >= 3 && qstrcmp(argv[1], probeFlag) == 0) {
         const QString action = QString::fromLatin1(argv[2]);
-        runProgramProbe(argc, argv, [&action](MainWindow &window, PlatformServices &services) {
-            probe(window, services, action);
-        });
+        runProgramProbe(argc, argv,
+                        [&action](MainWindow &window, PlatformServices &services) { probe(window, services, action); });
     }
     return runTests<ProgramTest>(argc, argv);
 }

@@ -59,7 +59,8 @@ private slots:
         QCOMPARE(settings().getFavorites(), QStringList());
         QCOMPARE(settings().exampleText(), QStringLiteral("The quick brown fox jumps over the lazy dog."));
         QCOMPARE(settings().pairingExampleTitleText(), QStringLiteral("The spectacle before us was indeed sublime."));
-        QVERIFY(settings().pairingExampleSubText().startsWith(QStringLiteral("Apparently we had reached a great height")));
+        QVERIFY(
+            settings().pairingExampleSubText().startsWith(QStringLiteral("Apparently we had reached a great height")));
         QVERIFY(settings().pairingExampleSubText().endsWith(QStringLiteral("streaming through a rift in the clouds.")));
         QCOMPARE(settings().baseFontName(), QStringLiteral("Roboto"));
         QCOMPARE(settings().intFontSize(), false);
@@ -77,8 +78,10 @@ private slots:
                 QVERIFY2(app.value(QLatin1String(member)).isString(), member);
             // A store link the build leaves empty is null.
             for (const char *member : {"ios_url", "android_url"})
-                QVERIFY2(app.value(QLatin1String(member)).isString() || app.value(QLatin1String(member)).isNull(), member);
-            QVERIFY(settings().otherApps().indexOf(QStringLiteral("\"title\"")) < settings().otherApps().indexOf(QStringLiteral("\"android_url\"")));
+                QVERIFY2(app.value(QLatin1String(member)).isString() || app.value(QLatin1String(member)).isNull(),
+                         member);
+            QVERIFY(settings().otherApps().indexOf(QStringLiteral("\"title\""))
+                    < settings().otherApps().indexOf(QStringLiteral("\"android_url\"")));
         }
 
         FontProperties &properties = m_application->fontProperties();
@@ -155,7 +158,8 @@ private slots:
         QTest::newRow("empty") << QString() << QStringList();
         QTest::newRow("one") << QStringLiteral("lato") << QStringList{QStringLiteral("lato")};
         QTest::newRow("leading comma") << QStringLiteral(",roboto") << QStringList{QString(), QStringLiteral("roboto")};
-        QTest::newRow("empty middle") << QStringLiteral("a,,b") << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")};
+        QTest::newRow("empty middle") << QStringLiteral("a,,b")
+                                      << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")};
     }
 
     void storedFavouritesSplitAtEveryComma()
@@ -216,9 +220,8 @@ private slots:
         QTest::newRow("exampleText") << properties << Change([](LetterwellApplication &a) {
             a.fontProperties().setExampleText(a.fontProperties().exampleText());
         });
-        QTest::newRow("remove absent favourite") << favorites << Change([](LetterwellApplication &a) {
-            a.favorites().remove(QStringLiteral("absent"));
-        });
+        QTest::newRow("remove absent favourite")
+            << favorites << Change([](LetterwellApplication &a) { a.favorites().remove(QStringLiteral("absent")); });
         QTest::newRow("same base font") << baseFont << Change([](LetterwellApplication &a) {
             a.baseFont().setFontName(a.baseFont().fontName());
         });

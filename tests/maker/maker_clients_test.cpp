@@ -49,9 +49,10 @@ public:
     QString buildNumber() const override { return QStringLiteral("7"); }
 };
 
-const QByteArray goodFeed = json("[\n  {'title': 'Palettewell', 'desc': 'Colours', 'image': 'https://example.org/p.png',\n"
-                                  "   'ios_url': 'https://example.org/ios', 'android_url': 'https://example.org/android',"
-                                  " 'flutter': 'ios,android'}\n]\n");
+const QByteArray goodFeed =
+    json("[\n  {'title': 'Palettewell', 'desc': 'Colours', 'image': 'https://example.org/p.png',\n"
+         "   'ios_url': 'https://example.org/ios', 'android_url': 'https://example.org/android',"
+         " 'flutter': 'ios,android'}\n]\n");
 
 LoopbackHttpServer::Response withStatus(int status, LoopbackHttpServer::Response response)
 {
@@ -152,14 +153,38 @@ private slots:
         QTest::addColumn<QString>("remoteKey");
         QTest::addColumn<QString>("localKey");
         QTest::addColumn<bool>("newer");
-        QTest::newRow("1.2.10 after 1.2.9") << "1.2.10" << "1.2.9" << "001002010" << "001002009" << true;
-        QTest::newRow("1.0 is a prefix of 1.0.0") << "1.0" << "1.0.0" << "001000" << "001000000" << false;
-        QTest::newRow("1.0.0.1 after 1.0.0") << "1.0.0.1" << "1.0.0" << "001000000001" << "001000000" << true;
-        QTest::newRow("1.1000 before 1.999") << "1.1000" << "1.999" << "0011000" << "001999" << false;
-        QTest::newRow("equal") << "1.0.3" << "1.0.3" << "001000003" << "001000003" << false;
-        QTest::newRow("empty") << "" << "1.0.0" << "000" << "001000000" << false;
-        QTest::newRow("empty parts count") << "1..2" << "1.0" << "001000002" << "001000" << true;
-        QTest::newRow("no digits checked") << "2.0-beta" << "2.0" << "0020-beta" << "002000" << false;
+        QTest::newRow("1.2.10 after 1.2.9") << "1.2.10"
+                                            << "1.2.9"
+                                            << "001002010"
+                                            << "001002009" << true;
+        QTest::newRow("1.0 is a prefix of 1.0.0") << "1.0"
+                                                  << "1.0.0"
+                                                  << "001000"
+                                                  << "001000000" << false;
+        QTest::newRow("1.0.0.1 after 1.0.0") << "1.0.0.1"
+                                             << "1.0.0"
+                                             << "001000000001"
+                                             << "001000000" << true;
+        QTest::newRow("1.1000 before 1.999") << "1.1000"
+                                             << "1.999"
+                                             << "0011000"
+                                             << "001999" << false;
+        QTest::newRow("equal") << "1.0.3"
+                               << "1.0.3"
+                               << "001000003"
+                               << "001000003" << false;
+        QTest::newRow("empty") << ""
+                               << "1.0.0"
+                               << "000"
+                               << "001000000" << false;
+        QTest::newRow("empty parts count") << "1..2"
+                                           << "1.0"
+                                           << "001000002"
+                                           << "001000" << true;
+        QTest::newRow("no digits checked") << "2.0-beta"
+                                           << "2.0"
+                                           << "0020-beta"
+                                           << "002000" << false;
     }
     void versionKeysCompareAsTexts()
     {
@@ -182,14 +207,18 @@ private slots:
         QTest::addColumn<QString>("url"); // null: no link
 
         const QByteArray newer = json("{'version': '1.2.10', 'url': 'https://example.org/get', 'notes': [1]}");
-        QTest::newRow("JSON typed") << Server::ok(newer, "application/json") << true << "1.2.10" << "https://example.org/get";
-        QTest::newRow("JSON typed with charset") << Server::ok(newer, "application/json; charset=utf-8") << true << "1.2.10"
-                                                 << "https://example.org/get";
+        QTest::newRow("JSON typed") << Server::ok(newer, "application/json") << true << "1.2.10"
+                                    << "https://example.org/get";
+        QTest::newRow("JSON typed with charset")
+            << Server::ok(newer, "application/json; charset=utf-8") << true << "1.2.10"
+            << "https://example.org/get";
         QTest::newRow("same JSON as text") << Server::ok(newer, "text/html; charset=UTF-8") << true << "1.2.10"
                                            << "https://example.org/get";
-        QTest::newRow("no url") << Server::ok(json("{'version': '1.3'}"), "application/json") << true << "1.3" << QString();
+        QTest::newRow("no url") << Server::ok(json("{'version': '1.3'}"), "application/json") << true << "1.3"
+                                << QString();
         QTest::newRow("null url") << Server::ok(json("{'version': '1.3', 'url': null}")) << true << "1.3" << QString();
-        QTest::newRow("redirected") << redirectTo("/moved") << true << "1.2.10" << "https://example.org/get";
+        QTest::newRow("redirected") << redirectTo("/moved") << true << "1.2.10"
+                                    << "https://example.org/get";
 
         const auto none = [](const char *name, const Server::Response &response) {
             QTest::newRow(name) << response << false << QString() << QString();
@@ -237,14 +266,22 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<bool>("followed");
-        QTest::newRow("http to https") << "http://a.example/x" << "https://b.example/y" << true;
-        QTest::newRow("https to https") << "https://a.example/x" << "https://b.example/y" << true;
-        QTest::newRow("http to http") << "http://a.example/x" << "http://b.example/y" << true;
-        QTest::newRow("https to http") << "https://a.example/x" << "http://a.example/y" << false;
-        QTest::newRow("to ftp") << "http://a.example/x" << "ftp://a.example/y" << false;
-        QTest::newRow("to a file") << "https://a.example/x" << "file:///etc/passwd" << false;
-        QTest::newRow("to data") << "https://a.example/x" << "data:text/plain,hi" << false;
-        QTest::newRow("to no host") << "https://a.example/x" << "https:///y" << false;
+        QTest::newRow("http to https") << "http://a.example/x"
+                                       << "https://b.example/y" << true;
+        QTest::newRow("https to https") << "https://a.example/x"
+                                        << "https://b.example/y" << true;
+        QTest::newRow("http to http") << "http://a.example/x"
+                                      << "http://b.example/y" << true;
+        QTest::newRow("https to http") << "https://a.example/x"
+                                       << "http://a.example/y" << false;
+        QTest::newRow("to ftp") << "http://a.example/x"
+                                << "ftp://a.example/y" << false;
+        QTest::newRow("to a file") << "https://a.example/x"
+                                   << "file:///etc/passwd" << false;
+        QTest::newRow("to data") << "https://a.example/x"
+                                 << "data:text/plain,hi" << false;
+        QTest::newRow("to no host") << "https://a.example/x"
+                                    << "https:///y" << false;
     }
     void redirectsStayOnTheWeb()
     {
@@ -271,9 +308,10 @@ private slots:
         using Server = LoopbackHttpServer;
         QTest::addColumn<Server::Response>("response");
         QTest::addColumn<bool>("stoppedBySize"); // else by the deadline
-        QTest::newRow("never answers") << Server::delayed(Server::ok(json("{'version': '2.0'}")), 10 * 60 * 1000) << false;
-        QTest::newRow("drips a byte every 100 ms") << Server::dripping(json("{'version': '2.0', 'url': 'https://example.org/get'}"), 100)
-                                                   << false;
+        QTest::newRow("never answers") << Server::delayed(Server::ok(json("{'version': '2.0'}")), 10 * 60 * 1000)
+                                       << false;
+        QTest::newRow("drips a byte every 100 ms")
+            << Server::dripping(json("{'version': '2.0', 'url': 'https://example.org/get'}"), 100) << false;
         Server::Response endless = Server::ok(QByteArray(64 * 1024, ' '));
         endless.repeat = 1024 * 1024; // 64 GiB
         endless.unannounced = true;
@@ -310,8 +348,8 @@ private slots:
             << goodFeed << QByteArray("application/json")
             << QString::fromUtf8(QJsonDocument::fromJson(goodFeed).toJson(QJsonDocument::Compact));
         const QByteArray malformedUtf8 = QByteArray(goodFeed).replace("Colours", "Colo\xffurs");
-        QTest::newRow("text with a malformed byte") << malformedUtf8 << QByteArray("text/plain")
-                                                    << QString::fromUtf8(malformedUtf8);
+        QTest::newRow("text with a malformed byte")
+            << malformedUtf8 << QByteArray("text/plain") << QString::fromUtf8(malformedUtf8);
     }
     void feedRepliesAreStoredAsTheyArrived()
     {
@@ -340,8 +378,8 @@ private slots:
         QTest::newRow("not JSON") << Server::ok("<html></html>", "text/html");
         QTest::newRow("an object") << Server::ok(json("{'title': 'A', 'desc': 'B', 'image': 'C'}"));
         QTest::newRow("array of numbers") << Server::ok("[1, 2]", "application/json");
-        QTest::newRow("no entry with title, desc and image")
-            << Server::ok(json("[{'desc': 'B', 'image': 'C'}, {'title': 'A', 'desc': 5, 'image': 'C'}, {'title': 'A', 'desc': 'B'}]"));
+        QTest::newRow("no entry with title, desc and image") << Server::ok(json(
+            "[{'desc': 'B', 'image': 'C'}, {'title': 'A', 'desc': 5, 'image': 'C'}, {'title': 'A', 'desc': 'B'}]"));
         QTest::newRow("malformed JSON typed") << Server::ok("[{", "application/json");
         QTest::newRow("empty") << Server::ok("", "text/plain");
         QTest::newRow("status 500") << withStatus(500, Server::ok(goodFeed));
@@ -368,26 +406,30 @@ private slots:
     void feedEntriesAreReadWithCare_data()
     {
         QTest::addColumn<QByteArray>("feed");
-        QTest::addColumn<QStringList>("titles"); // {"unusable"}: the text is no usable feed
-        QTest::addColumn<QStringList>("links");  // per app: its Android and Apple links, "-" for none
+        QTest::addColumn<QStringList>("titles");  // {"unusable"}: the text is no usable feed
+        QTest::addColumn<QStringList>("links");   // per app: its Android and Apple links, "-" for none
         QTest::addColumn<QStringList>("flutter"); // per app: the platforms marked as made with Flutter
-        QTest::newRow("bad entries left out") << json("[5, {'title': 'A', 'desc': 'a', 'image': 'i'}, {'title': 1, 'desc': 'b', 'image': 'i'},"
-            " 'x', {'title': 'C', 'desc': 'c', 'image': 'i', 'extra': {}}]")
-                                              << QStringList{"A", "C"} << QStringList{"- -", "- -"} << QStringList{"", ""};
-        QTest::newRow("store links") << json("[{'title': 'A', 'desc': 'a', 'image': 'i', 'ios_url': 'https://apps.example/a'},"
+        QTest::newRow("bad entries left out")
+            << json("[5, {'title': 'A', 'desc': 'a', 'image': 'i'}, {'title': 1, 'desc': 'b', 'image': 'i'},"
+                    " 'x', {'title': 'C', 'desc': 'c', 'image': 'i', 'extra': {}}]")
+            << QStringList{"A", "C"} << QStringList{"- -", "- -"} << QStringList{"", ""};
+        QTest::newRow("store links") << json(
+            "[{'title': 'A', 'desc': 'a', 'image': 'i', 'ios_url': 'https://apps.example/a'},"
             " {'title': 'B', 'desc': 'b', 'image': 'i', 'ios_url': null, 'android_url': 'http://play.example/b'},"
             " {'title': 'C', 'desc': 'c', 'image': 'i', 'ios_url': 7, 'android_url': 'javascript:void 0'},"
-            " {'title': 'D', 'desc': 'd', 'image': 'i', 'ios_url': 'mailto:x@example.org', 'android_url': 'file:///etc/passwd'}]")
-                                     << QStringList{"A", "B", "C", "D"}
+            " {'title': 'D', 'desc': 'd', 'image': 'i', 'ios_url': 'mailto:x@example.org', 'android_url': "
+            "'file:///etc/passwd'}]") << QStringList{"A", "B", "C", "D"}
                                      << QStringList{"- https://apps.example/a", "http://play.example/b -", "- -", "- -"}
                                      << QStringList{"", "", "", ""};
         QTest::newRow("flutter marks") << json("[{'title': 'A', 'desc': 'a', 'image': 'i', 'flutter': 'ios,android'},"
-            " {'title': 'B', 'desc': 'b', 'image': 'i', 'flutter': 'android'}, {'title': 'C', 'desc': 'c', 'image': 'i', 'flutter': 'iOS'},"
-            " {'title': 'D', 'desc': 'd', 'image': 'i', 'flutter': ['ios']}]")
+                                               " {'title': 'B', 'desc': 'b', 'image': 'i', 'flutter': 'android'}, "
+                                               "{'title': 'C', 'desc': 'c', 'image': 'i', 'flutter': 'iOS'},"
+                                               " {'title': 'D', 'desc': 'd', 'image': 'i', 'flutter': ['ios']}]")
                                        << QStringList{"A", "B", "C", "D"} << QStringList{"- -", "- -", "- -", "- -"}
                                        << QStringList{"android ios", "android", "", ""};
         QTest::newRow("empty list") << QByteArray("[]") << QStringList() << QStringList() << QStringList();
-        QTest::newRow("only bad entries") << json("[{'title': 'A'}]") << QStringList{"unusable"} << QStringList() << QStringList();
+        QTest::newRow("only bad entries")
+            << json("[{'title': 'A'}]") << QStringList{"unusable"} << QStringList() << QStringList();
         QTest::newRow("object") << QByteArray("{}") << QStringList{"unusable"} << QStringList() << QStringList();
         QTest::newRow("not JSON") << QByteArray("nothing") << QStringList{"unusable"} << QStringList() << QStringList();
     }
@@ -427,13 +469,14 @@ private slots:
         QTest::addColumn<QString>("sent");
         QTest::addColumn<QString>("shown");
         QTest::newRow("plain") << QStringLiteral("Update 2.0") << QStringLiteral("Update 2.0");
-        QTest::newRow("right-to-left override") << QStringLiteral("2.0\u202e daolnwoD") << QStringLiteral("2.0 daolnwoD");
-        QTest::newRow("isolates and embeddings") << QStringLiteral("\u2066a\u2069\u202ab\u202c\u200fc\u061c")
-                                                 << QStringLiteral("abc");
-        QTest::newRow("zero-width and byte order marks") << QStringLiteral("\ufeffa\u200bb\u2060c\u00ad")
-                                                         << QStringLiteral("abc");
-        QTest::newRow("controls and line breaks") << QStringLiteral("a\u0007b\nc\r\u2028d\u0085")
-                                                  << QStringLiteral("ab c  d");
+        QTest::newRow("right-to-left override")
+            << QStringLiteral("2.0\u202e daolnwoD") << QStringLiteral("2.0 daolnwoD");
+        QTest::newRow("isolates and embeddings")
+            << QStringLiteral("\u2066a\u2069\u202ab\u202c\u200fc\u061c") << QStringLiteral("abc");
+        QTest::newRow("zero-width and byte order marks")
+            << QStringLiteral("\ufeffa\u200bb\u2060c\u00ad") << QStringLiteral("abc");
+        QTest::newRow("controls and line breaks")
+            << QStringLiteral("a\u0007b\nc\r\u2028d\u0085") << QStringLiteral("ab c  d");
         QTest::newRow("joiners stay") << QStringLiteral("\U0001F469\u200d\U0001F4BB \u0645\u200c\u06cc")
                                       << QStringLiteral("\U0001F469\u200d\U0001F4BB \u0645\u200c\u06cc");
         QTest::newRow("right-to-left letters stay") << QStringLiteral("\u05e2\u05d1\u05e8\u05d9\u05ea 1.0")
@@ -489,28 +532,31 @@ private slots:
         QTest::addColumn<QString>("iosUrl");
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("no entry") << QString() << QStringLiteral("https://example.org/ios") << QByteArray("[]");
-        QTest::newRow("both stores") << QStringLiteral("Palette \"Pro\"") << QStringLiteral("https://example.org/ios")
-                                     << json("[{'title':'Palette \\'Pro\\'','desc':'Colours','image':'https://example.org/p.png',"
-                                             "'ios_url':'https://example.org/ios','android_url':'https://example.org/a'}]");
-        QTest::newRow("no App Store page") << QStringLiteral("Palette") << QString()
-                                           << json("[{'title':'Palette','desc':'Colours','image':'https://example.org/p.png',"
-                                                   "'ios_url':null,'android_url':'https://example.org/a'}]");
+        QTest::newRow("both stores")
+            << QStringLiteral("Palette \"Pro\"") << QStringLiteral("https://example.org/ios")
+            << json("[{'title':'Palette \\'Pro\\'','desc':'Colours','image':'https://example.org/p.png',"
+                    "'ios_url':'https://example.org/ios','android_url':'https://example.org/a'}]");
+        QTest::newRow("no App Store page")
+            << QStringLiteral("Palette") << QString()
+            << json("[{'title':'Palette','desc':'Colours','image':'https://example.org/p.png',"
+                    "'ios_url':null,'android_url':'https://example.org/a'}]");
     }
     void builtInEntryNamesNoMadeUpPage()
     {
         QFETCH(QString, title);
         QFETCH(QString, iosUrl);
         QFETCH(QByteArray, expected);
-        const QString list = Settings::builtInOtherApps({title, QStringLiteral("Colours"),
-                                                         QStringLiteral("https://example.org/p.png"), iosUrl,
-                                                         QStringLiteral("https://example.org/a")});
+        const QString list =
+            Settings::builtInOtherApps({title, QStringLiteral("Colours"), QStringLiteral("https://example.org/p.png"),
+                                        iosUrl, QStringLiteral("https://example.org/a")});
         QCOMPARE(list.toUtf8(), expected);
         QVERIFY(decodeOtherApps(list));
         // The build's own entry, named or not, follows the same rules.
         QCOMPARE(Settings::defaultOtherApps(),
-                 Settings::builtInOtherApps({QStringLiteral(LETTERWELL_OTHER_APP_TITLE), QStringLiteral(LETTERWELL_OTHER_APP_DESC),
-                                             QStringLiteral(LETTERWELL_OTHER_APP_IMAGE), QStringLiteral(LETTERWELL_OTHER_APP_IOS_URL),
-                                             QStringLiteral(LETTERWELL_OTHER_APP_ANDROID_URL)}));
+                 Settings::builtInOtherApps(
+                     {QStringLiteral(LETTERWELL_OTHER_APP_TITLE), QStringLiteral(LETTERWELL_OTHER_APP_DESC),
+                      QStringLiteral(LETTERWELL_OTHER_APP_IMAGE), QStringLiteral(LETTERWELL_OTHER_APP_IOS_URL),
+                      QStringLiteral(LETTERWELL_OTHER_APP_ANDROID_URL)}));
     }
 
     void feedReplyIsStoredAfterTheScreenHasGone()
@@ -534,8 +580,10 @@ private slots:
         QTest::addColumn<QString>("base"); // empty: no server, also when the value is refused
         const QString built = QStringLiteral(LETTERWELL_MAKER_BASE_URL);
         QTest::newRow("unset") << QString() << built;
-        QTest::newRow("mirror") << "http://127.0.0.1:8123/" << "http://127.0.0.1:8123";
-        QTest::newRow("https with a folder") << "https://mirror.example/maker" << "https://mirror.example/maker";
+        QTest::newRow("mirror") << "http://127.0.0.1:8123/"
+                                << "http://127.0.0.1:8123";
+        QTest::newRow("https with a folder") << "https://mirror.example/maker"
+                                             << "https://mirror.example/maker";
         QTest::newRow("not http") << "ftp://mirror.example" << QString();
         QTest::newRow("query") << "https://mirror.example/?k=1" << QString();
         QTest::newRow("user") << "https://me@mirror.example" << QString();
@@ -552,8 +600,9 @@ private slots:
             qputenv("LETTERWELL_MAKER_BASE_URL", environment.toUtf8());
         const bool refused = !environment.isNull() && base.isEmpty();
         if (refused)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^letterwell: ignoring LETTERWELL_MAKER_BASE_URL=\"")
-                                                                  + QRegularExpression::escape(environment) + u'"'));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("^letterwell: ignoring LETTERWELL_MAKER_BASE_URL=\"")
+                                                    + QRegularExpression::escape(environment) + u'"'));
         const MakerSite site = MakerSite::configured();
         qputenv("LETTERWELL_MAKER_BASE_URL", saved);
         QCOMPARE(site.baseUrl, base);
@@ -564,7 +613,8 @@ private slots:
     void contactMailNamesTheVersionAndThePlatform()
     {
         const MakerSite site{QString(), QStringLiteral("dev@example.org")};
-        QCOMPARE(site.contactMail(QStringLiteral("1.0.3")), QStringLiteral("mailto:dev@example.org?subject=Letterwell%201.0.3%20macos"));
+        QCOMPARE(site.contactMail(QStringLiteral("1.0.3")),
+                 QStringLiteral("mailto:dev@example.org?subject=Letterwell%201.0.3%20macos"));
         QCOMPARE(MakerSite().contactMail(QStringLiteral("1.0.3")), QString());
         QCOMPARE(MakerSite().siteUrl(), QString());
     }

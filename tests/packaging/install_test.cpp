@@ -39,10 +39,11 @@ private slots:
         QVERIFY(m_root.isValid());
         const QString first = m_root.filePath(QStringLiteral("first"));
         QByteArray output;
-        QCOMPARE(run(QStringLiteral(CMAKE_COMMAND),
-                     {QStringLiteral("--install"), QStringLiteral(LETTERWELL_BINARY_DIR), QStringLiteral("--prefix"), first},
-                     &output),
-                 0);
+        QCOMPARE(
+            run(QStringLiteral(CMAKE_COMMAND),
+                {QStringLiteral("--install"), QStringLiteral(LETTERWELL_BINARY_DIR), QStringLiteral("--prefix"), first},
+                &output),
+            0);
         // Moved after installing: nothing may point back to where it was put, nor into the build.
         m_prefix = m_root.filePath(QStringLiteral("moved"));
         QVERIFY(QDir().rename(first, m_prefix));
@@ -56,7 +57,8 @@ private slots:
         QTest::newRow("metainfo") << "share/metainfo/" + appId() + ".metainfo.xml";
         QTest::newRow("scalable icon") << "share/icons/hicolor/scalable/apps/" + appId() + ".svg";
         for (const char *size : {"16", "22", "24", "32", "48", "64", "128", "256"})
-            QTest::newRow(size) << QStringLiteral("share/icons/hicolor/%1x%1/apps/").arg(QLatin1String(size)) + appId() + ".png";
+            QTest::newRow(size) << QStringLiteral("share/icons/hicolor/%1x%1/apps/").arg(QLatin1String(size)) + appId()
+                    + ".png";
         QTest::newRow("licence") << "share/doc/letterwell/LICENSE";
         QTest::newRow("credits") << "share/doc/letterwell/CREDITS.md";
         QTest::newRow("Roboto's licence") << "share/doc/letterwell/font-licenses/fonts-roboto-unhinted.copyright";
@@ -85,12 +87,15 @@ private slots:
         QByteArray output;
         // Hints (such as a second main category, which a font browser for developers has) are fine.
         QVERIFY2(run(QStringLiteral("desktop-file-validate"), {installed("share/applications/" + appId() + ".desktop")},
-                     &output) == 0 && !output.contains("error:") && !output.contains("warning:"),
+                     &output)
+                         == 0
+                     && !output.contains("error:") && !output.contains("warning:"),
                  output.constData());
         QVERIFY2(run(QStringLiteral("appstreamcli"),
                      {QStringLiteral("validate"), QStringLiteral("--no-net"),
                       installed("share/metainfo/" + appId() + ".metainfo.xml")},
-                     &output) == 0,
+                     &output)
+                     == 0,
                  output.constData());
 
         // With the project's address set, the metainfo names the home page and the screenshots.
@@ -99,7 +104,8 @@ private slots:
                      {QStringLiteral("-DLETTERWELL_APP_ID=") + appId(), QStringLiteral("-DPROJECT_VERSION=1.0.0"),
                       QStringLiteral("-DLETTERWELL_RELEASE_DATE=2026-12-16"),
                       QStringLiteral("-DLETTERWELL_PROJECT_URL=https://example.org/letterwell/"),
-                      QStringLiteral("-DMETAINFO_TEMPLATE=") + sourcePath(QStringLiteral("packaging/letterwell.metainfo.xml.in")),
+                      QStringLiteral("-DMETAINFO_TEMPLATE=")
+                          + sourcePath(QStringLiteral("packaging/letterwell.metainfo.xml.in")),
                       QStringLiteral("-DMETAINFO_OUTPUT=") + withLinks, QStringLiteral("-P"),
                       sourcePath(QStringLiteral("packaging/write_metainfo.cmake"))}),
                  0);
@@ -108,8 +114,9 @@ private slots:
         const QByteArray xml = file.readAll();
         QVERIFY(xml.contains("<image>https://example.org/letterwell/docs/screenshots/main-light.png</image>"));
         QVERIFY(xml.contains("<url type=\"homepage\">https://example.org/letterwell</url>"));
-        QVERIFY2(run(QStringLiteral("appstreamcli"), {QStringLiteral("validate"), QStringLiteral("--no-net"), withLinks},
-                     &output) == 0,
+        QVERIFY2(run(QStringLiteral("appstreamcli"),
+                     {QStringLiteral("validate"), QStringLiteral("--no-net"), withLinks}, &output)
+                     == 0,
                  output.constData());
     }
 

@@ -89,22 +89,24 @@ private slots:
         SnippetSettings example;
         example.fontWeight2 = 700;
         example.lineSpacing = 1.0;
-        QTest::newRow("unswapped") << example << false
-                                   << "final titleStyle = GoogleFonts.merriweather(fontSize: 32.4, fontWeight: FontWeight.w700);\n"
-                                      "final textStyle = GoogleFonts.lato(fontSize: 20.0, height: 20.0/20.0);";
-        QTest::newRow("swapped") << example << true
-                                 << "final titleStyle = GoogleFonts.lato(fontSize: 32.4, fontWeight: FontWeight.w700);\n"
-                                    "final textStyle = GoogleFonts.merriweather(fontSize: 20.0, height: 20.0/20.0);";
+        QTest::newRow("unswapped")
+            << example << false
+            << "final titleStyle = GoogleFonts.merriweather(fontSize: 32.4, fontWeight: FontWeight.w700);\n"
+               "final textStyle = GoogleFonts.lato(fontSize: 20.0, height: 20.0/20.0);";
+        QTest::newRow("swapped")
+            << example << true
+            << "final titleStyle = GoogleFonts.lato(fontSize: 32.4, fontWeight: FontWeight.w700);\n"
+               "final textStyle = GoogleFonts.merriweather(fontSize: 20.0, height: 20.0/20.0);";
 
         QTest::newRow("plain styles have no weight") << SnippetSettings() << false
                                                      << "final titleStyle = GoogleFonts.merriweather(fontSize: 32.4);\n"
                                                         "final textStyle = GoogleFonts.lato(fontSize: 20.0);";
         SnippetSettings titleItalic;
         titleItalic.italic2 = true;
-        QTest::newRow("title italic only")
-            << titleItalic << false
-            << "final titleStyle = GoogleFonts.merriweather(fontSize: 32.4, fontWeight: FontWeight.w400, fontStyle: FontStyle.italic);\n"
-               "final textStyle = GoogleFonts.lato(fontSize: 20.0);";
+        QTest::newRow("title italic only") << titleItalic << false
+                                           << "final titleStyle = GoogleFonts.merriweather(fontSize: 32.4, fontWeight: "
+                                              "FontWeight.w400, fontStyle: FontStyle.italic);\n"
+                                              "final textStyle = GoogleFonts.lato(fontSize: 20.0);";
         SnippetSettings spaced;
         spaced.fontSize = 20.4;
         spaced.letterSpacing2 = 2.0;
@@ -139,7 +141,8 @@ private slots:
         QCOMPARE(flutterPackageNote(offered), QString());
         QCOMPARE(flutterPackageNote(removed),
                  QStringLiteral("Not in the Flutter google_fonts package since 7.0.0: use the family's files"));
-        QCOMPARE(flutterPackageNote(missing), QStringLiteral("Not in the Flutter google_fonts package: use the family's files"));
+        QCOMPARE(flutterPackageNote(missing),
+                 QStringLiteral("Not in the Flutter google_fonts package: use the family's files"));
 
         QCOMPARE(flutterPairingNote(&offered, &offered), QString());
         QCOMPARE(flutterPairingNote(&offered, nullptr), QString());

@@ -26,11 +26,12 @@ SnippetFamily makeFamily(const QString &method, const QString &name, const QStri
     return family;
 }
 
-const QStringList latoStyles = {"100", "100italic", "300", "300italic", "regular", "italic",
-                                "700", "700italic", "900", "900italic"};
+const QStringList latoStyles = {"100",    "100italic", "300",       "300italic", "regular",
+                                "italic", "700",       "700italic", "900",       "900italic"};
 const SnippetFamily lato = makeFamily("lato", "Lato", "Sans Serif", latoStyles);
-const SnippetFamily merriweather = makeFamily("merriweather", "Merriweather", "Serif",
-                                          {"300", "300italic", "regular", "italic", "700", "700italic", "900", "900italic"});
+const SnippetFamily merriweather =
+    makeFamily("merriweather", "Merriweather", "Serif",
+               {"300", "300italic", "regular", "italic", "700", "700italic", "900", "900italic"});
 const SnippetFamily openSans = makeFamily("openSans", "Open Sans", "Sans Serif", {"300", "regular", "italic", "700"});
 const SnippetFamily buda = makeFamily("buda", "Buda", "Display", {"300"});
 
@@ -106,21 +107,27 @@ private slots:
         QTest::addColumn<QString>("situation");
         QTest::addColumn<QString>("text");
         // Flutter's lines stay those of the single-family and pairing composers.
-        QTest::newRow("flutter card") << "flutter" << "card" << "GoogleFonts.openSans(fontSize: 20.0, fontWeight: null);";
+        QTest::newRow("flutter card") << "flutter"
+                                      << "card"
+                                      << "GoogleFonts.openSans(fontSize: 20.0, fontWeight: null);";
         QTest::newRow("flutter swapped pairing")
-            << "flutter" << "swapped pairing"
+            << "flutter"
+            << "swapped pairing"
             << "final titleStyle = GoogleFonts.lato(fontSize: 32.4, fontWeight: FontWeight.w700);\n"
                "final textStyle = GoogleFonts.merriweather(fontSize: 20.0, height: 20.0/20.0);";
-        QTest::newRow("css card") << "css" << "card"
-            << "@import url('https://fonts.googleapis.com/css2?family=Open+Sans&display=swap');\n"
-               "\n"
-               ".text {\n"
-               "  font-family: 'Open Sans', sans-serif;\n"
-               "  font-size: 20px;\n"
-               "  font-weight: 400;\n"
-               "  font-style: normal;\n"
-               "}";
-        QTest::newRow("css style row") << "css" << "style row"
+        QTest::newRow("css card") << "css"
+                                  << "card"
+                                  << "@import url('https://fonts.googleapis.com/css2?family=Open+Sans&display=swap');\n"
+                                     "\n"
+                                     ".text {\n"
+                                     "  font-family: 'Open Sans', sans-serif;\n"
+                                     "  font-size: 20px;\n"
+                                     "  font-weight: 400;\n"
+                                     "  font-style: normal;\n"
+                                     "}";
+        QTest::newRow("css style row")
+            << "css"
+            << "style row"
             << "@import url('https://fonts.googleapis.com/css2?family=Lato:ital,wght@1,700&display=swap');\n"
                "\n"
                ".text {\n"
@@ -131,8 +138,11 @@ private slots:
                "  letter-spacing: 1.5px;\n"
                "  line-height: 0.8;\n"
                "}";
-        QTest::newRow("css swapped pairing") << "css" << "swapped pairing"
-            << "@import url('https://fonts.googleapis.com/css2?family=Lato:wght@700&family=Merriweather&display=swap');\n"
+        QTest::newRow("css swapped pairing")
+            << "css"
+            << "swapped pairing"
+            << "@import "
+               "url('https://fonts.googleapis.com/css2?family=Lato:wght@700&family=Merriweather&display=swap');\n"
                "\n"
                ".title {\n"
                "  font-family: 'Lato', sans-serif;\n"
@@ -148,8 +158,12 @@ private slots:
                "  font-style: normal;\n"
                "  line-height: 1;\n"
                "}";
-        QTest::newRow("css nearest style") << "css" << "nearest style"
-            << "@import url('https://fonts.googleapis.com/css2?family=Merriweather:ital,wght@1,700&family=Lato&display=swap');\n"
+        QTest::newRow("css nearest style")
+            << "css"
+            << "nearest style"
+            << "@import "
+               "url('https://fonts.googleapis.com/"
+               "css2?family=Merriweather:ital,wght@1,700&family=Lato&display=swap');\n"
                "\n"
                "/* Merriweather has no 600 italic: the nearest style, 700 italic, is used. */\n"
                ".title {\n"
@@ -167,7 +181,9 @@ private slots:
                "  font-style: normal;\n"
                "  letter-spacing: -0.1px;\n"
                "}";
-        QTest::newRow("css card without a regular style") << "css" << "card without a regular style"
+        QTest::newRow("css card without a regular style")
+            << "css"
+            << "card without a regular style"
             << "@import url('https://fonts.googleapis.com/css2?family=Buda:wght@300&display=swap');\n"
                "\n"
                "/* Buda has no 400: the nearest style, 300, is used. */\n"
@@ -177,7 +193,9 @@ private slots:
                "  font-weight: 300;\n"
                "  font-style: normal;\n"
                "}";
-        QTest::newRow("css one family in both roles") << "css" << "one family in both roles"
+        QTest::newRow("css one family in both roles")
+            << "css"
+            << "one family in both roles"
             << "@import url('https://fonts.googleapis.com/css2?family=Lato:ital,wght@0,400;1,700&display=swap');\n"
                "\n"
                ".title {\n"
@@ -193,26 +211,30 @@ private slots:
                "  font-weight: 400;\n"
                "  font-style: normal;\n"
                "}";
-        QTest::newRow("qml card") << "qml" << "card"
-            << "FontLoader { id: openSansRegular; source: \"fonts/OpenSans-Regular.ttf\" }\n"
-               "\n"
-               "Text {\n"
-               "    font.family: openSansRegular.name\n"
-               "    font.pixelSize: 20\n"
-               "}";
-        QTest::newRow("qml style row") << "qml" << "style row"
-            << "FontLoader { id: latoBoldItalic; source: \"fonts/Lato-BoldItalic.ttf\" }\n"
-               "\n"
-               "Text {\n"
-               "    font.family: latoBoldItalic.name\n"
-               "    font.pixelSize: 24\n"
-               "    font.weight: Font.Bold\n"
-               "    font.italic: true\n"
-               "    font.letterSpacing: 1.5\n"
-               "    lineHeightMode: Text.FixedHeight\n"
-               "    lineHeight: 19.2\n"
-               "}";
-        QTest::newRow("qml swapped pairing") << "qml" << "swapped pairing"
+        QTest::newRow("qml card") << "qml"
+                                  << "card"
+                                  << "FontLoader { id: openSansRegular; source: \"fonts/OpenSans-Regular.ttf\" }\n"
+                                     "\n"
+                                     "Text {\n"
+                                     "    font.family: openSansRegular.name\n"
+                                     "    font.pixelSize: 20\n"
+                                     "}";
+        QTest::newRow("qml style row") << "qml"
+                                       << "style row"
+                                       << "FontLoader { id: latoBoldItalic; source: \"fonts/Lato-BoldItalic.ttf\" }\n"
+                                          "\n"
+                                          "Text {\n"
+                                          "    font.family: latoBoldItalic.name\n"
+                                          "    font.pixelSize: 24\n"
+                                          "    font.weight: Font.Bold\n"
+                                          "    font.italic: true\n"
+                                          "    font.letterSpacing: 1.5\n"
+                                          "    lineHeightMode: Text.FixedHeight\n"
+                                          "    lineHeight: 19.2\n"
+                                          "}";
+        QTest::newRow("qml swapped pairing")
+            << "qml"
+            << "swapped pairing"
             << "FontLoader { id: latoBold; source: \"fonts/Lato-Bold.ttf\" }\n"
                "FontLoader { id: merriweatherRegular; source: \"fonts/Merriweather-Regular.ttf\" }\n"
                "\n"
@@ -230,7 +252,9 @@ private slots:
                "    lineHeightMode: Text.FixedHeight\n"
                "    lineHeight: 20\n"
                "}";
-        QTest::newRow("qml one family in both roles") << "qml" << "one family in both roles"
+        QTest::newRow("qml one family in both roles")
+            << "qml"
+            << "one family in both roles"
             << "FontLoader { id: latoBoldItalic; source: \"fonts/Lato-BoldItalic.ttf\" }\n"
                "FontLoader { id: latoRegular; source: \"fonts/Lato-Regular.ttf\" }\n"
                "\n"
@@ -247,7 +271,9 @@ private slots:
                "    font.family: latoRegular.name\n"
                "    font.pixelSize: 20\n"
                "}";
-        QTest::newRow("compose card") << "compose" << "card"
+        QTest::newRow("compose card")
+            << "compose"
+            << "card"
             << "val provider = GoogleFont.Provider(\n"
                "    providerAuthority = \"com.google.android.gms.fonts\",\n"
                "    providerPackage = \"com.google.android.gms\",\n"
@@ -258,7 +284,9 @@ private slots:
                "    fontFamily = FontFamily(Font(googleFont = GoogleFont(\"Open Sans\"), fontProvider = provider)),\n"
                "    fontSize = 20.sp\n"
                ")";
-        QTest::newRow("compose style row") << "compose" << "style row"
+        QTest::newRow("compose style row")
+            << "compose"
+            << "style row"
             << "val provider = GoogleFont.Provider(\n"
                "    providerAuthority = \"com.google.android.gms.fonts\",\n"
                "    providerPackage = \"com.google.android.gms\",\n"
@@ -266,14 +294,17 @@ private slots:
                ")\n"
                "\n"
                "val textStyle = TextStyle(\n"
-               "    fontFamily = FontFamily(Font(googleFont = GoogleFont(\"Lato\"), fontProvider = provider, weight = FontWeight.W700, style = FontStyle.Italic)),\n"
+               "    fontFamily = FontFamily(Font(googleFont = GoogleFont(\"Lato\"), fontProvider = provider, weight = "
+               "FontWeight.W700, style = FontStyle.Italic)),\n"
                "    fontWeight = FontWeight.W700,\n"
                "    fontStyle = FontStyle.Italic,\n"
                "    fontSize = 24.sp,\n"
                "    letterSpacing = 1.5.sp,\n"
                "    lineHeight = 19.2.sp\n"
                ")";
-        QTest::newRow("compose swapped pairing") << "compose" << "swapped pairing"
+        QTest::newRow("compose swapped pairing")
+            << "compose"
+            << "swapped pairing"
             << "val provider = GoogleFont.Provider(\n"
                "    providerAuthority = \"com.google.android.gms.fonts\",\n"
                "    providerPackage = \"com.google.android.gms\",\n"
@@ -281,17 +312,21 @@ private slots:
                ")\n"
                "\n"
                "val titleStyle = TextStyle(\n"
-               "    fontFamily = FontFamily(Font(googleFont = GoogleFont(\"Lato\"), fontProvider = provider, weight = FontWeight.W700)),\n"
+               "    fontFamily = FontFamily(Font(googleFont = GoogleFont(\"Lato\"), fontProvider = provider, weight = "
+               "FontWeight.W700)),\n"
                "    fontWeight = FontWeight.W700,\n"
                "    fontSize = 32.4.sp\n"
                ")\n"
                "\n"
                "val textStyle = TextStyle(\n"
-               "    fontFamily = FontFamily(Font(googleFont = GoogleFont(\"Merriweather\"), fontProvider = provider)),\n"
+               "    fontFamily = FontFamily(Font(googleFont = GoogleFont(\"Merriweather\"), fontProvider = "
+               "provider)),\n"
                "    fontSize = 20.sp,\n"
                "    lineHeight = 20.sp\n"
                ")";
-        QTest::newRow("compose nearest style") << "compose" << "nearest style"
+        QTest::newRow("compose nearest style")
+            << "compose"
+            << "nearest style"
             << "val provider = GoogleFont.Provider(\n"
                "    providerAuthority = \"com.google.android.gms.fonts\",\n"
                "    providerPackage = \"com.google.android.gms\",\n"
@@ -300,7 +335,8 @@ private slots:
                "\n"
                "// Merriweather has no 600 italic: the nearest style, 700 italic, is used.\n"
                "val titleStyle = TextStyle(\n"
-               "    fontFamily = FontFamily(Font(googleFont = GoogleFont(\"Merriweather\"), fontProvider = provider, weight = FontWeight.W700, style = FontStyle.Italic)),\n"
+               "    fontFamily = FontFamily(Font(googleFont = GoogleFont(\"Merriweather\"), fontProvider = provider, "
+               "weight = FontWeight.W700, style = FontStyle.Italic)),\n"
                "    fontWeight = FontWeight.W700,\n"
                "    fontStyle = FontStyle.Italic,\n"
                "    fontSize = 32.4.sp,\n"
@@ -325,8 +361,7 @@ private slots:
     void theChoiceIsStoredAndOlderFilesReadAsFlutter()
     {
         QCOMPARE(snippets().codeFor(), QStringLiteral("flutter"));
-        QCOMPARE(snippets().toolkitLabels(),
-                 QStringList({"Flutter", "CSS", "Qt Quick (QML)", "Jetpack Compose"}));
+        QCOMPARE(snippets().toolkitLabels(), QStringList({"Flutter", "CSS", "Qt Quick (QML)", "Jetpack Compose"}));
 
         QSignalSpy changed(&snippets(), &Snippets::codeForChanged);
         snippets().setCodeFor(QStringLiteral("compose"));
@@ -351,24 +386,25 @@ private slots:
         QCOMPARE(flutterCard, QStringLiteral("GoogleFonts.lato(fontSize: 24.0, fontWeight: null);"));
 
         snippets().setCodeFor(QStringLiteral("css"));
-        const QString cssStyle = copied([&] {
-            snippets().copyToClipboard(QStringLiteral("lato"), 0.0, 0.5, QStringLiteral("700italic"));
-        });
-        QCOMPARE(cssStyle, QStringLiteral("@import url('https://fonts.googleapis.com/css2?family=Lato:ital,wght@1,700&display=swap');\n"
-                                          "\n"
-                                          ".text {\n"
-                                          "  font-family: 'Lato', sans-serif;\n"
-                                          "  font-size: 24px;\n"
-                                          "  font-weight: 700;\n"
-                                          "  font-style: italic;\n"
-                                          "}"));
+        const QString cssStyle =
+            copied([&] { snippets().copyToClipboard(QStringLiteral("lato"), 0.0, 0.5, QStringLiteral("700italic")); });
+        QCOMPARE(cssStyle,
+                 QStringLiteral(
+                     "@import url('https://fonts.googleapis.com/css2?family=Lato:ital,wght@1,700&display=swap');\n"
+                     "\n"
+                     ".text {\n"
+                     "  font-family: 'Lato', sans-serif;\n"
+                     "  font-size: 24px;\n"
+                     "  font-weight: 700;\n"
+                     "  font-style: italic;\n"
+                     "}"));
 
         snippets().setCodeFor(QStringLiteral("qml"));
-        const QString qmlPairing = copied([&] {
-            snippets().copyPairingToClipboard(QStringLiteral("lato"), QStringLiteral("merriweather"), false);
-        });
-        QVERIFY2(qmlPairing.startsWith(QStringLiteral("FontLoader { id: merriweatherRegular; source: \"fonts/Merriweather-Regular.ttf\" }\n"
-                                                      "FontLoader { id: latoRegular; source: \"fonts/Lato-Regular.ttf\" }\n")),
+        const QString qmlPairing = copied(
+            [&] { snippets().copyPairingToClipboard(QStringLiteral("lato"), QStringLiteral("merriweather"), false); });
+        QVERIFY2(qmlPairing.startsWith(QStringLiteral(
+                     "FontLoader { id: merriweatherRegular; source: \"fonts/Merriweather-Regular.ttf\" }\n"
+                     "FontLoader { id: latoRegular; source: \"fonts/Lato-Regular.ttf\" }\n")),
                  qPrintable(qmlPairing));
 
         // A method the catalogue does not hold copies nothing rather than a guess.

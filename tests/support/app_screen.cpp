@@ -3,9 +3,9 @@
 
 #include "app_screen.h"
 
+#include "catalogue/font_info.h"
 #include "letterwell_application.h"
 #include "letterwell_host.h"
-#include "catalogue/font_info.h"
 #include "main_window.h"
 #include "ui/shell/font_info_view.h"
 #include "ui/shell/qml_warnings.h"
@@ -119,13 +119,15 @@ bool AppScreen::waitUntilStill(QQuickItem *item)
     const QRectF window(QPointF(0, 0), m_window->size());
     QPointF last = item->mapToScene({0, 0});
     int equalReadings = 0;
-    return QTest::qWaitFor([&] {
-        const QPointF now = item->mapToScene({0, 0});
-        const bool inside = window.contains(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
-        equalReadings = inside && now == last ? equalReadings + 1 : 0;
-        last = now;
-        return equalReadings >= 4;
-    }, 5000);
+    return QTest::qWaitFor(
+        [&] {
+            const QPointF now = item->mapToScene({0, 0});
+            const bool inside = window.contains(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+            equalReadings = inside && now == last ? equalReadings + 1 : 0;
+            last = now;
+            return equalReadings >= 4;
+        },
+        5000);
 }
 
 void AppScreen::click(QQuickItem *item, Qt::MouseButton button, QPointF at)
@@ -135,7 +137,10 @@ void AppScreen::click(QQuickItem *item, Qt::MouseButton button, QPointF at)
     QTest::mouseClick(m_window.get(), button, {}, scenePoint(item, at));
 }
 
-void AppScreen::press(QQuickItem *item) { QTest::mousePress(m_window.get(), Qt::LeftButton, {}, scenePoint(item, {-1, -1})); }
+void AppScreen::press(QQuickItem *item)
+{
+    QTest::mousePress(m_window.get(), Qt::LeftButton, {}, scenePoint(item, {-1, -1}));
+}
 
 void AppScreen::release(QQuickItem *item)
 {

@@ -32,8 +32,7 @@ public:
                   std::this_thread::sleep_for(std::chrono::milliseconds(50));
               }
           })
-    {
-    }
+    {}
     ~FifoReleaser()
     {
         m_stop = true;

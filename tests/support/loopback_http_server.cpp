@@ -14,10 +14,14 @@ namespace {
 const char *reason(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
     }
 }
 
@@ -88,20 +92,11 @@ LoopbackHttpServer::LoopbackHttpServer(QObject *parent) : QObject(parent)
     connect(&m_server, &QTcpServer::newConnection, this, &LoopbackHttpServer::accept);
 }
 
-bool LoopbackHttpServer::listen()
-{
-    return m_server.listen(QHostAddress::LocalHost, 0);
-}
+bool LoopbackHttpServer::listen() { return m_server.listen(QHostAddress::LocalHost, 0); }
 
-QString LoopbackHttpServer::baseUrl() const
-{
-    return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort());
-}
+QString LoopbackHttpServer::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
 
-void LoopbackHttpServer::serve(const QString &path, const Response &response)
-{
-    m_responses.insert(path, response);
-}
+void LoopbackHttpServer::serve(const QString &path, const Response &response) { m_responses.insert(path, response); }
 
 void LoopbackHttpServer::resetCounts()
 {
@@ -147,8 +142,9 @@ void LoopbackHttpServer::answer(QTcpSocket *socket, const Response &response)
         const QByteArray sent = response.truncated ? response.body.left(response.body.size() / 2) : response.body;
         QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status)
             + "\r\nContent-Type: " + response.contentType
-            + (response.unannounced ? QByteArray()
-                                    : "\r\nContent-Length: " + QByteArray::number(response.body.size() * response.repeat))
+            + (response.unannounced
+                   ? QByteArray()
+                   : "\r\nContent-Length: " + QByteArray::number(response.body.size() * response.repeat))
             + "\r\nConnection: close\r\n" + response.headers + "\r\n";
         socket->write(head);
         if (response.dripMs > 0)

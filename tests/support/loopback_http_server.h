@@ -23,11 +23,11 @@ public:
         QByteArray body;
         QByteArray contentType = "application/octet-stream";
         int delayMs = 0;
-        bool truncated = false; // announces the whole body, sends half of it and hangs up
-        bool notHttp = false;   // answers with bytes that are not HTTP at all
-        QByteArray headers;     // further header lines, each ending in \r\n
-        int dripMs = 0;         // sends the body a byte at a time, one every dripMs
-        qint64 repeat = 1;      // sends the body this many times over (a large reply, never held whole)
+        bool truncated = false;   // announces the whole body, sends half of it and hangs up
+        bool notHttp = false;     // answers with bytes that are not HTTP at all
+        QByteArray headers;       // further header lines, each ending in \r\n
+        int dripMs = 0;           // sends the body a byte at a time, one every dripMs
+        qint64 repeat = 1;        // sends the body this many times over (a large reply, never held whole)
         bool unannounced = false; // no Content-Length: the body ends when the connection closes
     };
 

@@ -27,7 +27,8 @@ private:
 QString sourcePath(const QString &relative);
 
 // Runs a test object's functions, as QTEST_MAIN does, in an isolated environment.
-template<typename TestClass> int runTests(int argc, char **argv)
+template<typename TestClass>
+int runTests(int argc, char **argv)
 {
     TestEnvironment environment;
     QGuiApplication application(argc, argv);
@@ -36,5 +37,5 @@ template<typename TestClass> int runTests(int argc, char **argv)
 }
 
 // QTEST_MAIN with an isolated environment.
-#define LETTERWELL_TEST_MAIN(TestClass)                                                            \
+#define LETTERWELL_TEST_MAIN(TestClass)                                                                                \
     int main(int argc, char **argv) { return runTests<TestClass>(argc, argv); }

@@ -9,8 +9,7 @@
 #include <algorithm>
 #include <tuple>
 
-QStringList rankDesigners(const QList<SourceFamily> &families, const QStringList &required,
-                          qsizetype count)
+QStringList rankDesigners(const QList<SourceFamily> &families, const QStringList &required, qsizetype count)
 {
     QHash<QString, qsizetype> familyCounts;
     for (const QString &name : required)

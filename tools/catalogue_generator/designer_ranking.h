@@ -10,5 +10,4 @@
 // The `count` designer names with the most families (each family counted once per designer),
 // most families first and ties by name. The names in `required` are always among them, with the
 // number of families they have (none, for a name no family carries), in place of the lowest ranks.
-QStringList rankDesigners(const QList<SourceFamily> &families, const QStringList &required,
-                          qsizetype count);
+QStringList rankDesigners(const QList<SourceFamily> &families, const QStringList &required, qsizetype count);

@@ -51,9 +51,9 @@ std::optional<FlutterPackage> readFlutterPackage(const QDir &folder)
 {
     const QStringList lists = folder.entryList({listPrefix + u"[0-9]*"_qs + listSuffix}, QDir::Files);
     if (lists.size() != 1) {
-        QTextStream(stderr) << folder.path() << ": expected one Flutter package list "
-                            << listPrefix << "<version>" << listSuffix << ", found "
-                            << (lists.isEmpty() ? u"none"_qs : lists.join(u", "_qs)) << '\n';
+        QTextStream(stderr) << folder.path() << ": expected one Flutter package list " << listPrefix << "<version>"
+                            << listSuffix << ", found " << (lists.isEmpty() ? u"none"_qs : lists.join(u", "_qs))
+                            << '\n';
         return std::nullopt;
     }
     const auto methods = readTwoColumns(folder.filePath(lists.first()));
@@ -70,8 +70,7 @@ QStringList methodMismatches(const std::vector<FontInfo> &records, const Flutter
     for (const FontInfo &info : records) {
         const auto method = package.methods.constFind(info.name);
         if (method != package.methods.cend() && *method != info.method)
-            mismatches.append(info.name + u": "_qs + info.method + u" here, "_qs + *method
-                              + u" in the package"_qs);
+            mismatches.append(info.name + u": "_qs + info.method + u" here, "_qs + *method + u" in the package"_qs);
     }
     return mismatches;
 }
@@ -86,14 +85,12 @@ void markFlutterPackageFamilies(std::vector<FontInfo> &records, const FlutterPac
         info.flutterPackageRemovedIn = package.removedIn.value(info.name);
         lacking.insert(info.name);
         if (info.flutterPackageRemovedIn.isEmpty())
-            QTextStream(stderr) << "not in google_fonts " << package.version
-                                << ", no release named in " << removalsFile << ": " << info.name
-                                << '\n';
+            QTextStream(stderr) << "not in google_fonts " << package.version << ", no release named in " << removalsFile
+                                << ": " << info.name << '\n';
     }
     for (auto it = package.removedIn.cbegin(); it != package.removedIn.cend(); ++it) {
         if (!lacking.contains(it.key()))
-            QTextStream(stderr) << removalsFile << " names a family that google_fonts "
-                                << package.version << " offers or the catalogue lacks: "
-                                << it.key() << '\n';
+            QTextStream(stderr) << removalsFile << " names a family that google_fonts " << package.version
+                                << " offers or the catalogue lacks: " << it.key() << '\n';
     }
 }

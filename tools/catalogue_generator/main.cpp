@@ -59,8 +59,7 @@ FontInfo catalogueRecord(const SourceFamily &family, const QStringList &pairings
 bool writeFile(const QString &path, const QByteArray &content)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()
-        || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
         QTextStream(stderr) << "cannot write " << path << ": " << file.errorString() << '\n';
         return false;
     }
@@ -103,15 +102,14 @@ int main(int argc, char **argv)
     const QStringList mismatches = methodMismatches(records, *flutterPackage);
     if (!mismatches.isEmpty()) {
         QTextStream error(stderr);
-        error << "method names differ from the Flutter google_fonts package "
-              << flutterPackage->version << ":\n";
+        error << "method names differ from the Flutter google_fonts package " << flutterPackage->version << ":\n";
         for (const QString &mismatch : mismatches)
             error << "  " << mismatch << '\n';
         return 1;
     }
     markFlutterPackageFamilies(records, *flutterPackage);
-    const auto lacking = std::count_if(records.cbegin(), records.cend(),
-                                       [](const FontInfo &info) { return !info.inFlutterPackage; });
+    const auto lacking =
+        std::count_if(records.cbegin(), records.cend(), [](const FontInfo &info) { return !info.inFlutterPackage; });
 
     const std::optional<QByteArray> manifest = fontManifest(families, fileServer);
     QStringList subsets;
@@ -121,8 +119,8 @@ int main(int argc, char **argv)
     const std::optional<QByteArray> scriptRanges = scriptRangesText(*subsetRanges, subsets);
     // The information sheet links these designer entries; they belong in the list whatever
     // their number of families.
-    const QStringList requiredDesigners{QStringLiteral("Google"),
-                                        QStringLiteral("Multiple Designers"), QStringLiteral("NaN")};
+    const QStringList requiredDesigners{QStringLiteral("Google"), QStringLiteral("Multiple Designers"),
+                                        QStringLiteral("NaN")};
     const QStringList designers = rankDesigners(families, requiredDesigners, designerListSize);
 
     const bool written = manifest && scriptRanges
@@ -130,8 +128,7 @@ int main(int argc, char **argv)
         && writeFile(tree.filePath(u"assets/fontfiles.txt"_qs), *manifest)
         && writeFile(tree.filePath(u"assets/scriptranges.txt"_qs), *scriptRanges)
         && writeFile(tree.filePath(u"app/catalogue/generated.cpp"_qs), designerListSource(designers));
-    QTextStream(stdout) << records.size() << " families (" << lacking
-                        << " not in google_fonts " << flutterPackage->version << "), "
-                        << designers.size() << " designers\n";
+    QTextStream(stdout) << records.size() << " families (" << lacking << " not in google_fonts "
+                        << flutterPackage->version << "), " << designers.size() << " designers\n";
     return written ? 0 : 1;
 }

@@ -21,8 +21,7 @@ QByteArray catalogueJson(const std::vector<FontInfo> &records);
 // "Family Name<TAB>styleKey=path<TAB>styleKey=path...", where path is the file's address with the
 // file server's base address removed. Returns nothing (after saying why on the standard error)
 // when an address is not on `serverBase` or a text would break the line format.
-std::optional<QByteArray> fontManifest(const QList<SourceFamily> &families,
-                                       const QString &serverBase);
+std::optional<QByteArray> fontManifest(const QList<SourceFamily> &families, const QString &serverBase);
 
 // assets/scriptranges.txt: "subset<TAB>U+0000-00FF,..." for each of `subsets`, sorted by name.
 // Returns nothing (after saying why on the standard error) when the table lacks one of them or

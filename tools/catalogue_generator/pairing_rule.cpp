@@ -27,8 +27,7 @@ QStringList complementaryCategories(const QString &category)
     return {QStringLiteral("Sans Serif"), QStringLiteral("Serif")};
 }
 
-QHash<QString, QStringList> curatedPartners(const QList<SourceFamily> &families,
-                                            const QList<CuratedPair> &curatedPairs)
+QHash<QString, QStringList> curatedPartners(const QList<SourceFamily> &families, const QList<CuratedPair> &curatedPairs)
 {
     QSet<QString> known;
     for (const SourceFamily &family : families)
@@ -52,8 +51,8 @@ QHash<QString, QStringList> curatedPartners(const QList<SourceFamily> &families,
 // Subsets of symbols rather than of a writing system: sharing them says little about a match.
 bool isSymbolSet(const QString &subset)
 {
-    static const QStringList symbolSets{QStringLiteral("math"), QStringLiteral("symbols"),
-                                        QStringLiteral("symbols2"), QStringLiteral("music")};
+    static const QStringList symbolSets{QStringLiteral("math"), QStringLiteral("symbols"), QStringLiteral("symbols2"),
+                                        QStringLiteral("music")};
     return symbolSets.contains(subset);
 }
 
@@ -74,8 +73,7 @@ qsizetype scriptMatch(const SourceFamily &family, const SourceFamily &candidate)
 }
 
 // Candidates of one category for `family`, best first.
-QStringList rankedCandidates(const SourceFamily &family, const QString &category,
-                             const QList<SourceFamily> &families)
+QStringList rankedCandidates(const SourceFamily &family, const QString &category, const QList<SourceFamily> &families)
 {
     struct Candidate {
         qsizetype shared;
@@ -89,8 +87,7 @@ QStringList rankedCandidates(const SourceFamily &family, const QString &category
         const qsizetype shared = scriptMatch(family, other);
         if (shared > 0)
             candidates.push_back(
-                {shared, other.popularityRank.value_or(std::numeric_limits<qint64>::max()),
-                 &other.name});
+                {shared, other.popularityRank.value_or(std::numeric_limits<qint64>::max()), &other.name});
     }
     std::sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {
         return std::tuple(-a.shared, a.rank, *a.name) < std::tuple(-b.shared, b.rank, *b.name);
@@ -101,8 +98,7 @@ QStringList rankedCandidates(const SourceFamily &family, const QString &category
     return names;
 }
 
-QStringList pairingsFor(const SourceFamily &family, QStringList partners,
-                        const QList<SourceFamily> &families)
+QStringList pairingsFor(const SourceFamily &family, QStringList partners, const QList<SourceFamily> &families)
 {
     QList<QStringList> queues;
     for (const QString &category : complementaryCategories(family.category))
@@ -126,8 +122,7 @@ QStringList pairingsFor(const SourceFamily &family, QStringList partners,
 
 } // namespace
 
-QList<QStringList> pairingsForFamilies(const QList<SourceFamily> &families,
-                                       const QList<CuratedPair> &curatedPairs)
+QList<QStringList> pairingsForFamilies(const QList<SourceFamily> &families, const QList<CuratedPair> &curatedPairs)
 {
     const QHash<QString, QStringList> curated = curatedPartners(families, curatedPairs);
     QList<QStringList> pairings;

@@ -15,5 +15,4 @@
 //    Candidates sharing more of the family's scripts (symbol sets such as "math" not counted)
 //    come first, then the more popular, then by name, so the result is the same on every run.
 // A family never partners itself and no partner appears twice.
-QList<QStringList> pairingsForFamilies(const QList<SourceFamily> &families,
-                                       const QList<CuratedPair> &curatedPairs);
+QList<QStringList> pairingsForFamilies(const QList<SourceFamily> &families, const QList<CuratedPair> &curatedPairs);

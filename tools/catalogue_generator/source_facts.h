@@ -19,7 +19,7 @@ struct SourceFamily {
     QStringList variants;
     QStringList designers;
     std::optional<qint64> popularityRank;
-    QString lastModified; // "YYYY-MM-DD"; null when not given
+    QString lastModified;                 // "YYYY-MM-DD"; null when not given
     QList<QPair<QString, QString>> files; // style key -> file address, in variants order
 };
 

@@ -8,16 +8,13 @@
 
 BrowsingChoices::BrowsingChoices(Settings &settings, QObject *parent) : QObject(parent), m_settings(settings) {}
 
-QString BrowsingChoices::sortOrder() const
-{
-    return familyOrderChoice(familyOrderNamed(m_settings.sortOrder())).name;
-}
+QString BrowsingChoices::sortOrder() const { return familyOrderChoice(familyOrderNamed(m_settings.sortOrder())).name; }
 
 void BrowsingChoices::setSortOrder(const QString &name)
 {
     const auto &choices = familyOrderChoices();
-    const bool known = std::any_of(choices.begin(), choices.end(),
-                                   [&](const FamilyOrderChoice &c) { return c.name == name; });
+    const bool known =
+        std::any_of(choices.begin(), choices.end(), [&](const FamilyOrderChoice &c) { return c.name == name; });
     if (!known || name == sortOrder())
         return;
     m_settings.setSortOrder(name);

@@ -11,10 +11,7 @@
 
 namespace {
 
-bool listHolds(const std::optional<QStringList> &list, const QString &entry)
-{
-    return list && list->contains(entry);
-}
+bool listHolds(const std::optional<QStringList> &list, const QString &entry) { return list && list->contains(entry); }
 
 } // namespace
 
@@ -174,7 +171,8 @@ bool FamilyFilterModel::passesFilters(const FontInfo &info) const
     return true;
 }
 
-template<typename Filter> void FamilyFilterModel::setFilter(Filter &filter, const Filter &value)
+template<typename Filter>
+void FamilyFilterModel::setFilter(Filter &filter, const Filter &value)
 {
     if (filter == value)
         return;

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "family_order.h"
-#include "fonts/character_maps.h"
 #include "font_list_model.h"
+#include "fonts/character_maps.h"
 
 #include <QHash>
 #include <QPointer>
@@ -25,9 +25,9 @@ struct FontInfo;
 // A family passes the category filter when its category equals it exactly, the script filter when
 // its coverage holds the filter in lower case, and the designer filter when one of its designers
 // equals it exactly. With namesOnly set, a family passes only when its name is one of `names`
-// (the installed families' screen, which lists none while none is installed). The search keeps the families whose name, in lower case, contains the search
-// text trimmed and in lower case; a blank text searches nothing. The families are listed in the
-// chosen order (sortOrder, see family_order.h), the catalogue's by default.
+// (the installed families' screen, which lists none while none is installed). The search keeps the families whose name,
+// in lower case, contains the search text trimmed and in lower case; a blank text searches nothing. The families are
+// listed in the chosen order (sortOrder, see family_order.h), the catalogue's by default.
 //
 // With onlyDrawable set, a family passes only when it can draw every character of textToDraw
 // (see family_coverage.h): first by the scripts the catalogue gives it, then, as soon as a file of
@@ -105,7 +105,8 @@ private:
     void judgeDrawable(const std::vector<const FontInfo *> &rows);
     void rejudgeFamily(const QString &family);
     void updateEmptiedByDrawable();
-    template<typename Filter> void setFilter(Filter &filter, const Filter &value);
+    template<typename Filter>
+    void setFilter(Filter &filter, const Filter &value);
 
     FontListModel m_catalogue;
     QString m_category;
@@ -114,16 +115,16 @@ private:
     bool m_namesOnly = false;
     QStringList m_names;
     QString m_filterText;
-    QString m_needle;                 // the search text as compared: trimmed, lower case
+    QString m_needle;                  // the search text as compared: trimmed, lower case
     std::vector<bool> m_passesFilters; // per catalogue row
     std::vector<QString> m_lowerNames; // per catalogue row
     FamilyOrder m_order = FamilyOrder::Name;
-    std::vector<int> m_ranks;          // per catalogue row: its place in m_order
+    std::vector<int> m_ranks; // per catalogue row: its place in m_order
     bool m_onlyDrawable = false;
     QString m_textToDraw;
     QList<char32_t> m_charactersToDraw;
     QPointer<CharacterMaps> m_characterMaps;
-    std::vector<bool> m_drawable;      // per catalogue row, while onlyDrawable
+    std::vector<bool> m_drawable; // per catalogue row, while onlyDrawable
     QHash<QString, size_t> m_rowByName;
     bool m_emptiedByDrawable = false;
 };

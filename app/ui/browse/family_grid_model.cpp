@@ -115,10 +115,7 @@ void FamilyGridModel::regroupFrom(int firstFamily)
         emit dataChanged(index(firstRow), index(newRows - 1));
 }
 
-int FamilyGridModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : rowsFor(m_familyCount);
-}
+int FamilyGridModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : rowsFor(m_familyCount); }
 
 QVariant FamilyGridModel::data(const QModelIndex &index, int role) const
 {

@@ -12,10 +12,7 @@ namespace {
 
 // Sort keys of one family: smaller comes first; a family without a value gets the key that sorts
 // after every value.
-qint64 popularityKey(const FontInfo &info)
-{
-    return info.popularity.value_or(std::numeric_limits<qint64>::max());
-}
+qint64 popularityKey(const FontInfo &info) { return info.popularity.value_or(std::numeric_limits<qint64>::max()); }
 
 // Dates in the form YYYY-MM-DD sort as texts; a later date comes first, an unknown one last.
 const QString &updatedKey(const FontInfo &info) { return info.lastModified; }
@@ -38,16 +35,15 @@ const QList<FamilyOrderChoice> &familyOrderChoices()
 FamilyOrder familyOrderNamed(const QString &name)
 {
     const auto &choices = familyOrderChoices();
-    const auto found = std::find_if(choices.begin(), choices.end(),
-                                    [&](const FamilyOrderChoice &c) { return c.name == name; });
+    const auto found =
+        std::find_if(choices.begin(), choices.end(), [&](const FamilyOrderChoice &c) { return c.name == name; });
     return found == choices.end() ? FamilyOrder::Name : found->order;
 }
 
 const FamilyOrderChoice &familyOrderChoice(FamilyOrder order)
 {
     const auto &choices = familyOrderChoices();
-    return *std::find_if(choices.begin(), choices.end(),
-                         [&](const FamilyOrderChoice &c) { return c.order == order; });
+    return *std::find_if(choices.begin(), choices.end(), [&](const FamilyOrderChoice &c) { return c.order == order; });
 }
 
 std::vector<int> familyRanks(FamilyOrder order, const std::vector<const FontInfo *> &rows)

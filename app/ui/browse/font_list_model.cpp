@@ -3,8 +3,8 @@
 
 #include "font_list_model.h"
 
-#include "ui/shell/font_info_view.h"
 #include "catalogue/font_info.h"
+#include "ui/shell/font_info_view.h"
 
 void FontListModel::setRows(std::vector<const FontInfo *> rows)
 {
@@ -33,7 +33,4 @@ QVariant FontListModel::data(const QModelIndex &index, int role) const
     }
 }
 
-QHash<int, QByteArray> FontListModel::roleNames() const
-{
-    return {{FontInfoRole, "fontInfo"}};
-}
+QHash<int, QByteArray> FontListModel::roleNames() const { return {{FontInfoRole, "fontInfo"}}; }

@@ -38,8 +38,7 @@ void MainPageState::checkUpgradeVersion()
 {
     if (!m_updateCheck)
         return;
-    m_updateCheck->start(
-        this, [this](const UpdateOffer &offer) { setUpdate(offer.version, offer.downloadUrl); });
+    m_updateCheck->start(this, [this](const UpdateOffer &offer) { setUpdate(offer.version, offer.downloadUrl); });
 }
 
 void MainPageState::setUpdate(const QString &version, const QString &downloadUrl)

@@ -15,9 +15,10 @@ double sliderFontSize(double sliderValue, bool integerSizes)
 }
 
 SizeSlider::SizeSlider(FontProperties &properties, const Settings &settings, QObject *parent)
-    : QObject(parent), m_properties(properties), m_settings(settings)
-{
-}
+    : QObject(parent),
+      m_properties(properties),
+      m_settings(settings)
+{}
 
 double SizeSlider::sizeFor(double value) const { return sliderFontSize(value, integerSizes()); }
 

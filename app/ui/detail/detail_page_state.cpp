@@ -147,10 +147,13 @@ void DetailPageState::waitForFirstFrame()
         connect(window, &QQuickWindow::frameSwapped, this, &DetailPageState::resetAfterFirstFrame, once);
         return;
     }
-    connect(m_page, &QQuickItem::windowChanged, this, [this] {
-        m_waitingForFrame = false;
-        waitForFirstFrame();
-    }, once);
+    connect(
+        m_page, &QQuickItem::windowChanged, this,
+        [this] {
+            m_waitingForFrame = false;
+            waitForFirstFrame();
+        },
+        once);
 }
 
 void DetailPageState::resetAfterFirstFrame()

@@ -58,8 +58,7 @@ class DetailPageState : public QObject, public QQmlParserStatus {
 public:
     explicit DetailPageState(QObject *parent = nullptr);
     // On given parts, for use without QML: the rows are made whenever the record is set.
-    DetailPageState(FontProperties &properties, BaseFont &baseFont, WebFontLoader &webFonts,
-                    QObject *parent = nullptr);
+    DetailPageState(FontProperties &properties, BaseFont &baseFont, WebFontLoader &webFonts, QObject *parent = nullptr);
 
     FontProperties *fontProperties() const { return m_properties; }
     void setFontProperties(FontProperties *properties);

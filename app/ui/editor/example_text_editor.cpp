@@ -7,16 +7,16 @@
 #include "state/settings.h"
 
 ExampleTextEditor::ExampleTextEditor(Settings &settings, FontProperties &properties, QObject *parent)
-    : QObject(parent), m_settings(settings), m_properties(properties)
-{
-}
+    : QObject(parent),
+      m_settings(settings),
+      m_properties(properties)
+{}
 
 QString ExampleTextEditor::defaultExampleText() const { return Settings::defaultExampleText; }
 QString ExampleTextEditor::defaultPairingTitleText() const { return Settings::defaultPairingExampleTitleText; }
 QString ExampleTextEditor::defaultPairingSubText() const { return Settings::defaultPairingExampleSubText; }
 
-void ExampleTextEditor::save(const QString &exampleText, const QString &pairingTitleText,
-                             const QString &pairingSubText)
+void ExampleTextEditor::save(const QString &exampleText, const QString &pairingTitleText, const QString &pairingSubText)
 {
     const QString example = withinExampleTextLength(exampleText);
     const QString title = withinExampleTextLength(pairingTitleText);

@@ -36,8 +36,7 @@ public:
 
     // Writes the texts to the preferences (example, pairing title, pairing body), then sets them
     // on the shared display properties in the same order.
-    Q_INVOKABLE void save(const QString &exampleText, const QString &pairingTitleText,
-                          const QString &pairingSubText);
+    Q_INVOKABLE void save(const QString &exampleText, const QString &pairingTitleText, const QString &pairingSubText);
 
 private:
     Settings &m_settings;

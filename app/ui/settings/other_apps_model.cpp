@@ -20,21 +20,32 @@ QVariant OtherAppsModel::data(const QModelIndex &index, int role) const
         return {};
     const OtherApp &app = m_apps.at(index.row());
     switch (role) {
-    case TitleRole: return app.title;
-    case DescRole: return app.desc;
-    case ImageRole: return webAddress(app.image) ? app.image : QString(); // only web images are loaded
-    case IosUrlRole: return app.iosUrl;
-    case AndroidUrlRole: return app.androidUrl;
-    case IosFlutterRole: return app.iosFlutter;
-    case AndroidFlutterRole: return app.androidFlutter;
-    default: return {};
+    case TitleRole:
+        return app.title;
+    case DescRole:
+        return app.desc;
+    case ImageRole:
+        return webAddress(app.image) ? app.image : QString(); // only web images are loaded
+    case IosUrlRole:
+        return app.iosUrl;
+    case AndroidUrlRole:
+        return app.androidUrl;
+    case IosFlutterRole:
+        return app.iosFlutter;
+    case AndroidFlutterRole:
+        return app.androidFlutter;
+    default:
+        return {};
     }
 }
 
 QHash<int, QByteArray> OtherAppsModel::roleNames() const
 {
-    return {{TitleRole, "title"},           {DescRole, "desc"},
-            {ImageRole, "image"},           {IosUrlRole, "iosUrl"},
-            {AndroidUrlRole, "androidUrl"}, {IosFlutterRole, "iosFlutter"},
+    return {{TitleRole, "title"},
+            {DescRole, "desc"},
+            {ImageRole, "image"},
+            {IosUrlRole, "iosUrl"},
+            {AndroidUrlRole, "androidUrl"},
+            {IosFlutterRole, "iosFlutter"},
             {AndroidFlutterRole, "androidFlutter"}};
 }

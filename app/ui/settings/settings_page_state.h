@@ -16,9 +16,9 @@
 // server's), the program's version and build number (empty until the version query answers),
 // the maker's addresses and the integer-size preference.
 //
-// The screen hands it its sources (SettingsSources). When the screen starts: the stored list is shown (loadApps), the version is asked for on the
-// next turn of the event loop (readSystemVersion), and once it is there the feed is requested
-// (loadAppsFromServer). A reply that comes after the screen has closed is still stored.
+// The screen hands it its sources (SettingsSources). When the screen starts: the stored list is shown (loadApps), the
+// version is asked for on the next turn of the event loop (readSystemVersion), and once it is there the feed is
+// requested (loadAppsFromServer). A reply that comes after the screen has closed is still stored.
 class SettingsPageState : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)

@@ -6,7 +6,9 @@
 SettingsSources::SettingsSources(Settings &settings, OtherAppsFeed &otherApps,
                                  const ApplicationVersionQuery &versionQuery, const MakerSite &makerSite,
                                  QObject *parent)
-    : QObject(parent), m_settings(settings), m_otherApps(otherApps), m_versionQuery(versionQuery),
+    : QObject(parent),
+      m_settings(settings),
+      m_otherApps(otherApps),
+      m_versionQuery(versionQuery),
       m_makerSite(makerSite)
-{
-}
+{}

@@ -60,8 +60,8 @@ public:
     // A style row of the detail screen: "ABeeZee, 700 italic".
     Q_INVOKABLE QString styleRow(const QString &family, const QString &styleKey) const;
     // A pairing row, its label said in words: "Title Lato 32.4, body Roboto 20.0".
-    Q_INVOKABLE QString pairingRow(const QString &titleFamily, const QString &titleSize,
-                                   const QString &bodyFamily, const QString &bodySize) const;
+    Q_INVOKABLE QString pairingRow(const QString &titleFamily, const QString &titleSize, const QString &bodyFamily,
+                                   const QString &bodySize) const;
     // The detail screen's list.
     Q_INVOKABLE QString stylesAndPairings(const QString &family) const;
 

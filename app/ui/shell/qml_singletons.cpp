@@ -11,7 +11,7 @@
 
 namespace {
 
-template <typename T>
+template<typename T>
 T *handOut(T &part)
 {
     QJSEngine::setObjectOwnership(&part, QJSEngine::CppOwnership);
@@ -88,15 +88,9 @@ SizeSlider *SizeSliderSingleton::create(QQmlEngine *engine, QJSEngine *)
     return new SizeSlider(application.fontProperties(), application.settings());
 }
 
-StyleKeys *StyleKeysSingleton::create(QQmlEngine *, QJSEngine *)
-{
-    return new StyleKeys;
-}
+StyleKeys *StyleKeysSingleton::create(QQmlEngine *, QJSEngine *) { return new StyleKeys; }
 
-Vocabularies *VocabulariesSingleton::create(QQmlEngine *, QJSEngine *)
-{
-    return new Vocabularies;
-}
+Vocabularies *VocabulariesSingleton::create(QQmlEngine *, QJSEngine *) { return new Vocabularies; }
 
 ExampleTextEditor *ExampleTextEditorSingleton::create(QQmlEngine *engine, QJSEngine *)
 {
@@ -105,15 +99,12 @@ ExampleTextEditor *ExampleTextEditorSingleton::create(QQmlEngine *engine, QJSEng
     return new ExampleTextEditor(application.settings(), application.fontProperties());
 }
 
-AccessibleNames *AccessibleNamesSingleton::create(QQmlEngine *, QJSEngine *)
-{
-    return new AccessibleNames;
-}
+AccessibleNames *AccessibleNamesSingleton::create(QQmlEngine *, QJSEngine *) { return new AccessibleNames; }
 
 SettingsSources *SettingsSourcesSingleton::create(QQmlEngine *engine, QJSEngine *)
 {
     // Stateless: one per engine, owned by it.
     LetterwellApplication &application = LetterwellApplication::of(engine);
-    return new SettingsSources(application.settings(), application.otherApps(),
-                               application.services().versionQuery(), application.makerSite());
+    return new SettingsSources(application.settings(), application.otherApps(), application.services().versionQuery(),
+                               application.makerSite());
 }

@@ -4,22 +4,22 @@
 #include "app_screen.h"
 #include "catalogue/font_info.h"
 #include "letterwell_application.h"
+#include "loopback_http_server.h"
 #include "main_window.h"
 #include "platform/preferences_store.h"
 #include "state/base_font.h"
 #include "state/favorites.h"
 #include "state/font_properties.h"
 #include "state/settings.h"
-#include "loopback_http_server.h"
 #include "state/theme_switcher.h"
 #include "test_environment.h"
 
 #include <QClipboard>
+#include <QFontInfo>
 #include <QQmlContext>
 #include <QQuickWindow>
-#include <QSignalSpy>
-#include <QFontInfo>
 #include <QScreen>
+#include <QSignalSpy>
 
 // The home screen as a user meets it: searching, the card's buttons and menu, the size slider
 // and the compare button. Every test function starts the program afresh on its own preferences.
@@ -93,10 +93,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("mustShow");
         QTest::addColumn<bool>("filtered");
-        QTest::newRow("spaces only") << "   " << "Zilla Slab" << false;
-        QTest::newRow("capitals and spaces") << "  ROBO " << "Roboto" << true;
-        QTest::newRow("a category is no name") << "Handwriting" << "" << true;
-        QTest::newRow("a designer is no name") << "Christian Robertson" << "" << true;
+        QTest::newRow("spaces only") << "   "
+                                     << "Zilla Slab" << false;
+        QTest::newRow("capitals and spaces") << "  ROBO "
+                                             << "Roboto" << true;
+        QTest::newRow("a category is no name") << "Handwriting"
+                                               << "" << true;
+        QTest::newRow("a designer is no name") << "Christian Robertson"
+                                               << "" << true;
         QTest::newRow("text of another script") << QStringLiteral("日本") << "" << true;
     }
 
@@ -177,7 +181,9 @@ private slots:
         // The list has the keyboard from the start, and again once the search has closed.
         QQuickItem *list = m_app->find(QStringLiteral("fontList"));
         QTRY_VERIFY(list->hasActiveFocus());
-        const auto contentY = [list] { return list->property("contentY").toDouble() - list->property("originY").toDouble(); };
+        const auto contentY = [list] {
+            return list->property("contentY").toDouble() - list->property("originY").toDouble();
+        };
         QTest::keyClick(&m_app->window(), Qt::Key_PageDown);
         QTRY_COMPARE(contentY(), list->height());
         QTest::keyClick(&m_app->window(), Qt::Key_End);
@@ -219,7 +225,9 @@ private slots:
         QTRY_VERIFY(message && message->isVisible());
         QQuickItem *slider = m_app->find(QStringLiteral("sizeSlider"));
         const QPointF sliderCentre = slider->mapToScene({slider->width() / 2, slider->height() / 2});
-        QVERIFY(message->parentItem()->parentItem()->mapRectToScene(message->parentItem()->parentItem()->boundingRect())
+        QVERIFY(message->parentItem()
+                    ->parentItem()
+                    ->mapRectToScene(message->parentItem()->parentItem()->boundingRect())
                     .contains(sliderCentre));
         const QPoint from = slider->mapToScene({slider->width() * 0.5, slider->height() / 2}).toPoint();
         const QPoint to = slider->mapToScene({slider->width() * 0.9, slider->height() / 2}).toPoint();
@@ -270,7 +278,8 @@ private slots:
                 const QImage plain = settled();
                 focused->forceActiveFocus(Qt::TabFocusReason);
                 // The pixels of the control (and just around it) that the focus changed.
-                const QRect box = focused->mapRectToScene(focused->boundingRect()).toAlignedRect().adjusted(-4, -4, 4, 4)
+                const QRect box =
+                    focused->mapRectToScene(focused->boundingRect()).toAlignedRect().adjusted(-4, -4, 4, 4)
                     & QRect(QPoint(0, 0), plain.size());
                 QRect changed;
                 for (int y = box.top(); y <= box.bottom(); ++y) {
@@ -281,8 +290,9 @@ private slots:
                             changed |= QRect(x, y, 1, 1);
                     }
                 }
-                const QString name = focused->objectName().isEmpty() ? QString::fromLatin1(focused->metaObject()->className())
-                                                                     : focused->objectName();
+                const QString name = focused->objectName().isEmpty()
+                    ? QString::fromLatin1(focused->metaObject()->className())
+                    : focused->objectName();
                 if (changed.width() * changed.height() < 40) {
                     unmarked.append(name);
                     continue;
@@ -355,7 +365,8 @@ private slots:
         QCOMPARE(track->property("color").value<QColor>(), QColor::fromRgba(0x642196F3));
         QCOMPARE(track->childItems().first()->property("color").value<QColor>(), QColor(0xFF2196F3));
         QCOMPARE(value->property("color").value<QColor>(), QColor(Qt::white));
-        QCOMPARE(m_app->find(QStringLiteral("bottomPropertiesBar"))->property("color").value<QColor>(), QColor(0xFF424242));
+        QCOMPARE(m_app->find(QStringLiteral("bottomPropertiesBar"))->property("color").value<QColor>(),
+                 QColor(0xFF424242));
     }
 
     void heartTogglesTheFavouriteByMethod()

@@ -52,7 +52,8 @@ private slots:
         QVERIFY(stateIcon()->property("explanation").toString().contains(QStringLiteral("on its way")));
         QTRY_COMPARE_WITH_TIMEOUT(state(), QString(), 8000);
         QVERIFY(!stateIcon()->isVisible());
-        QObject *face = m_app->find(QStringLiteral("fontCell_aBeeZee"))->findChild<QObject *>(QStringLiteral("previewFace"));
+        QObject *face =
+            m_app->find(QStringLiteral("fontCell_aBeeZee"))->findChild<QObject *>(QStringLiteral("previewFace"));
         QVERIFY(face->property("ready").toBool());
     }
 
@@ -72,8 +73,11 @@ private slots:
         LoopbackHttpServer mirror;
         QVERIFY(mirror.listen());
         mirror.serve(m_address, LoopbackHttpServer::ok(abeezeeRegular()));
-        qputenv("LETTERWELL_FONT_SERVER", mirror.baseUrl().replace(QStringLiteral("//"), QStringLiteral("//me@")).toUtf8());
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^letterwell: ignoring LETTERWELL_FONT_SERVER=.*no server")));
+        qputenv("LETTERWELL_FONT_SERVER",
+                mirror.baseUrl().replace(QStringLiteral("//"), QStringLiteral("//me@")).toUtf8());
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(QStringLiteral("^letterwell: ignoring LETTERWELL_FONT_SERVER=.*no server")));
         m_app = std::make_unique<AppScreen>();
         QVERIFY(m_app->start());
         QTRY_COMPARE(state(), QStringLiteral("unavailable"));

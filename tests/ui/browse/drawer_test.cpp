@@ -7,8 +7,8 @@
 #include "letterwell_application.h"
 #include "main_window.h"
 #include "state/theme_switcher.h"
-#include "ui/browse/browsing_choices.h"
 #include "test_environment.h"
+#include "ui/browse/browsing_choices.h"
 
 // The home screen's drawer: its chips and the screens they open, its entries and the dark-mode
 // row. Every test function starts the program afresh.
@@ -68,11 +68,13 @@ private slots:
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("chips");
         QTest::addColumn<QStringList>("labels");
-        QTest::newRow("categories") << "categoryChips" << "drawerCategoryChip" << categoryList();
+        QTest::newRow("categories") << "categoryChips"
+                                    << "drawerCategoryChip" << categoryList();
         QStringList scripts;
         for (const QString &key : coverageList())
             scripts.append(key.left(1).toUpper() + key.mid(1));
-        QTest::newRow("scripts") << "scriptChips" << "drawerScriptChip" << scripts;
+        QTest::newRow("scripts") << "scriptChips"
+                                 << "drawerScriptChip" << scripts;
     }
 
     void chipsFollowTheVocabulariesWithGapsOnlyBetweenThem()
@@ -112,11 +114,13 @@ private slots:
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QStringList>("families");
-        QTest::newRow("Serif") << "drawerCategoryChip" << "Serif"
+        QTest::newRow("Serif") << "drawerCategoryChip"
+                               << "Serif"
                                << familiesWhere([](const FontInfo &info) { return info.category == u"Serif"; });
-        QTest::newRow("latin-ext") << "drawerScriptChip" << "Latin-ext" << familiesWhere([](const FontInfo &info) {
-            return info.coverage->contains(QStringLiteral("latin-ext"));
-        });
+        QTest::newRow("latin-ext") << "drawerScriptChip"
+                                   << "Latin-ext" << familiesWhere([](const FontInfo &info) {
+                                          return info.coverage->contains(QStringLiteral("latin-ext"));
+                                      });
     }
 
     void chipsOpenTheirFamiliesOverTheOpenDrawer()
@@ -144,8 +148,10 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("screen");
-        QTest::newRow("favourites") << "favoritesEntry" << "favoritesPage";
-        QTest::newRow("settings") << "settingsEntry" << "settingsPage";
+        QTest::newRow("favourites") << "favoritesEntry"
+                                    << "favoritesPage";
+        QTest::newRow("settings") << "settingsEntry"
+                                  << "settingsPage";
     }
 
     void entriesCloseTheDrawerBeforeTheirScreen()
@@ -215,9 +221,8 @@ private slots:
         m_app->click(m_app->find(QStringLiteral("searchButton")));
         QTRY_VERIFY(m_app->find(QStringLiteral("searchField"))->hasActiveFocus());
         m_app->typeText(QStringLiteral("sans"));
-        const QStringList byName = familiesWhere([](const FontInfo &info) {
-            return info.name.contains(QStringLiteral("sans"), Qt::CaseInsensitive);
-        });
+        const QStringList byName = familiesWhere(
+            [](const FontInfo &info) { return info.name.contains(QStringLiteral("sans"), Qt::CaseInsensitive); });
         QTRY_COMPARE(shownNames(), byName);
         QQuickItem *list = m_app->find(QStringLiteral("fontList"));
         list->setProperty("contentY", 3000);
@@ -258,7 +263,8 @@ private slots:
         QQuickItem *entry = m_app->find(QStringLiteral("sortOrderEntry"), drawer());
         entry->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(&m_app->window(), Qt::Key_Space);
-        QTRY_VERIFY(m_app->find(QStringLiteral("sortOrder_name")) && m_app->find(QStringLiteral("sortOrder_name"))->hasActiveFocus());
+        QTRY_VERIFY(m_app->find(QStringLiteral("sortOrder_name"))
+                    && m_app->find(QStringLiteral("sortOrder_name"))->hasActiveFocus());
         QTest::keyClick(&m_app->window(), Qt::Key_Down);
         QTest::keyClick(&m_app->window(), Qt::Key_Down);
         QTest::keyClick(&m_app->window(), Qt::Key_Space);

@@ -79,22 +79,59 @@ private slots:
         QTest::addColumn<QString>("search");
         QTest::addColumn<QStringList>("shown");
         const QStringList all{u"Roboto"_qs, u"Roboto Slab"_qs, u"Lato"_qs, u"Merriweather"_qs, u"Noto Serif JP"_qs};
-        QTest::newRow("no filter") << "" << "" << "" << "" << all;
-        QTest::newRow("category, exactly") << "Serif" << "" << "" << ""
-                                           << QStringList{u"Roboto Slab"_qs, u"Merriweather"_qs, u"Noto Serif JP"_qs};
-        QTest::newRow("category case matters") << "serif" << "" << "" << "" << QStringList();
-        QTest::newRow("script") << "" << "cyrillic" << "" << "" << QStringList{u"Roboto"_qs, u"Merriweather"_qs};
-        QTest::newRow("script in capitals") << "" << "Latin-Ext" << "" << ""
-                                            << QStringList{u"Roboto"_qs, u"Roboto Slab"_qs};
-        QTest::newRow("designer, a whole name") << "" << "" << "Eben Sorkin" << "" << QStringList{u"Merriweather"_qs};
-        QTest::newRow("designer, part of a name") << "" << "" << "Sorkin" << "" << QStringList();
-        QTest::newRow("two filters") << "Serif" << "latin" << "" << ""
-                                     << QStringList{u"Roboto Slab"_qs, u"Merriweather"_qs};
-        QTest::newRow("search, any case, trimmed") << "" << "" << "" << "  ROBO " << QStringList{u"Roboto"_qs, u"Roboto Slab"_qs};
-        QTest::newRow("search blank") << "" << "" << "" << "   " << all;
-        QTest::newRow("search within the filter") << "Serif" << "" << "" << "robo" << QStringList{u"Roboto Slab"_qs};
-        QTest::newRow("search names only") << "" << "" << "" << "Serif" << QStringList{u"Noto Serif JP"_qs};
-        QTest::newRow("search matches nothing") << "" << "" << "" << "xyz" << QStringList();
+        QTest::newRow("no filter") << ""
+                                   << ""
+                                   << ""
+                                   << "" << all;
+        QTest::newRow("category, exactly")
+            << "Serif"
+            << ""
+            << ""
+            << "" << QStringList{u"Roboto Slab"_qs, u"Merriweather"_qs, u"Noto Serif JP"_qs};
+        QTest::newRow("category case matters") << "serif"
+                                               << ""
+                                               << ""
+                                               << "" << QStringList();
+        QTest::newRow("script") << ""
+                                << "cyrillic"
+                                << ""
+                                << "" << QStringList{u"Roboto"_qs, u"Merriweather"_qs};
+        QTest::newRow("script in capitals") << ""
+                                            << "Latin-Ext"
+                                            << ""
+                                            << "" << QStringList{u"Roboto"_qs, u"Roboto Slab"_qs};
+        QTest::newRow("designer, a whole name") << ""
+                                                << ""
+                                                << "Eben Sorkin"
+                                                << "" << QStringList{u"Merriweather"_qs};
+        QTest::newRow("designer, part of a name") << ""
+                                                  << ""
+                                                  << "Sorkin"
+                                                  << "" << QStringList();
+        QTest::newRow("two filters") << "Serif"
+                                     << "latin"
+                                     << ""
+                                     << "" << QStringList{u"Roboto Slab"_qs, u"Merriweather"_qs};
+        QTest::newRow("search, any case, trimmed") << ""
+                                                   << ""
+                                                   << ""
+                                                   << "  ROBO " << QStringList{u"Roboto"_qs, u"Roboto Slab"_qs};
+        QTest::newRow("search blank") << ""
+                                      << ""
+                                      << ""
+                                      << "   " << all;
+        QTest::newRow("search within the filter") << "Serif"
+                                                  << ""
+                                                  << ""
+                                                  << "robo" << QStringList{u"Roboto Slab"_qs};
+        QTest::newRow("search names only") << ""
+                                           << ""
+                                           << ""
+                                           << "Serif" << QStringList{u"Noto Serif JP"_qs};
+        QTest::newRow("search matches nothing") << ""
+                                                << ""
+                                                << ""
+                                                << "xyz" << QStringList();
     }
 
     void filtersAndSearch()
@@ -125,16 +162,27 @@ private slots:
         QTest::addColumn<QString>("search");
         QTest::addColumn<QStringList>("shown");
         const auto list = [](const char *names) { return QString::fromLatin1(names).split(u','); };
-        QTest::newRow("name") << "name" << "" << "" << list("Abel,Lato,Lora,Roboto,Rokkitt,Zilla Slab");
-        QTest::newRow("unknown order: name") << "newest" << "" << "" << list("Abel,Lato,Lora,Roboto,Rokkitt,Zilla Slab");
-        QTest::newRow("popularity, unranked last")
-            << "popularity" << "" << "" << list("Roboto,Lato,Abel,Rokkitt,Lora,Zilla Slab");
-        QTest::newRow("recently updated, undated last")
-            << "updated" << "" << "" << list("Lora,Lato,Rokkitt,Abel,Zilla Slab,Roboto");
-        QTest::newRow("number of styles") << "styles" << "" << "" << list("Roboto,Rokkitt,Lato,Zilla Slab,Lora,Abel");
-        QTest::newRow("popularity within a category")
-            << "popularity" << "Serif" << "" << list("Rokkitt,Lora,Zilla Slab");
-        QTest::newRow("styles within a search") << "styles" << "" << "l" << list("Lato,Zilla Slab,Lora,Abel");
+        QTest::newRow("name") << "name"
+                              << ""
+                              << "" << list("Abel,Lato,Lora,Roboto,Rokkitt,Zilla Slab");
+        QTest::newRow("unknown order: name") << "newest"
+                                             << ""
+                                             << "" << list("Abel,Lato,Lora,Roboto,Rokkitt,Zilla Slab");
+        QTest::newRow("popularity, unranked last") << "popularity"
+                                                   << ""
+                                                   << "" << list("Roboto,Lato,Abel,Rokkitt,Lora,Zilla Slab");
+        QTest::newRow("recently updated, undated last") << "updated"
+                                                        << ""
+                                                        << "" << list("Lora,Lato,Rokkitt,Abel,Zilla Slab,Roboto");
+        QTest::newRow("number of styles") << "styles"
+                                          << ""
+                                          << "" << list("Roboto,Rokkitt,Lato,Zilla Slab,Lora,Abel");
+        QTest::newRow("popularity within a category") << "popularity"
+                                                      << "Serif"
+                                                      << "" << list("Rokkitt,Lora,Zilla Slab");
+        QTest::newRow("styles within a search") << "styles"
+                                                << ""
+                                                << "l" << list("Lato,Zilla Slab,Lora,Abel");
     }
 
     void ordersWithSearchAndFilters()

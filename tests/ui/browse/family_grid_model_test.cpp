@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/browse/family_grid_model.h"
 #include "test_environment.h"
+#include "ui/browse/family_grid_model.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -58,7 +58,8 @@ private slots:
         setFamilies({});
         m_grid.setColumns(1);
         m_grid.setFamilies(&m_families);
-        m_tester = std::make_unique<QAbstractItemModelTester>(&m_grid, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        m_tester =
+            std::make_unique<QAbstractItemModelTester>(&m_grid, QAbstractItemModelTester::FailureReportingMode::QtTest);
     }
 
     void cleanup()

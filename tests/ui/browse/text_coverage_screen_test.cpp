@@ -81,7 +81,8 @@ private slots:
     void cardMarksTheCharactersItsFileLacks()
     {
         // Nothing to say in the default text, nor before the family's own file is drawn with.
-        QObject *face = m_app->find(QStringLiteral("fontCell_aBeeZee"))->findChild<QObject *>(QStringLiteral("previewFace"));
+        QObject *face =
+            m_app->find(QStringLiteral("fontCell_aBeeZee"))->findChild<QObject *>(QStringLiteral("previewFace"));
         QTRY_VERIFY(face->property("ready").toBool());
         QVERIFY(!abeezeeMarker()->isVisible());
 

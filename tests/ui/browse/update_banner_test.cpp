@@ -8,8 +8,8 @@
 #include "build_config.h"
 #include "letterwell_application.h"
 #include "loopback_http_server.h"
-#include "maker/update_check.h"
 #include "main_window.h"
+#include "maker/update_check.h"
 #include "recording_link_opener.h"
 #include "test_environment.h"
 
@@ -81,11 +81,11 @@ private slots:
         const QString newer = nextVersion();
         const QString text = QStringLiteral("Update %1 available. Download").arg(newer);
         const QString withoutLink = QStringLiteral("Update %1 available.").arg(newer);
-        QTest::newRow("newer, JSON typed") << LoopbackHttpServer::ok(reply(newer, QStringLiteral("https://example.org/get")),
-                                                                     "application/json")
-                                           << text << "https://example.org/get";
-        QTest::newRow("newer, as text") << LoopbackHttpServer::ok(reply(newer, QStringLiteral("https://example.org/get")),
-                                                                  "text/plain")
+        QTest::newRow("newer, JSON typed")
+            << LoopbackHttpServer::ok(reply(newer, QStringLiteral("https://example.org/get")), "application/json")
+            << text << "https://example.org/get";
+        QTest::newRow("newer, as text") << LoopbackHttpServer::ok(
+            reply(newer, QStringLiteral("https://example.org/get")), "text/plain")
                                         << text << "https://example.org/get";
         // No link, or one the program would not open: the banner offers none.
         QTest::newRow("newer without url") << LoopbackHttpServer::ok(reply(newer)) << withoutLink << QString();
@@ -93,14 +93,16 @@ private slots:
                                         << withoutLink << QString();
         QTest::newRow("file url") << LoopbackHttpServer::ok(reply(newer, QStringLiteral("file:///etc/passwd")))
                                   << withoutLink << QString();
-        QTest::newRow("url with a password") << LoopbackHttpServer::ok(reply(newer, QStringLiteral("https://u:p@example.org/get")))
-                                             << withoutLink << QString();
+        QTest::newRow("url with a password")
+            << LoopbackHttpServer::ok(reply(newer, QStringLiteral("https://u:p@example.org/get"))) << withoutLink
+            << QString();
         // An override character would draw the rest of the sentence backwards.
         QTest::newRow("bidirectional controls in the version")
             << LoopbackHttpServer::ok(reply(QStringLiteral("\u202e") + newer + QStringLiteral("\u2066\u200b\ufeff"),
                                             QStringLiteral("https://example.org/get")))
             << text << "https://example.org/get";
-        QTest::newRow("equal") << LoopbackHttpServer::ok(reply(QStringLiteral(LETTERWELL_VERSION), QStringLiteral("https://example.org/get")))
+        QTest::newRow("equal") << LoopbackHttpServer::ok(
+            reply(QStringLiteral(LETTERWELL_VERSION), QStringLiteral("https://example.org/get")))
                                << QString() << QString();
         QTest::newRow("older") << LoopbackHttpServer::ok(reply(QStringLiteral("0.9"))) << QString() << QString();
         QTest::newRow("failing") << LoopbackHttpServer::status(500) << QString() << QString();
@@ -130,14 +132,16 @@ private slots:
 
     void onlyTheHomeScreenAsksOncePerRun()
     {
-        m_server->serve(updatePath, LoopbackHttpServer::ok(reply(nextVersion(), QStringLiteral("https://example.org/get"))));
+        m_server->serve(updatePath,
+                        LoopbackHttpServer::ok(reply(nextVersion(), QStringLiteral("https://example.org/get"))));
         startAndCheck();
         QVERIFY(banner()->isVisible());
 
         // A filtered screen neither asks nor shows the banner.
         QQmlComponent push(m_app->window().engine());
-        push.setData("import QtQml\nimport Letterwell\nQtObject { Component.onCompleted: Navigation.showCategory(\"Serif\") }",
-                     QUrl());
+        push.setData(
+            "import QtQml\nimport Letterwell\nQtObject { Component.onCompleted: Navigation.showCategory(\"Serif\") }",
+            QUrl());
         delete push.create();
         QVERIFY(m_app->waitForPageCount(2));
         QTRY_VERIFY(m_app->listCount() > 0);

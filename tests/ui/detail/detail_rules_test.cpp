@@ -173,8 +173,8 @@ private slots:
         QTest::newRow("one decimal") << 20.0 << 1.618 << false << 20 * 1.618 << 20.0
                                      << "Merriweather (32.4) - Lato (20.0)";
         QTest::newRow("whole sizes") << 20.0 << 1.618 << true << 32.0 << 20.0 << "Merriweather (32) - Lato (20)";
-        QTest::newRow("whole sizes from fractions") << 20.4 << 1.618 << true << 33.0 << 20.0
-                                                    << "Merriweather (33) - Lato (20)";
+        QTest::newRow("whole sizes from fractions")
+            << 20.4 << 1.618 << true << 33.0 << 20.0 << "Merriweather (33) - Lato (20)";
         QTest::newRow("fractions kept") << 20.4 << 1.618 << false << 20.4 * 1.618 << 20.4
                                         << "Merriweather (33.0) - Lato (20.4)";
         QTest::newRow("body half rounds up") << 20.5 << 1.0 << true << 21.0 << 21.0 << "Merriweather (21) - Lato (21)";
@@ -222,23 +222,22 @@ private slots:
         const QString robotoLine = QStringLiteral("font = Roboto regular, ready from shipped");
         QTest::newRow("no list: nothing, not even the base family")
             << "Lato" << std::optional<QStringList>() << "Roboto" << QStringList() << QStringList();
-        QTest::newRow("empty list: the base family") << "Lato" << list({}) << "Roboto" << QStringList{"Roboto"}
-                                                     << QStringList{robotoLine};
+        QTest::newRow("empty list: the base family")
+            << "Lato" << list({}) << "Roboto" << QStringList{"Roboto"} << QStringList{robotoLine};
         QTest::newRow("base family appended last")
             << "Lato" << list({"Merriweather", "Bebas Neue"}) << "Roboto"
             << QStringList{"Merriweather", "Bebas Neue", "Roboto"} << QStringList{robotoLine};
         QTest::newRow("base family listed: once, in its place")
             << "Lato" << list({"Roboto", "Merriweather"}) << "Roboto" << QStringList{"Roboto", "Merriweather"}
             << QStringList();
-        QTest::newRow("the base family's own screen") << "Roboto" << list({"Lato"}) << "Roboto"
-                                                      << QStringList{"Lato"} << QStringList();
+        QTest::newRow("the base family's own screen")
+            << "Roboto" << list({"Lato"}) << "Roboto" << QStringList{"Lato"} << QStringList();
         QTest::newRow("unknown partners left out")
             << "Lato" << list({"Nowhere Sans", "Merriweather", "Gone Serif"}) << "Roboto"
             << QStringList{"Merriweather", "Roboto"}
             << QStringList{"getFont failed: Nowhere Sans", "getFont failed: Gone Serif", robotoLine};
         QTest::newRow("unknown base family") << "Lato" << list({"Merriweather"}) << "Nowhere Sans"
-                                             << QStringList{"Merriweather"}
-                                             << QStringList{"getFont failed: basefont"};
+                                             << QStringList{"Merriweather"} << QStringList{"getFont failed: basefont"};
         QTest::newRow("listed but unknown base family: left out, not appended")
             << "Lato" << list({"Nowhere Sans", "Merriweather"}) << "Nowhere Sans" << QStringList{"Merriweather"}
             << QStringList{"getFont failed: Nowhere Sans"};

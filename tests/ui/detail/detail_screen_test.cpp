@@ -58,16 +58,19 @@ class DetailScreenTest : public QObject {
         QPointer<QQuickItem> last;
         QPointF lastPlace;
         int steady = 0;
-        (void)QTest::qWaitFor([&] {
-            QQuickItem *now = find(name, list());
-            if (!now)
-                QMetaObject::invokeMethod(list(), "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1 /* Beginning */));
-            const QPointF place = now ? now->mapToScene({0, 0}) : QPointF();
-            steady = now && now == last && place == lastPlace ? steady + 1 : 0;
-            last = now;
-            lastPlace = place;
-            return steady >= 4;
-        }, 3000);
+        (void)QTest::qWaitFor(
+            [&] {
+                QQuickItem *now = find(name, list());
+                if (!now)
+                    QMetaObject::invokeMethod(list(), "positionViewAtIndex", Q_ARG(int, index),
+                                              Q_ARG(int, 1 /* Beginning */));
+                const QPointF place = now ? now->mapToScene({0, 0}) : QPointF();
+                steady = now && now == last && place == lastPlace ? steady + 1 : 0;
+                last = now;
+                lastPlace = place;
+                return steady >= 4;
+            },
+            3000);
         return steady >= 4 ? last.data() : nullptr;
     }
 
@@ -160,11 +163,12 @@ private slots:
         StandardOutputCapture output;
         openDetail(QStringLiteral("lato"));
         output.stop();
-        QCOMPARE(output.lines(), (QList<QByteArray>{"getFont failed: Nowhere Sans",
-                                                     "font = Roboto regular, ready from shipped"}));
-        QCOMPARE(rows(), (QStringList{"header:STYLES", "style:700", "style:regular", "style:300italic", "style:italic",
-                                      "divider:", "header:FONT PAIRINGS", "pairing:Merriweather",
-                                      "pairing:Roboto Slab", "pairing:Roboto"}));
+        QCOMPARE(output.lines(),
+                 (QList<QByteArray>{"getFont failed: Nowhere Sans", "font = Roboto regular, ready from shipped"}));
+        QCOMPARE(rows(),
+                 (QStringList{"header:STYLES", "style:700", "style:regular", "style:300italic", "style:italic",
+                              "divider:", "header:FONT PAIRINGS", "pairing:Merriweather", "pairing:Roboto Slab",
+                              "pairing:Roboto"}));
 
         QQuickItem *title = find(QStringLiteral("pageTitle"));
         QCOMPARE(text(title), QStringLiteral("Lato"));
@@ -208,7 +212,8 @@ private slots:
         QTest::newRow("no list") << "merriweather" << QStringList() << QList<QByteArray>();
         QTest::newRow("empty list") << "oswald" << QStringList{"Roboto"}
                                     << QList<QByteArray>{"font = Roboto regular, ready from shipped"};
-        QTest::newRow("list with the base family") << "openSans" << QStringList{"Roboto", "Lato"} << QList<QByteArray>();
+        QTest::newRow("list with the base family")
+            << "openSans" << QStringList{"Roboto", "Lato"} << QList<QByteArray>();
         QTest::newRow("the base family's own screen") << "roboto" << QStringList{"Lato"} << QList<QByteArray>();
     }
 
@@ -222,7 +227,9 @@ private slots:
         output.stop();
         QCOMPARE(output.lines(), lines);
         QCOMPARE(pairingRows(), pairings);
-        QCOMPARE(rows().last(), pairings.isEmpty() ? QStringLiteral("header:FONT PAIRINGS") : QStringLiteral("pairing:") + pairings.last());
+        QCOMPARE(rows().last(),
+                 pairings.isEmpty() ? QStringLiteral("header:FONT PAIRINGS")
+                                    : QStringLiteral("pairing:") + pairings.last());
         QTRY_COMPARE(m_app->findAll(QStringLiteral("pairingLabel")).size(), pairings.size());
     }
 
@@ -241,7 +248,8 @@ private slots:
         // The families exchange roles; the title keeps the title's size.
         QQuickItem *title = find(QStringLiteral("pairingTitleText"), cell);
         QCOMPARE(title->property("family").toString(), QStringLiteral("Lato"));
-        QCOMPARE(find(QStringLiteral("pairingBodyText"), cell)->property("family").toString(), QStringLiteral("Roboto"));
+        QCOMPARE(find(QStringLiteral("pairingBodyText"), cell)->property("family").toString(),
+                 QStringLiteral("Roboto"));
         QCOMPARE(title->property("size").toDouble(), 20 * 1.618);
         goBack();
 
@@ -267,9 +275,10 @@ private slots:
         properties().setLineSpacing(0.8);
         QGuiApplication::clipboard()->clear();
         m_app->click(find(QStringLiteral("variantCopyButton"), row(QStringLiteral("variantCell_300italic"))));
-        QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QStringLiteral("GoogleFonts.lato(fontSize: 24.0, fontWeight: FontWeight.w300, fontStyle: FontStyle.italic, "
-                                "letterSpacing: 1.5, height: 19.2/24.0);"));
+        QCOMPARE(
+            QGuiApplication::clipboard()->text(),
+            QStringLiteral("GoogleFonts.lato(fontSize: 24.0, fontWeight: FontWeight.w300, fontStyle: FontStyle.italic, "
+                           "letterSpacing: 1.5, height: 19.2/24.0);"));
         QQuickItem *message = find(QStringLiteral("messageText"));
         QTRY_VERIFY(message && message->isVisible());
         waitForTheMessageToGo();
@@ -281,7 +290,8 @@ private slots:
         expandBar();
         m_app->click(find(QStringLiteral("italicWord"), find(QStringLiteral("italic2Box"))));
         QVERIFY(properties().italic2());
-        QVERIFY(find(QStringLiteral("italicCheckBox"), find(QStringLiteral("italic2Box")))->property("checked").toBool());
+        QVERIFY(
+            find(QStringLiteral("italicCheckBox"), find(QStringLiteral("italic2Box")))->property("checked").toBool());
         clickSlider("weight2Slider", 0.75); // 700
         QCOMPARE(properties().fontWeight2(), 700);
         QCOMPARE(value("weight2Value"), QStringLiteral("w700"));
@@ -311,7 +321,8 @@ private slots:
         QByteArray catalogue = fixture.readAll();
         const QByteArray merriweather = "\"method\":\"merriweather\",";
         QVERIFY(catalogue.contains(merriweather));
-        catalogue.replace(merriweather, merriweather + "\"inFlutterPackage\":false,\"flutterPackageRemovedIn\":\"7.0.0\",");
+        catalogue.replace(merriweather,
+                          merriweather + "\"inFlutterPackage\":false,\"flutterPackageRemovedIn\":\"7.0.0\",");
         QTemporaryDir folder;
         QFile changed(folder.filePath(QStringLiteral("catalogue.json")));
         QVERIFY(changed.open(QIODevice::WriteOnly) && changed.write(catalogue) == catalogue.size());
@@ -323,7 +334,8 @@ private slots:
 
         const auto note = [&](const char *rowName, const char *button) {
             QQuickItem *cell = row(QString::fromLatin1(rowName));
-            return cell ? find(QString::fromLatin1(button), cell)->property("note").toString() : QStringLiteral("<no row>");
+            return cell ? find(QString::fromLatin1(button), cell)->property("note").toString()
+                        : QStringLiteral("<no row>");
         };
         openDetail(QStringLiteral("lato"));
         QCOMPARE(note("variantCell_700", "variantCopyButton"), QString());
@@ -352,7 +364,9 @@ private slots:
                  QStringLiteral("final titleStyle = GoogleFonts.merriweather(fontSize: 33.0);\n"
                                 "final textStyle = GoogleFonts.lato(fontSize: 20.4);"));
         // The style rows draw the size unrounded.
-        QCOMPARE(find(QStringLiteral("variantText"), row(QStringLiteral("variantCell_700")))->property("size").toDouble(), 20.4);
+        QCOMPARE(
+            find(QStringLiteral("variantText"), row(QStringLiteral("variantCell_700")))->property("size").toDouble(),
+            20.4);
     }
 
     void openingResetsRatioAndSpacingsAndKeepsWeightsAndItalics()
@@ -371,12 +385,16 @@ private slots:
         QStringList notified;
         connect(&shared, &FontProperties::changed, this, [&] {
             notified.append(QStringLiteral("%1 %2 %3 %4 %5")
-                                .arg(shared.ratio()).arg(shared.letterSpacing()).arg(shared.lineSpacing())
-                                .arg(shared.letterSpacing2()).arg(shared.lineSpacing2()));
+                                .arg(shared.ratio())
+                                .arg(shared.letterSpacing())
+                                .arg(shared.lineSpacing())
+                                .arg(shared.letterSpacing2())
+                                .arg(shared.lineSpacing2()));
         });
         openDetail(QStringLiteral("lato"));
-        QCOMPARE(notified, (QStringList{"1.618 2 1 1.5 1.2", "1.618 0 1 1.5 1.2", "1.618 0 0.5 1.5 1.2",
-                                        "1.618 0 0.5 0 1.2", "1.618 0 0.5 0 0.5"}));
+        QCOMPARE(notified,
+                 (QStringList{"1.618 2 1 1.5 1.2", "1.618 0 1 1.5 1.2", "1.618 0 0.5 1.5 1.2", "1.618 0 0.5 0 1.2",
+                              "1.618 0 0.5 0 0.5"}));
         QCOMPARE(shared.fontSize(), 30.0);
         QCOMPARE(shared.fontWeight2(), 700);
         QVERIFY(shared.italic());
@@ -394,7 +412,8 @@ private slots:
         QCOMPARE(captionColor("letterSpacing2Cell"), dimmed);
         QCOMPARE(captionColor("lineSpacing2Cell"), dimmed);
         QCOMPARE(value("weight2Value"), QStringLiteral("w700"));
-        QVERIFY(find(QStringLiteral("italicCheckBox"), find(QStringLiteral("italicBox")))->property("checked").toBool());
+        QVERIFY(
+            find(QStringLiteral("italicCheckBox"), find(QStringLiteral("italicBox")))->property("checked").toBool());
 
         m_app->click(find(QStringLiteral("letterSpacingCell")));
         QCOMPARE(captionColor("letterSpacingCell"), black);
@@ -407,7 +426,8 @@ private slots:
     {
         openDetail(QStringLiteral("lato"));
         // Collapsed: the size row alone, with an upward triangle.
-        QCOMPARE(text(find(QStringLiteral("sizeCell"))->childItems().first()->childItems().first()), QStringLiteral("size"));
+        QCOMPARE(text(find(QStringLiteral("sizeCell"))->childItems().first()->childItems().first()),
+                 QStringLiteral("size"));
         QCOMPARE(value("detailSizeValue"), QStringLiteral("20.0"));
         QCOMPARE(find(QStringLiteral("detailSizeSlider"))->property("value").toDouble(), 20.0);
         QCOMPARE(find(QStringLiteral("expandArrow"))->property("name").toString(), QStringLiteral("triangleUp"));
@@ -423,15 +443,15 @@ private slots:
         QCOMPARE(value("lineHeightValue"), QStringLiteral("null"));
         QCOMPARE(value("lineHeight2Value"), QStringLiteral("null"));
         QCOMPARE(value("ratioValue"), QStringLiteral("1.618"));
-        for (const char *cell : {"ratioCell", "letterSpacingCell", "lineSpacingCell", "letterSpacing2Cell", "lineSpacing2Cell"})
+        for (const char *cell :
+             {"ratioCell", "letterSpacingCell", "lineSpacingCell", "letterSpacing2Cell", "lineSpacing2Cell"})
             QCOMPARE(captionColor(cell), black);
 
         // Line spacing: the left end is unset; anything above dims the icon and shows the height.
         clickSlider("lineSpacing2Slider", 0.2); // 1.0
         QVERIFY(properties().lineSpacing2() > 0.5);
         QCOMPARE(captionColor("lineSpacing2Cell"), dimmed);
-        QCOMPARE(value("lineHeight2Value"),
-                 QString::number(properties().lineSpacing2() * 20 * 1.618, 'f', 1));
+        QCOMPARE(value("lineHeight2Value"), QString::number(properties().lineSpacing2() * 20 * 1.618, 'f', 1));
         clickSlider("lineSpacing2Slider", 0);
         QCOMPARE(properties().lineSpacing2(), 0.5);
         QCOMPARE(value("lineHeight2Value"), QStringLiteral("null"));
@@ -520,7 +540,10 @@ private slots:
         // The screen above lays out its own rows only.
         QCOMPARE(homeCardSize(), 20);
         QCOMPARE(QFontInfo(find(QStringLiteral("variantText"), row(QStringLiteral("variantCell_700")))
-                               ->property("font").value<QFont>()).pixelSize(), 40);
+                               ->property("font")
+                               .value<QFont>())
+                     .pixelSize(),
+                 40);
         m_app->click(find(QStringLiteral("backButton")));
         QVERIFY(m_app->waitForPageCount(1));
         QCOMPARE(homeCardSize(), 40);
@@ -596,7 +619,8 @@ private slots:
         QTest::keyClick(&window, Qt::Key_Backtab);
         QTest::keyClick(&window, Qt::Key_Space);
         QCOMPARE(properties().letterSpacing2(), 0.0);
-        QCOMPARE(window.activeFocusItem()->parentItem(), find(QStringLiteral("letterSpacing2Value"))->parentItem()->parentItem());
+        QCOMPARE(window.activeFocusItem()->parentItem(),
+                 find(QStringLiteral("letterSpacing2Value"))->parentItem()->parentItem());
         QVERIFY(tabTo(QStringLiteral("ratioSlider")));
         press(Qt::Key_Right, 9);
         QVERIFY(qAbs(properties().ratio() - 2.5) < 1e-9);

@@ -18,7 +18,6 @@
 #include "ui/detail/detail_page_state.h"
 #include "ui/detail/pairing_cell_state.h"
 
-
 #include <memory>
 
 namespace {
@@ -88,12 +87,11 @@ private slots:
         QTest::newRow("body weight") << false << "weight" << 449.0 << "fontWeight" << 400.0 << "w400";
         QTest::newRow("title weight") << true << "weight" << 650.0 << "fontWeight2" << 700.0 << "w700";
         QTest::newRow("body letter spacing") << false << "letterSpacing" << 2.37 << "letterSpacing" << 2.3 << "2.3";
-        QTest::newRow("title letter spacing") << true << "letterSpacing" << -0.01 << "letterSpacing2" << -0.1
-                                              << "-0.1";
+        QTest::newRow("title letter spacing") << true << "letterSpacing" << -0.01 << "letterSpacing2" << -0.1 << "-0.1";
         QTest::newRow("body line spacing") << false << "lineSpacing" << 1.5 << "lineSpacing" << 1.5 << "30.0";
         QTest::newRow("title line spacing") << true << "lineSpacing" << 1.0 << "lineSpacing2" << 1.0 << "32.4";
-        QTest::newRow("title line spacing below its end") << true << "lineSpacing" << 0.3 << "lineSpacing2" << 0.5
-                                                          << "null";
+        QTest::newRow("title line spacing below its end")
+            << true << "lineSpacing" << 0.3 << "lineSpacing2" << 0.5 << "null";
     }
 
     void barControlsStoreTheirRolesValue()
@@ -228,7 +226,8 @@ private slots:
         QTest::addColumn<QString>("swappedLabel");
         QTest::newRow("one decimal") << false << "Merriweather (32.4) - Lato (20.0)"
                                      << "Lato (32.4) - Merriweather (20.0)";
-        QTest::newRow("whole sizes") << true << "Merriweather (32) - Lato (20)" << "Lato (32) - Merriweather (20)";
+        QTest::newRow("whole sizes") << true << "Merriweather (32) - Lato (20)"
+                                     << "Lato (32) - Merriweather (20)";
     }
 
     void pairingRowLabelsAndSwaps()
@@ -282,8 +281,8 @@ private slots:
             << QStringList{"header:STYLES", "style:regular", "style:700italic", "divider:", "header:FONT PAIRINGS"};
         QTest::newRow("empty pairings list: the base family")
             << true << std::optional<QStringList>(QStringList()) << styles
-            << QStringList{"header:STYLES", "style:regular", "style:700italic", "divider:", "header:FONT PAIRINGS",
-                           "pairing:Roboto"};
+            << QStringList{"header:STYLES", "style:regular",        "style:700italic",
+                           "divider:",      "header:FONT PAIRINGS", "pairing:Roboto"};
         QTest::newRow("no styles, listed base family once")
             << true << std::optional<QStringList>(QStringList{QStringLiteral("Roboto")}) << QStringList()
             << QStringList{"header:STYLES", "divider:", "header:FONT PAIRINGS", "pairing:Roboto"};

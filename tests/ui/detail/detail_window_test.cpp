@@ -88,86 +88,89 @@ void runCase(MainWindow &window, PlatformServices &services, const Case &c)
 
     auto *step = new QTimer(&window);
     auto *clock = new QElapsedTimer;
-    QObject::connect(step, &QTimer::timeout, &window, [&window, &services, &application, c, step, clock,
-                                                       stage = 0, peakKib = qint64(0), lastY = qreal(-1),
-                                                       still = 0, presses = 0]() mutable {
-        QQuickItem *root = window.contentItem();
-        peakKib = std::max(peakKib, residentKib());
-        if (stage == 0) {
-            // Search the home screen for the family, and open its detail screen as the sheet's
-            // button does.
-            QQuickItem *home = findItem(root, QStringLiteral("fontList"));
-            if (!home)
+    QObject::connect(
+        step, &QTimer::timeout, &window,
+        [&window, &services, &application, c, step, clock, stage = 0, peakKib = qint64(0), lastY = qreal(-1), still = 0,
+         presses = 0]() mutable {
+            QQuickItem *root = window.contentItem();
+            peakKib = std::max(peakKib, residentKib());
+            if (stage == 0) {
+                // Search the home screen for the family, and open its detail screen as the sheet's
+                // button does.
+                QQuickItem *home = findItem(root, QStringLiteral("fontList"));
+                if (!home)
+                    return;
+                home->property("families").value<QObject *>()->setProperty("filterText", c.name);
+                QQuickItem *card = findItem(root, QStringLiteral("fontCell_") + c.method);
+                if (!card)
+                    return;
+                QQmlComponent open(window.engine());
+                open.setData(
+                    "import QtQml\nimport Letterwell\n"
+                    "QtObject { required property var info; Component.onCompleted: Navigation.showDetail(info) }",
+                    QUrl());
+                delete open.createWithInitialProperties({{QStringLiteral("info"), card->property("info")}});
+                stage = 1;
                 return;
-            home->property("families").value<QObject *>()->setProperty("filterText", c.name);
-            QQuickItem *card = findItem(root, QStringLiteral("fontCell_") + c.method);
-            if (!card)
-                return;
-            QQmlComponent open(window.engine());
-            open.setData("import QtQml\nimport Letterwell\n"
-                         "QtObject { required property var info; Component.onCompleted: Navigation.showDetail(info) }",
-                         QUrl());
-            delete open.createWithInitialProperties({{QStringLiteral("info"), card->property("info")}});
-            stage = 1;
-            return;
-        }
-        QQuickItem *list = findItem(root, QStringLiteral("detailList"));
-        QObject *state = list ? list->parentItem()->findChild<QObject *>(QStringLiteral("detailPageState")) : nullptr;
-        if (!list || !state) {
-            state = root->findChild<QObject *>(QStringLiteral("detailPageState"));
-            if (!list || !state)
-                return;
-        }
-        if (stage == 1) {
-            if (!state->property("openingResetDone").toBool())
-                return;
-            application.fontProperties().setLineSpacing(c.lineSpacing);
-            clock->start();
-            stage = 2;
-            return;
-        }
-        if (stage == 2) {
-            // Give the first screenful's fonts time to come (the server answers after 150 ms); the
-            // keys go to the window that has the keyboard.
-            window.requestActivate();
-            if (clock->elapsed() < 1200 || !window.isActive())
-                return;
-            if (c.keys == u"End") {
-                QTest::keyClick(&window, Qt::Key_Home);
-                QTest::keyClick(&window, Qt::Key_End);
             }
-            clock->start();
-            stage = 3;
-            return;
-        }
-        // The last row is the base family's pairing (the catalogue's pairings come before it).
-        const auto *rows = state->property("rows").value<QAbstractItemModel *>();
-        const QString lastName = QStringLiteral("pairingCell_")
-            + rows->index(rows->rowCount() - 1, 0).data(DetailRowsModel::TextRole).toString();
-        QQuickItem *last = findItem(list, lastName);
-        const qreal contentY = list->property("contentY").toDouble();
-        const bool shown = last && last->isVisible()
-            && qAbs(last->mapToScene({0, last->height()}).y() - list->mapToScene({0, list->height()}).y()) < 1;
-        const qreal y = contentY;
-        still = y == lastY ? still + 1 : 0;
-        lastY = y;
-        if (c.keys == u"PageDown" && still >= 3 && !shown && presses < 40) {
-            QTest::keyClick(&window, Qt::Key_PageDown);
-            ++presses;
-            still = 0;
-            return;
-        }
-        if (shown && still >= 5) {
-            std::printf("reached ms=%lld kib=%lld\n", clock->elapsed() - 5 * step->interval(), peakKib);
-        } else if (clock->elapsed() > reachBoundMs * 2 || (still >= 50 && !shown)) {
-            std::printf("stopped ms=%lld kib=%lld at=%.0f of=%.0f\n", clock->elapsed(), peakKib, y,
-                        list->property("contentHeight").toDouble());
-        } else {
-            return;
-        }
-        std::fflush(stdout);
-        finishLetterwell(0, services);
-    });
+            QQuickItem *list = findItem(root, QStringLiteral("detailList"));
+            QObject *state =
+                list ? list->parentItem()->findChild<QObject *>(QStringLiteral("detailPageState")) : nullptr;
+            if (!list || !state) {
+                state = root->findChild<QObject *>(QStringLiteral("detailPageState"));
+                if (!list || !state)
+                    return;
+            }
+            if (stage == 1) {
+                if (!state->property("openingResetDone").toBool())
+                    return;
+                application.fontProperties().setLineSpacing(c.lineSpacing);
+                clock->start();
+                stage = 2;
+                return;
+            }
+            if (stage == 2) {
+                // Give the first screenful's fonts time to come (the server answers after 150 ms); the
+                // keys go to the window that has the keyboard.
+                window.requestActivate();
+                if (clock->elapsed() < 1200 || !window.isActive())
+                    return;
+                if (c.keys == u"End") {
+                    QTest::keyClick(&window, Qt::Key_Home);
+                    QTest::keyClick(&window, Qt::Key_End);
+                }
+                clock->start();
+                stage = 3;
+                return;
+            }
+            // The last row is the base family's pairing (the catalogue's pairings come before it).
+            const auto *rows = state->property("rows").value<QAbstractItemModel *>();
+            const QString lastName = QStringLiteral("pairingCell_")
+                + rows->index(rows->rowCount() - 1, 0).data(DetailRowsModel::TextRole).toString();
+            QQuickItem *last = findItem(list, lastName);
+            const qreal contentY = list->property("contentY").toDouble();
+            const bool shown = last && last->isVisible()
+                && qAbs(last->mapToScene({0, last->height()}).y() - list->mapToScene({0, list->height()}).y()) < 1;
+            const qreal y = contentY;
+            still = y == lastY ? still + 1 : 0;
+            lastY = y;
+            if (c.keys == u"PageDown" && still >= 3 && !shown && presses < 40) {
+                QTest::keyClick(&window, Qt::Key_PageDown);
+                ++presses;
+                still = 0;
+                return;
+            }
+            if (shown && still >= 5) {
+                std::printf("reached ms=%lld kib=%lld\n", clock->elapsed() - 5 * step->interval(), peakKib);
+            } else if (clock->elapsed() > reachBoundMs * 2 || (still >= 50 && !shown)) {
+                std::printf("stopped ms=%lld kib=%lld at=%.0f of=%.0f\n", clock->elapsed(), peakKib, y,
+                            list->property("contentHeight").toDouble());
+            } else {
+                return;
+            }
+            std::fflush(stdout);
+            finishLetterwell(0, services);
+        });
     step->start(20);
 }
 
@@ -193,7 +196,8 @@ private slots:
         QVERIFY(m_server->listen());
         QFile manifest(QStringLiteral(":/assets/fontfiles.txt"));
         QVERIFY(manifest.open(QIODevice::ReadOnly));
-        const LoopbackHttpServer::Response font = LoopbackHttpServer::delayed(LoopbackHttpServer::ok(abeezeeRegular()), 150);
+        const LoopbackHttpServer::Response font =
+            LoopbackHttpServer::delayed(LoopbackHttpServer::ok(abeezeeRegular()), 150);
         for (const QByteArray &line : manifest.readAll().split('\n')) {
             const QList<QByteArray> fields = line.split('\t');
             for (qsizetype i = 1; i < fields.size(); ++i)
@@ -207,8 +211,10 @@ private slots:
         // family, size, body line spacing, theme, window, keys
         QTest::newRow("End at size 10") << QStringList{"Lato:lato", "10", "0.5", "light", "480x860", "End"};
         QTest::newRow("End at size 11.5, dark") << QStringList{"Lato:lato", "11.5", "0.5", "dark", "480x860", "End"};
-        QTest::newRow("End at size 10, small window") << QStringList{"Lato:lato", "10", "0.5", "light", "360x700", "End"};
-        QTest::newRow("End at size 10, Japanese") << QStringList{"Noto Sans JP:notoSansJp", "10", "0.5", "light", "480x860", "End"};
+        QTest::newRow("End at size 10, small window")
+            << QStringList{"Lato:lato", "10", "0.5", "light", "360x700", "End"};
+        QTest::newRow("End at size 10, Japanese")
+            << QStringList{"Noto Sans JP:notoSansJp", "10", "0.5", "light", "480x860", "End"};
         QTest::newRow("End with line spacing 1") << QStringList{"Lato:lato", "20", "1.0", "light", "480x860", "End"};
         QTest::newRow("End at size 50") << QStringList{"Lato:lato", "50", "0.5", "light", "480x860", "End"};
         QTest::newRow("Page Down at size 10") << QStringList{"Lato:lato", "10", "0.5", "light", "480x860", "PageDown"};
@@ -250,14 +256,17 @@ int main(int argc, char **argv)
     if (argc >= 8 && qstrcmp(argv[1], caseFlag) == 0) {
         const QStringList window = QString::fromLatin1(argv[6]).split(u'x');
         const QStringList family = QString::fromUtf8(argv[2]).split(u':');
-        const Case c{family.value(0), family.value(1), QString::fromLatin1(argv[3]).toDouble(),
-                     QString::fromLatin1(argv[4]).toDouble(), qstrcmp(argv[5], "dark") == 0,
-                     QSize(window.value(0).toInt(), window.value(1).toInt()), QString::fromLatin1(argv[7])};
+        const Case c{family.value(0),
+                     family.value(1),
+                     QString::fromLatin1(argv[3]).toDouble(),
+                     QString::fromLatin1(argv[4]).toDouble(),
+                     qstrcmp(argv[5], "dark") == 0,
+                     QSize(window.value(0).toInt(), window.value(1).toInt()),
+                     QString::fromLatin1(argv[7])};
         // Drawn as the program draws on this machine.
         chooseRenderer();
-        runProgramProbe(1, argv, [c](MainWindow &mainWindow, PlatformServices &services) {
-            runCase(mainWindow, services, c);
-        });
+        runProgramProbe(1, argv,
+                        [c](MainWindow &mainWindow, PlatformServices &services) { runCase(mainWindow, services, c); });
     }
     return runTests<DetailWindowTest>(argc, argv);
 }

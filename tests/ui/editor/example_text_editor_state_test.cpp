@@ -40,11 +40,12 @@ private slots:
         const QStringList asTyped{QStringLiteral("  Zwölf Boxkämpfer "), QStringLiteral("Title\twith a tab"),
                                   QStringLiteral("Line one\nLine two\n")};
         QTest::newRow("as typed") << asTyped << asTyped;
-        QTest::newRow("empty") << QStringList{QString(), QString(), QString()} << QStringList{QString(), QString(), QString()};
+        QTest::newRow("empty") << QStringList{QString(), QString(), QString()}
+                               << QStringList{QString(), QString(), QString()};
         const QString longText(length + 5, u'x');
         const QString cut(length, u'x');
-        QTest::newRow("longer than a field takes") << QStringList{longText, QStringLiteral("t"), longText}
-                                                   << QStringList{cut, QStringLiteral("t"), cut};
+        QTest::newRow("longer than a field takes")
+            << QStringList{longText, QStringLiteral("t"), longText} << QStringList{cut, QStringLiteral("t"), cut};
     }
     void saveStoresAndShowsTheTexts()
     {

@@ -5,8 +5,8 @@
 #include "letterwell_application.h"
 #include "letterwell_host.h"
 #include "main_window.h"
-#include "program_probe.h"
 #include "platform/preferences_store.h"
+#include "program_probe.h"
 #include "state/font_properties.h"
 #include "state/settings.h"
 #include "test_environment.h"
@@ -129,7 +129,8 @@ private slots:
         m_app->typeText(QStringLiteral("Sphinx of black quartz"));
         QTest::keyClick(&m_app->window(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(m_app->waitForPageCount(1));
-        QQuickItem *preview = m_app->find(QStringLiteral("previewText"), m_app->find(QStringLiteral("fontCell_aBeeZee")));
+        QQuickItem *preview =
+            m_app->find(QStringLiteral("previewText"), m_app->find(QStringLiteral("fontCell_aBeeZee")));
         QCOMPARE(preview->property("text").toString(), QStringLiteral("Sphinx of black quartz"));
     }
 

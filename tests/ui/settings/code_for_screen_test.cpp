@@ -66,17 +66,19 @@ private slots:
         m_app->click(find(QStringLiteral("backButton")));
         QVERIFY(m_app->waitForPageCount(1));
         m_app->application().fontProperties().setFontSize(20);
-        const QString expected = QStringLiteral("@import url('https://fonts.googleapis.com/css2?family=ABeeZee&display=swap');\n"
-                                                "\n"
-                                                ".text {\n"
-                                                "  font-family: 'ABeeZee', sans-serif;\n"
-                                                "  font-size: 20px;\n"
-                                                "  font-weight: 400;\n"
-                                                "  font-style: normal;\n"
-                                                "}");
+        const QString expected =
+            QStringLiteral("@import url('https://fonts.googleapis.com/css2?family=ABeeZee&display=swap');\n"
+                           "\n"
+                           ".text {\n"
+                           "  font-family: 'ABeeZee', sans-serif;\n"
+                           "  font-size: 20px;\n"
+                           "  font-weight: 400;\n"
+                           "  font-style: normal;\n"
+                           "}");
         QCOMPARE(copyFromTheCard(), expected);
         // The confirmation of the first copy may still show: the new one replaces it.
-        QTRY_COMPARE(find(QStringLiteral("messageText"))->property("text").toString(), expected + QStringLiteral("\ncopied to clipboard"));
+        QTRY_COMPARE(find(QStringLiteral("messageText"))->property("text").toString(),
+                     expected + QStringLiteral("\ncopied to clipboard"));
 
         QVERIFY(changeButton()->isVisible());
         m_app->click(changeButton());

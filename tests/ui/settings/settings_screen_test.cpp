@@ -50,7 +50,8 @@ void collect(QQuickItem *item, const QString &objectName, QList<QQuickItem *> &f
 void showSettings(QQmlEngine *engine)
 {
     QQmlComponent push(engine);
-    push.setData("import QtQml\nimport Letterwell\nQtObject { Component.onCompleted: Navigation.showSettings() }", QUrl());
+    push.setData("import QtQml\nimport Letterwell\nQtObject { Component.onCompleted: Navigation.showSettings() }",
+                 QUrl());
     delete push.create();
 }
 
@@ -166,7 +167,8 @@ private slots:
 
     void rowsComeInOrderWithTheirTexts()
     {
-        application().settings().setOtherApps(QString::fromUtf8("[" + feedEntry(QStringLiteral("Stored"), QString()) + "]"));
+        application().settings().setOtherApps(
+            QString::fromUtf8("[" + feedEntry(QStringLiteral("Stored"), QString()) + "]"));
         showSettings(m_app->window().engine());
         // The version query has not answered yet: only the parentheses.
         QCOMPARE(row("versionRow")->property("value").toString(), QStringLiteral(" ()"));
@@ -240,7 +242,8 @@ private slots:
         QCOMPARE(developer->y() + developer->height(), developer->parentItem()->height());
 
         // A feed that arrives brings the section.
-        application().settings().setOtherApps(QString::fromUtf8("[" + feedEntry(QStringLiteral("Stored"), QString()) + "]"));
+        application().settings().setOtherApps(
+            QString::fromUtf8("[" + feedEntry(QStringLiteral("Stored"), QString()) + "]"));
         goBack();
         openSettings();
         QVERIFY(row("otherAppsHeader")->isVisible());
@@ -251,7 +254,8 @@ private slots:
     {
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("mail");
-        QTest::newRow("both set") << "https://maker.example/app" << "dev@example.org";
+        QTest::newRow("both set") << "https://maker.example/app"
+                                  << "dev@example.org";
         QTest::newRow("neither set") << QString() << QString();
     }
     void makerRowsOpenTheSiteAndTheContactMail()
@@ -280,7 +284,8 @@ private slots:
         QCOMPARE(opened()[0], server + u'/');
         QCOMPARE(QUrl(opened()[1]),
                  QUrl(QStringLiteral("mailto:dev@example.org?subject=Letterwell%20" LETTERWELL_VERSION "%20macos")));
-        QCOMPARE(QUrl(opened()[1]).query(QUrl::FullyDecoded), QStringLiteral("subject=Letterwell " LETTERWELL_VERSION " macos"));
+        QCOMPARE(QUrl(opened()[1]).query(QUrl::FullyDecoded),
+                 QStringLiteral("subject=Letterwell " LETTERWELL_VERSION " macos"));
     }
 
     void darkModeRowSwitchesTheThemeAndKeepsItsOwnState()
@@ -342,13 +347,15 @@ private slots:
 
     void otherAppsFromTheServerAreShownAndStored()
     {
-        const QByteArray feed = "[" + feedEntry(QStringLiteral("Both"), QStringLiteral("http://127.0.0.1:9/a.png"),
-                                                {{QStringLiteral("ios_url"), QStringLiteral("https://example.org/ios")},
-                                                 {QStringLiteral("android_url"), QStringLiteral("https://example.org/android")},
-                                                 {QStringLiteral("flutter"), QStringLiteral("ios,android")}})
-            + ",\n " + feedEntry(QStringLiteral("Apple only"), QString(),
-                                 {{QStringLiteral("ios_url"), QStringLiteral("https://example.org/ios2")},
-                                  {QStringLiteral("android_url"), QJsonValue::Null}})
+        const QByteArray feed = "["
+            + feedEntry(QStringLiteral("Both"), QStringLiteral("http://127.0.0.1:9/a.png"),
+                        {{QStringLiteral("ios_url"), QStringLiteral("https://example.org/ios")},
+                         {QStringLiteral("android_url"), QStringLiteral("https://example.org/android")},
+                         {QStringLiteral("flutter"), QStringLiteral("ios,android")}})
+            + ",\n "
+            + feedEntry(QStringLiteral("Apple only"), QString(),
+                        {{QStringLiteral("ios_url"), QStringLiteral("https://example.org/ios2")},
+                         {QStringLiteral("android_url"), QJsonValue::Null}})
             + ",\n {\"title\": 5}]";
         serveFeed(feed);
         QVERIFY(openSettingsAndWaitForTheFeed());
@@ -413,13 +420,15 @@ private slots:
         // An image that cannot be had is a state of its view, not a warning.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("QQuickImage|Error transferring|Error decoding")));
         const QByteArray image = png(120, 120);
-        m_server->serve(QStringLiteral("/slow.png"), LoopbackHttpServer::delayed(LoopbackHttpServer::ok(image, "image/png"), 1500));
+        m_server->serve(QStringLiteral("/slow.png"),
+                        LoopbackHttpServer::delayed(LoopbackHttpServer::ok(image, "image/png"), 1500));
         m_server->serve(QStringLiteral("/flaky.png"), LoopbackHttpServer::status(500));
         LoopbackHttpServer::Response huge = LoopbackHttpServer::ok(QByteArray(64 * 1024, 'x'), "image/png");
         huge.repeat = 1024; // 64 MiB announced
         m_server->serve(QStringLiteral("/huge.png"), huge);
         // Small on the wire, but 30000 x 30000 pixels once decoded.
-        m_server->serve(QStringLiteral("/bomb.png"), LoopbackHttpServer::ok(png(30000, 30000, QImage::Format_Mono), "image/png"));
+        m_server->serve(QStringLiteral("/bomb.png"),
+                        LoopbackHttpServer::ok(png(30000, 30000, QImage::Format_Mono), "image/png"));
         const QString base = m_server->baseUrl();
         const QList<QPair<QString, QString>> apps{
             {QStringLiteral("Slow"), base + QStringLiteral("/slow.png")},

@@ -24,7 +24,10 @@ class FamilyFilesScreenTest : public QObject {
     QString m_regular;
     QString m_italic;
 
-    QQuickItem *find(const QString &objectName, QQuickItem *under = nullptr) const { return m_app->find(objectName, under); }
+    QQuickItem *find(const QString &objectName, QQuickItem *under = nullptr) const
+    {
+        return m_app->find(objectName, under);
+    }
     QQuickItem *card() const { return find(QStringLiteral("fontCell_aBeeZee")); }
     QString text(const QString &objectName) const
     {
@@ -105,8 +108,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(text(QStringLiteral("endText")), QStringLiteral("ABeeZee saved in ") + folder, 10000);
         QVERIFY(!find(QStringLiteral("familyFilesProgress")));
         QCOMPARE(QDir(folder).entryList(QDir::Files),
-                 QStringList({QStringLiteral("ABeeZee-Italic.ttf"), QStringLiteral("ABeeZee-Regular.ttf"), QStringLiteral("OFL.txt")}));
-        QCOMPARE(QDir(target.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("ABeeZee")});
+                 QStringList({QStringLiteral("ABeeZee-Italic.ttf"), QStringLiteral("ABeeZee-Regular.ttf"),
+                              QStringLiteral("OFL.txt")}));
+        QCOMPARE(QDir(target.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("ABeeZee")});
 
         m_app->click(find(QStringLiteral("openFolderButton")));
         QCOMPARE(m_app->services().linkOpener().opened, QStringList{QUrl::fromLocalFile(folder).toString()});
@@ -135,7 +140,8 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(text(QStringLiteral("endText")).startsWith(message), 10000);
         QVERIFY(!find(QStringLiteral("openFolderButton"))->isVisible());
-        QCOMPARE(QDir(target.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("notes.txt")});
+        QCOMPARE(QDir(target.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("notes.txt")});
     }
 
     void installIsMarkedOnCardAndSheetAcrossARestartUntilRemoved()

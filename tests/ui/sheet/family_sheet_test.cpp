@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app_screen.h"
-#include "main_window.h"
 #include "catalogue/designer_set.h"
 #include "catalogue/font_info.h"
 #include "letterwell_application.h"
+#include "main_window.h"
 #include "recording_link_opener.h"
 #include "state/favorites.h"
 #include "state/font_properties.h"
@@ -94,7 +94,8 @@ private slots:
         QCOMPARE(in(sheet, QStringLiteral("designerLine"))->property("text").toString(),
                  QStringLiteral("Designer: Anja Meiners"));
         QCOMPARE(in(sheet, QStringLiteral("categoryChip"))->property("text").toString(), QStringLiteral("Sans Serif"));
-        QCOMPARE(in(sheet, QStringLiteral("scriptChip_latin-ext"))->property("text").toString(), QStringLiteral("Latin-ext"));
+        QCOMPARE(in(sheet, QStringLiteral("scriptChip_latin-ext"))->property("text").toString(),
+                 QStringLiteral("Latin-ext"));
 
         m_app->click(in(sheet, QStringLiteral("linkArea")));
         QTRY_COMPARE(opened(), QStringList{QStringLiteral("https://fonts.google.com/specimen/ABeeZee")});
@@ -139,7 +140,10 @@ private slots:
     // A vertical wheel over the chip strip scrolls it sideways while it holds more than it shows.
     void verticalWheelScrollsTheChipStrip()
     {
-        m_app->find(QStringLiteral("fontList"))->property("families").value<QObject *>()->setProperty("filterText", "Roboto");
+        m_app->find(QStringLiteral("fontList"))
+            ->property("families")
+            .value<QObject *>()
+            ->setProperty("filterText", "Roboto");
         QTRY_VERIFY(m_app->find(QStringLiteral("fontCell_roboto")));
         QQuickItem *sheet = openSheet(QStringLiteral("roboto"));
         QQuickItem *strip = in(sheet, QStringLiteral("chipStrip"));
@@ -196,7 +200,8 @@ private slots:
         m_app->click(m_app->find(QStringLiteral("sheetScrim")), Qt::LeftButton, {20, 20});
         QTRY_VERIFY(!m_app->find(QStringLiteral("fontBottomSheet")));
 
-        const QString note = QStringLiteral("Not in the Flutter google_fonts package since 7.0.0: use the family's files");
+        const QString note =
+            QStringLiteral("Not in the Flutter google_fonts package since 7.0.0: use the family's files");
         m_app->click(m_app->find(QStringLiteral("searchButton")));
         QTRY_VERIFY(m_app->find(QStringLiteral("searchField"))->hasActiveFocus());
         m_app->typeText(QStringLiteral("Roboto Condensed"));

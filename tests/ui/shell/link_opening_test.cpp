@@ -49,7 +49,8 @@ private slots:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("opened"); // null: nothing opened
-        QTest::newRow("plain") << "mailto:hello@letterwell.app" << "mailto:hello@letterwell.app";
+        QTest::newRow("plain") << "mailto:hello@letterwell.app"
+                               << "mailto:hello@letterwell.app";
         QTest::newRow("subject and body") << "mailto:hello@letterwell.app?subject=Letterwell%201.0&body=Hi%21"
                                           << "mailto:hello@letterwell.app?subject=Letterwell%201.0&body=Hi%21";
         QTest::newRow("attachment") << "mailto:x@y.org?attach=/home/me/.ssh/id_rsa"
@@ -58,10 +59,13 @@ private slots:
             << "mailto:x@y.org?Attach=%2Fetc%2Fpasswd&SUBJECT=Hi&cc=a@b.org&bcc=c@d.org&x-mailer=1&attachment=f"
             << "mailto:x@y.org?subject=Hi&cc=a@b.org&bcc=c@d.org";
         QTest::newRow("an encoded field inside the body stays text")
-            << "mailto:x@y.org?body=x%26attach%3D%2Fetc%2Fpasswd" << "mailto:x@y.org?body=x%26attach%3D%2Fetc%2Fpasswd";
-        QTest::newRow("fragment") << "mailto:x@y.org?subject=Hi#attach=/etc/passwd" << "mailto:x@y.org?subject=Hi";
+            << "mailto:x@y.org?body=x%26attach%3D%2Fetc%2Fpasswd"
+            << "mailto:x@y.org?body=x%26attach%3D%2Fetc%2Fpasswd";
+        QTest::newRow("fragment") << "mailto:x@y.org?subject=Hi#attach=/etc/passwd"
+                                  << "mailto:x@y.org?subject=Hi";
         QTest::newRow("query hidden in the address") << "mailto:x@y.org%3Fattach=/etc/passwd" << QString();
-        QTest::newRow("web address with a query") << "https://example.org/?attach=1" << "https://example.org/?attach=1";
+        QTest::newRow("web address with a query") << "https://example.org/?attach=1"
+                                                  << "https://example.org/?attach=1";
     }
 
     void mailAddressesKeepOnlyTheMessageFields()

@@ -12,9 +12,9 @@
 
 #include <QDir>
 
+#include <QQuickWindow>
 #include <algorithm>
 #include <functional>
-#include <QQuickWindow>
 
 namespace {
 
@@ -177,8 +177,11 @@ private slots:
         // Glyph edges may come out a shade apart from one run to the next, a text field's cursor
         // blinks and scroll bars fade; anything else is a change.
         QRect cursor;
-        if (QQuickItem *field = m_app->window().activeFocusItem(); field && field->property("cursorRectangle").isValid())
-            cursor = field->mapRectToScene(field->property("cursorRectangle").toRectF()).toAlignedRect().adjusted(-2, -2, 2, 2);
+        if (QQuickItem *field = m_app->window().activeFocusItem();
+            field && field->property("cursorRectangle").isValid())
+            cursor = field->mapRectToScene(field->property("cursorRectangle").toRectF())
+                         .toAlignedRect()
+                         .adjusted(-2, -2, 2, 2);
         const auto apart = [](QRgb a, QRgb b) {
             return qAbs(qRed(a) - qRed(b)) > 12 || qAbs(qGreen(a) - qGreen(b)) > 12 || qAbs(qBlue(a) - qBlue(b)) > 12;
         };
@@ -186,14 +189,14 @@ private slots:
         for (int y = 0; y < shown.height(); ++y) {
             for (int x = 0; x < shown.width(); ++x)
                 differing += !cursor.contains(x, y) && apart(shown.pixel(x, y), before.pixel(x, y))
-                    && std::none_of(scrollBars.begin(), scrollBars.end(), [&](const QRect &bar) { return bar.contains(x, y); });
+                    && std::none_of(scrollBars.begin(), scrollBars.end(),
+                                    [&](const QRect &bar) { return bar.contains(x, y); });
         }
         if (differing > 0) {
             const QString saved = QDir::temp().filePath(QStringLiteral("designed-width-%1.png").arg(name));
             shown.save(saved);
-            QFAIL(qPrintable(QStringLiteral("%1 pixels differ from the picture before; this one is %2")
-                                 .arg(differing)
-                                 .arg(saved)));
+            QFAIL(qPrintable(
+                QStringLiteral("%1 pixels differ from the picture before; this one is %2").arg(differing).arg(saved)));
         }
     }
 
@@ -204,8 +207,14 @@ private slots:
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("columns");
-        for (const auto &[width, columns] : std::initializer_list<std::pair<int, int>>{
-                 {360, 1}, {480, 1}, {799, 1}, {800, 2}, {1199, 2}, {1200, 3}, {1400, 3}, {1920, 4}})
+        for (const auto &[width, columns] : std::initializer_list<std::pair<int, int>>{{360, 1},
+                                                                                       {480, 1},
+                                                                                       {799, 1},
+                                                                                       {800, 2},
+                                                                                       {1199, 2},
+                                                                                       {1200, 3},
+                                                                                       {1400, 3},
+                                                                                       {1920, 4}})
             QTest::addRow("%d", width) << width << columns;
     }
     void columnsFollowTheWidth()
