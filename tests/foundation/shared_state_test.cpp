@@ -9,8 +9,8 @@
 #include "state/font_properties.h"
 #include "state/settings.h"
 #include "state/theme_switcher.h"
+#include "test_application.h"
 #include "test_environment.h"
-#include "test_services.h"
 #include "ui/controls/favorite_mark.h"
 
 #include <QFile>
@@ -26,15 +26,14 @@
 class SharedStateTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestServices> m_services;
-    std::unique_ptr<LetterwellApplication> m_application;
+    std::unique_ptr<TestApplication> m_fixture;
 
-    Settings &settings() const { return m_application->settings(); }
+    Settings &settings() const { return m_fixture->application().settings(); }
 
     QJsonObject fileOnDisk() const
     {
-        m_services->preferences().flush();
-        QFile file(m_services->preferencesPath());
+        m_fixture->services().preferences().flush();
+        QFile file(m_fixture->services().preferencesPath());
         if (!file.open(QIODevice::ReadOnly))
             return {};
         return QJsonDocument::fromJson(file.readAll()).object();
@@ -43,16 +42,11 @@ class SharedStateTest : public QObject {
 private slots:
     void init()
     {
-        m_services = std::make_unique<TestServices>();
-        QVERIFY(m_services->openPreferences());
-        m_application = std::make_unique<LetterwellApplication>(m_services->services());
+        m_fixture = TestApplication::open();
+        QVERIFY(m_fixture);
     }
 
-    void cleanup()
-    {
-        m_application.reset();
-        m_services.reset();
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void firstRunHasEveryDefault()
     {
@@ -64,7 +58,7 @@ private slots:
         QVERIFY(settings().pairingExampleSubText().endsWith(QStringLiteral("streaming through a rift in the clouds.")));
         QCOMPARE(settings().baseFontName(), QStringLiteral("Roboto"));
         QCOMPARE(settings().intFontSize(), false);
-        QCOMPARE(m_application->themeSwitcher().isDark(), false);
+        QCOMPARE(m_fixture->application().themeSwitcher().isDark(), false);
 
         // The built-in other-apps list: the one entry the build names, or none (the default build).
         const QJsonDocument otherApps = QJsonDocument::fromJson(settings().otherApps().toUtf8());
@@ -84,7 +78,7 @@ private slots:
                     < settings().otherApps().indexOf(QStringLiteral("\"android_url\"")));
         }
 
-        FontProperties &properties = m_application->fontProperties();
+        FontProperties &properties = m_fixture->application().fontProperties();
         QCOMPARE(properties.exampleText(), settings().exampleText());
         QCOMPARE(properties.pairingTitleText(), settings().pairingExampleTitleText());
         QCOMPARE(properties.pairingSubText(), settings().pairingExampleSubText());
@@ -99,13 +93,13 @@ private slots:
         QCOMPARE(properties.italic(), false);
         QCOMPARE(properties.italic2(), false);
         QCOMPARE(properties.showComparison(), false);
-        QCOMPARE(m_application->favorites().methodNames(), QStringList());
-        QCOMPARE(m_application->baseFont().fontName(), QStringLiteral("Roboto"));
+        QCOMPARE(m_fixture->application().favorites().methodNames(), QStringList());
+        QCOMPARE(m_fixture->application().baseFont().fontName(), QStringLiteral("Roboto"));
     }
 
     void favouritesAreStoredAsCommaJoinedMethods()
     {
-        Favorites &favorites = m_application->favorites();
+        Favorites &favorites = m_fixture->application().favorites();
         favorites.add(QStringLiteral("lato"));
         favorites.add(QStringLiteral("roboto"));
         QCOMPARE(fileOnDisk().value(QStringLiteral("favorites")).toString(), QStringLiteral("lato,roboto"));
@@ -132,7 +126,7 @@ private slots:
 
     void aFavoriteMarkFollowsTheFavouritesAndItsFamily()
     {
-        Favorites &favorites = m_application->favorites();
+        Favorites &favorites = m_fixture->application().favorites();
         favorites.add(QStringLiteral("roboto"));
         FavoriteMark mark;
         QSignalSpy changed(&mark, &FavoriteMark::containsChanged);
@@ -166,10 +160,10 @@ private slots:
     {
         QFETCH(QString, stored);
         QFETCH(QStringList, methods);
-        m_services->preferences().setText(QStringLiteral("favorites"), stored);
+        m_fixture->services().preferences().setText(QStringLiteral("favorites"), stored);
         QCOMPARE(settings().getFavorites(), methods);
         settings().saveFavorites(methods);
-        QCOMPARE(m_services->preferences().text(QStringLiteral("favorites")), stored);
+        QCOMPARE(m_fixture->services().preferences().text(QStringLiteral("favorites")), stored);
     }
 
     void emptyExampleTextStaysEmpty()
@@ -180,13 +174,13 @@ private slots:
 
     void baseFontIsStored()
     {
-        m_application->baseFont().setFontName(QStringLiteral("Lato"));
+        m_fixture->application().baseFont().setFontName(QStringLiteral("Lato"));
         QCOMPARE(fileOnDisk().value(QStringLiteral("baseFontName")).toString(), QStringLiteral("Lato"));
     }
 
     void themeChoiceIsStored()
     {
-        ThemeSwitcher &switcher = m_application->themeSwitcher();
+        ThemeSwitcher &switcher = m_fixture->application().themeSwitcher();
         switcher.setDark(true);
         QCOMPARE(switcher.theme().bottomBarColor, QColor(0xFF424242));
         QCOMPARE(switcher.theme().bodyTextColor, QColor(Qt::white));
@@ -231,8 +225,8 @@ private slots:
     {
         QFETCH(std::function<QObject *(LetterwellApplication &)>, part);
         QFETCH(std::function<void(LetterwellApplication &)>, change);
-        QSignalSpy spy(part(*m_application), SIGNAL(changed()));
-        change(*m_application);
+        QSignalSpy spy(part(m_fixture->application()), SIGNAL(changed()));
+        change(m_fixture->application());
         QCOMPARE(spy.count(), 1);
     }
 };

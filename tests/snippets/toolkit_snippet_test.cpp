@@ -7,8 +7,8 @@
 #include "snippets/toolkit_snippet.h"
 #include "state/font_properties.h"
 #include "state/settings.h"
+#include "test_application.h"
 #include "test_environment.h"
-#include "test_services.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -71,10 +71,9 @@ QString compose(Toolkit toolkit, const QString &situation)
 class ToolkitSnippetTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestServices> m_services;
-    std::unique_ptr<LetterwellApplication> m_application;
+    std::unique_ptr<TestApplication> m_fixture;
 
-    Snippets &snippets() const { return m_application->snippets(); }
+    Snippets &snippets() const { return m_fixture->application().snippets(); }
 
     // Copies through the application's Snippets and returns what reached the clipboard.
     QString copied(const std::function<void()> &copy, int timeoutMs = 5000)
@@ -90,16 +89,11 @@ class ToolkitSnippetTest : public QObject {
 private slots:
     void init()
     {
-        m_services = std::make_unique<TestServices>();
-        QVERIFY(m_services->openPreferences());
-        m_application = std::make_unique<LetterwellApplication>(m_services->services());
+        m_fixture = TestApplication::open();
+        QVERIFY(m_fixture);
     }
 
-    void cleanup()
-    {
-        m_application.reset();
-        m_services.reset();
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void exactTexts_data()
     {
@@ -368,20 +362,20 @@ private slots:
         snippets().setCodeFor(QStringLiteral("swiftui")); // not offered: nothing changes
         QCOMPARE(changed.count(), 1);
         QCOMPARE(snippets().codeForLabel(), QStringLiteral("Jetpack Compose"));
-        m_services->preferences().flush();
-        QFile file(m_services->preferencesPath());
+        m_fixture->services().preferences().flush();
+        QFile file(m_fixture->services().preferencesPath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("codeFor")).toString(),
                  QStringLiteral("compose"));
 
         // A name a later version may store reads as the default.
-        m_application->settings().setCodeFor(QStringLiteral("toolkit-of-the-future"));
+        m_fixture->application().settings().setCodeFor(QStringLiteral("toolkit-of-the-future"));
         QCOMPARE(snippets().codeFor(), QStringLiteral("flutter"));
     }
 
     void copyButtonsWriteTheChosenToolkitsCode()
     {
-        m_application->fontProperties().setFontSize(24.0);
+        m_fixture->application().fontProperties().setFontSize(24.0);
         const QString flutterCard = copied([&] { snippets().copyToClipboard(QStringLiteral("lato")); });
         QCOMPARE(flutterCard, QStringLiteral("GoogleFonts.lato(fontSize: 24.0, fontWeight: null);"));
 

@@ -11,8 +11,8 @@
 #include "state/font_properties.h"
 #include "state/settings.h"
 #include "state/swap_table.h"
+#include "test_application.h"
 #include "test_environment.h"
-#include "test_services.h"
 #include "ui/controls/size_slider.h"
 #include "ui/detail/bottom_detail_properties_bar_state.h"
 #include "ui/detail/detail_page_state.h"
@@ -39,11 +39,10 @@ Q_DECLARE_METATYPE(std::optional<QStringList>)
 class DetailStateTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestServices> m_services;
-    std::unique_ptr<LetterwellApplication> m_application;
+    std::unique_ptr<TestApplication> m_fixture;
     std::unique_ptr<SizeSlider> m_sizeSlider;
 
-    FontProperties &properties() const { return m_application->fontProperties(); }
+    FontProperties &properties() const { return m_fixture->application().fontProperties(); }
 
     std::unique_ptr<BottomDetailPropertiesBarState> makeBar() const
     {
@@ -52,8 +51,8 @@ class DetailStateTest : public QObject {
 
     std::unique_ptr<PairingCellState> makePairingRow(const FontInfo &info, const QString &pairingFamily) const
     {
-        auto row = std::make_unique<PairingCellState>(properties(), *m_sizeSlider, m_application->snippets(),
-                                                      m_application->swapTable());
+        auto row = std::make_unique<PairingCellState>(properties(), *m_sizeSlider, m_fixture->application().snippets(),
+                                                      m_fixture->application().swapTable());
         row->setInfo(FontInfoView(&info));
         row->setPairingFamily(pairingFamily);
         return row;
@@ -62,17 +61,15 @@ class DetailStateTest : public QObject {
 private slots:
     void init()
     {
-        m_services = std::make_unique<TestServices>();
-        QVERIFY(m_services->openPreferences());
-        m_application = std::make_unique<LetterwellApplication>(m_services->services());
-        m_sizeSlider = std::make_unique<SizeSlider>(properties(), m_application->settings());
+        m_fixture = TestApplication::open();
+        QVERIFY(m_fixture);
+        m_sizeSlider = std::make_unique<SizeSlider>(properties(), m_fixture->application().settings());
     }
 
     void cleanup()
     {
         m_sizeSlider.reset();
-        m_application.reset();
-        m_services.reset();
+        m_fixture.reset();
     }
 
     void barControlsStoreTheirRolesValue_data()
@@ -213,7 +210,7 @@ private slots:
         QFETCH(double, stored);
         QFETCH(QString, text);
         const auto bar = makeBar();
-        m_application->settings().setIntFontSize(integerSizes);
+        m_fixture->application().settings().setIntFontSize(integerSizes);
         bar->moveSize(20.5);
         QCOMPARE(properties().fontSize(), stored);
         QCOMPARE(bar->sizeText(), text);
@@ -235,7 +232,7 @@ private slots:
         QFETCH(bool, integerSizes);
         QFETCH(QString, label);
         QFETCH(QString, swappedLabel);
-        m_application->settings().setIntFontSize(integerSizes);
+        m_fixture->application().settings().setIntFontSize(integerSizes);
         const FontInfo lato = record(QStringLiteral("Lato"), QStringList{QStringLiteral("Merriweather")}, {});
         const auto row = makePairingRow(lato, QStringLiteral("Merriweather"));
         QVERIFY(!row->swapped());
@@ -246,7 +243,8 @@ private slots:
         QCOMPARE(row->titleFamily(), QStringLiteral("Lato"));
         QCOMPARE(row->bodyFamily(), QStringLiteral("Merriweather"));
         QCOMPARE(row->label(), swappedLabel);
-        QCOMPARE(m_application->swapTable().find(QStringLiteral("Lato-Merriweather")), std::optional<bool>(true));
+        QCOMPARE(m_fixture->application().swapTable().find(QStringLiteral("Lato-Merriweather")),
+                 std::optional<bool>(true));
 
         // A row made again for the same two families starts swapped; another family's screen does not.
         QVERIFY(makePairingRow(lato, QStringLiteral("Merriweather"))->swapped());
@@ -295,14 +293,14 @@ private slots:
         QFETCH(QStringList, variants);
         QFETCH(QStringList, rows);
         const FontInfo lato = record(QStringLiteral("Lato"), pairings, variants);
-        DetailPageState state(properties(), m_application->baseFont(), m_application->webFonts());
+        DetailPageState state(properties(), m_fixture->application().baseFont(), m_fixture->application().webFonts());
         state.setInfo(hasRecord ? FontInfoView(&lato) : FontInfoView());
         QCOMPARE(describedRows(*state.rows()), rows);
     }
 
     void detailHeaderSizeFollowsThePreviewSize()
     {
-        DetailPageState state(properties(), m_application->baseFont(), m_application->webFonts());
+        DetailPageState state(properties(), m_fixture->application().baseFont(), m_fixture->application().webFonts());
         properties().setFontSize(10.0);
         QCOMPARE(state.headerSize(), 10.0 * 1.618 * 1.618);
     }

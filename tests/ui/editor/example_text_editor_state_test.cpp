@@ -6,8 +6,8 @@
 #include "letterwell_application.h"
 #include "state/font_properties.h"
 #include "state/settings.h"
+#include "test_application.h"
 #include "test_environment.h"
-#include "test_services.h"
 #include "ui/editor/example_text_editor.h"
 
 #include <memory>
@@ -15,22 +15,16 @@
 class ExampleTextEditorStateTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestServices> m_services;
-    std::unique_ptr<LetterwellApplication> m_application;
+    std::unique_ptr<TestApplication> m_fixture;
 
 private slots:
     void init()
     {
-        m_services = std::make_unique<TestServices>();
-        QVERIFY(m_services->openPreferences());
-        m_application = std::make_unique<LetterwellApplication>(m_services->services());
+        m_fixture = TestApplication::open();
+        QVERIFY(m_fixture);
     }
 
-    void cleanup()
-    {
-        m_application.reset();
-        m_services.reset();
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void saveStoresAndShowsTheTexts_data()
     {
@@ -51,20 +45,20 @@ private slots:
     {
         QFETCH(QStringList, typed);
         QFETCH(QStringList, kept);
-        ExampleTextEditor editor(m_application->settings(), m_application->fontProperties());
+        ExampleTextEditor editor(m_fixture->application().settings(), m_fixture->application().fontProperties());
         editor.save(typed[0], typed[1], typed[2]);
 
-        const Settings stored(m_services->preferences());
+        const Settings stored(m_fixture->services().preferences());
         QCOMPARE((QStringList{stored.exampleText(), stored.pairingExampleTitleText(), stored.pairingExampleSubText()}),
                  kept);
-        const FontProperties &shown = m_application->fontProperties();
+        const FontProperties &shown = m_fixture->application().fontProperties();
         QCOMPARE((QStringList{shown.exampleText(), shown.pairingTitleText(), shown.pairingSubText()}), kept);
     }
 
     void resetDefaultsAreAFreshFilesTexts()
     {
-        const ExampleTextEditor editor(m_application->settings(), m_application->fontProperties());
-        const Settings fresh(m_services->preferences());
+        const ExampleTextEditor editor(m_fixture->application().settings(), m_fixture->application().fontProperties());
+        const Settings fresh(m_fixture->services().preferences());
         QCOMPARE(editor.defaultExampleText(), fresh.exampleText());
         QCOMPARE(editor.defaultPairingTitleText(), fresh.pairingExampleTitleText());
         QCOMPARE(editor.defaultPairingSubText(), fresh.pairingExampleSubText());

@@ -7,8 +7,8 @@
 #include "maker/maker_site.h"
 #include "platform/platform_services.h"
 #include "state/settings.h"
+#include "test_application.h"
 #include "test_environment.h"
-#include "test_services.h"
 #include "ui/settings/settings_page_state.h"
 
 #include <QAbstractItemModelTester>
@@ -38,34 +38,31 @@ OtherApp app(const QString &title)
 class SettingsStateTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestServices> m_services;
-    std::unique_ptr<LetterwellApplication> m_application;
+    std::unique_ptr<TestApplication> m_fixture;
     FixedVersion m_version;
 
     std::unique_ptr<SettingsSources> makeSources() const
     {
-        return std::make_unique<SettingsSources>(m_application->settings(), m_application->otherApps(), m_version,
-                                                 m_application->makerSite());
+        return std::make_unique<SettingsSources>(m_fixture->application().settings(),
+                                                 m_fixture->application().otherApps(), m_version,
+                                                 m_fixture->application().makerSite());
     }
 
 private slots:
     void init()
     {
-        m_services = std::make_unique<TestServices>();
-        QVERIFY(m_services->openPreferences());
-        m_application = std::make_unique<LetterwellApplication>(m_services->services());
+        m_fixture = TestApplication::open();
+        QVERIFY(m_fixture);
     }
 
-    void cleanup()
-    {
-        m_application.reset();
-        m_services.reset();
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void rowsShowTheStoredAppsAtOnceAndTheVersionATurnLater()
     {
-        m_application->setMakerSite({QStringLiteral("https://maker.example/app"), QStringLiteral("dev@example.org")});
-        m_application->settings().setOtherApps(QStringLiteral(R"([{"title":"Stored","desc":"One","image":""}])"));
+        m_fixture->application().setMakerSite(
+            {QStringLiteral("https://maker.example/app"), QStringLiteral("dev@example.org")});
+        m_fixture->application().settings().setOtherApps(
+            QStringLiteral(R"([{"title":"Stored","desc":"One","image":""}])"));
         const auto sources = makeSources();
         SettingsPageState state;
         state.classBegin();
@@ -93,7 +90,7 @@ private slots:
         for (const bool on : {true, true, false}) {
             state.setIntFontSize(on);
             QCOMPARE(state.intFontSize(), on);
-            QCOMPARE(m_application->settings().intFontSize(), on);
+            QCOMPARE(m_fixture->application().settings().intFontSize(), on);
         }
         QCOMPARE(changed.size(), 2);
     }
@@ -107,7 +104,7 @@ private slots:
         QTest::qWait(0);
         QCOMPARE(state.appsModel().rowCount(), 0);
         QVERIFY(!state.intFontSize());
-        QVERIFY(!m_application->settings().intFontSize());
+        QVERIFY(!m_fixture->application().settings().intFontSize());
         QCOMPARE(state.versionText(), QStringLiteral(" ()"));
         QCOMPARE(state.contactMail(), QString());
     }
