@@ -4,8 +4,8 @@
 #include "font_disk_cache.h"
 
 #include "regular_file.h"
+#include "sha256.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -32,14 +32,14 @@ constexpr char sanitizedFlag = 1;
 
 QByteArray addressHash(const QString &address)
 {
-    return QCryptographicHash::hash(address.toUtf8(), QCryptographicHash::Sha256);
+    return sha256(address.toUtf8());
 }
 
 } // namespace
 
 QByteArray FontDiskCache::hashOf(const QByteArray &font)
 {
-    return QCryptographicHash::hash(font, QCryptographicHash::Sha256);
+    return sha256(font);
 }
 
 FontDiskCache::FontDiskCache(QString directory, qint64 maximumFileSize)

@@ -6,8 +6,8 @@
 #include "application_font_list.h"
 #include "sfnt_integrity.h"
 #include "sfnt_renamer.h"
+#include "sha256.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -22,7 +22,7 @@ namespace {
 
 QString familyFor(const QString &address)
 {
-    const QByteArray hash = QCryptographicHash::hash(address.toUtf8(), QCryptographicHash::Sha256);
+    const QByteArray hash = sha256(address.toUtf8());
     return QStringLiteral("Letterwell ") + QString::fromLatin1(hash.toHex().left(16));
 }
 

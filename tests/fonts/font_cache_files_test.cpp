@@ -130,6 +130,34 @@ private slots:
         QVERIFY(cache.exists(QStringLiteral("kept.font")));
     }
 
+    void filesWrittenByEarlierVersionsStayReadable()
+    {
+        // The record as every version so far writes it, built by hand with Qt's own SHA-256.
+        const QByteArray font = abeezeeRegular();
+        const auto sha256 = [](const QByteArray &data) {
+            return QCryptographicHash::hash(data, QCryptographicHash::Sha256);
+        };
+        QByteArray record("LWF1\x01\0\0\0", 8);
+        record += sha256(fontPath.toUtf8()) + sha256(font);
+        QTemporaryDir folder;
+        const FontDiskCache cache(folder.path());
+        QVERIFY(QDir().mkpath(folder.path()));
+        QFile file(cache.pathFor(fontPath));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(record + font), record.size() + font.size());
+        file.close();
+
+        const auto entry = cache.read(fontPath);
+        QVERIFY(entry && entry->sanitized);
+        QCOMPARE(entry->font, font);
+        QCOMPARE(entry->fontHash, sha256(font));
+        // Lengths around the digest's 64-byte blocks, and a large file.
+        for (const qsizetype size : {0, 1, 55, 56, 63, 64, 65, 1 << 20}) {
+            const QByteArray data(size, 'f');
+            QCOMPARE(FontDiskCache::hashOf(data), sha256(data));
+        }
+    }
+
     void trimKeepsTheRecentlyUsedAndTheFilesInUse()
     {
         QTemporaryDir folder;
