@@ -86,6 +86,12 @@ QStringList FamilyFiles::installedFamilies() const
     return families;
 }
 
+void FamilyFiles::announceInstalledChange()
+{
+    ++m_installedChanges;
+    emit installedChanged();
+}
+
 QString FamilyFiles::licenceFileName(const FontInfoView &family) const
 {
     const auto licence = family.valid() ? licenceText(family.info()->license) : std::nullopt;
@@ -129,7 +135,7 @@ bool FamilyFiles::startJob(const FontInfoView &family, const QString &parentFold
                     emit finished(name, action, ok, folder, error);
                     return;
                 }
-                emit installedChanged();
+                announceInstalledChange();
                 refreshFontCache(folder,
                                  [this, name, action, folder] { emit finished(name, action, true, folder, {}); });
             });
@@ -154,7 +160,7 @@ bool FamilyFiles::remove(const QString &family)
         return true;
     }
     bin.remove();
-    emit installedChanged();
+    announceInstalledChange();
     refreshFontCache(m_installFolder,
                      [this, family] { emit finished(family, QStringLiteral("remove"), true, {}, {}); });
     return true;

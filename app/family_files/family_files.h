@@ -35,6 +35,10 @@ class FamilyFiles : public QObject {
     Q_PROPERTY(QString installFolder READ installFolder CONSTANT)
     // The catalogue families installed now, sorted; re-read at every change.
     Q_PROPERTY(QStringList installedFamilies READ installedFamilies NOTIFY installedChanged)
+    // Counts this run's installs and removals: a binding that asks isInstalled() reads it to be
+    // evaluated again at each change, without listing the installed families (which reads the
+    // folder and names every catalogue family) for every card.
+    Q_PROPERTY(int installedChanges READ installedChanges NOTIFY installedChanged)
     // The families whose download or install runs now, in no particular order.
     Q_PROPERTY(QStringList busyFamilies READ busyFamilies NOTIFY busyChanged)
 
@@ -60,6 +64,7 @@ public:
     QString downloadsFolder() const { return m_downloadsFolder; }
     QString installFolder() const { return m_installFolder; }
     QStringList installedFamilies() const;
+    int installedChanges() const { return m_installedChanges; }
     QStringList busyFamilies() const { return m_jobs.keys(); }
 
     // Writes the family's files into a new folder in `folder` (a path or a file: URL, as a folder
@@ -93,6 +98,7 @@ signals:
     void busyChanged();
 
 private:
+    void announceInstalledChange();
     bool startJob(const FontInfoView &family, const QString &parentFolder, bool install);
     void refreshFontCache(const QString &folder, std::function<void()> done);
     QString installedPath(const QString &family) const;
@@ -105,4 +111,5 @@ private:
     Settings m_settings;
     QHash<QString, FamilyFileJob *> m_jobs;
     QSet<QString> m_writtenFolders;
+    int m_installedChanges = 0;
 };

@@ -24,7 +24,7 @@ Item {
     readonly property bool isBase: BaseFont.fontName === info.name
     readonly property bool isFavorite: favoriteMark.contains
     // Re-read whenever a family is installed or removed.
-    readonly property bool isInstalled: FamilyFiles.installedFamilies.length >= 0 && FamilyFiles.isInstalled(info.name)
+    readonly property bool isInstalled: FamilyFiles.installedChanges >= 0 && FamilyFiles.isInstalled(info.name)
     readonly property color headerColor: AppTheme.alpha(AppTheme.bodyTextColor, 0.6)
 
     FavoriteMark {

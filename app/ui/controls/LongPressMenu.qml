@@ -20,7 +20,7 @@ Popup {
     property fontInfo family
     readonly property bool showFamilyFiles: family.valid
     readonly property bool familyBusy: FamilyFiles.busyFamilies.length >= 0 && FamilyFiles.isBusy(family.name)
-    readonly property bool familyInstalled: FamilyFiles.installedFamilies.length >= 0 && FamilyFiles.isInstalled(family.name)
+    readonly property bool familyInstalled: FamilyFiles.installedChanges >= 0 && FamilyFiles.isInstalled(family.name)
 
     parent: Overlay.overlay
     width: parent ? parent.width : 0

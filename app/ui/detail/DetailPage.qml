@@ -20,7 +20,7 @@ AppPage {
 
     property fontInfo info
     readonly property bool isFavorite: favoriteMark.contains
-    readonly property bool isInstalled: FamilyFiles.installedFamilies.length >= 0 && FamilyFiles.isInstalled(info.name)
+    readonly property bool isInstalled: FamilyFiles.installedChanges >= 0 && FamilyFiles.isInstalled(info.name)
     readonly property bool filesBusy: FamilyFiles.busyFamilies.length >= 0 && FamilyFiles.isBusy(info.name)
 
     FavoriteMark {

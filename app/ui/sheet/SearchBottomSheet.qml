@@ -24,7 +24,7 @@ Item {
     property AppPage page
     readonly property bool isFavorite: favoriteMark.contains
     // Re-read whenever a family's files are written or removed.
-    readonly property bool isInstalled: FamilyFiles.installedFamilies.length >= 0 && FamilyFiles.isInstalled(info.name)
+    readonly property bool isInstalled: FamilyFiles.installedChanges >= 0 && FamilyFiles.isInstalled(info.name)
     readonly property bool filesBusy: FamilyFiles.busyFamilies.length >= 0 && FamilyFiles.isBusy(info.name)
     // The size and text of the moment the sheet opened: read once, when it is made (see
     // Component.onCompleted), and kept while the sheet is open.
