@@ -3,18 +3,14 @@
 
 #include "sha256.h"
 
-#include <QCryptographicHash>
-
-#include <openssl/evp.h>
+#include <nettle/sha2.h>
 
 QByteArray sha256(QByteArrayView data)
 {
-    QByteArray digest(EVP_MAX_MD_SIZE, Qt::Uninitialized);
-    unsigned int size = 0;
-    if (EVP_Digest(data.data(), size_t(data.size()), reinterpret_cast<unsigned char *>(digest.data()), &size,
-                   EVP_sha256(), nullptr)
-        != 1)
-        return QCryptographicHash::hash(data, QCryptographicHash::Sha256);
-    digest.truncate(int(size));
+    sha256_ctx context;
+    sha256_init(&context);
+    sha256_update(&context, size_t(data.size()), reinterpret_cast<const uint8_t *>(data.data()));
+    QByteArray digest(SHA256_DIGEST_SIZE, Qt::Uninitialized);
+    sha256_digest(&context, SHA256_DIGEST_SIZE, reinterpret_cast<uint8_t *>(digest.data()));
     return digest;
 }
