@@ -190,7 +190,8 @@ ResolvedFont WebFontLoader::request(const QString &family, int weight, bool ital
         if (m_waitingForDisk.isEmpty())
             QTimer::singleShot(0, this, &WebFontLoader::readWaitingFromDisk);
         m_waitingForDisk.append(font.address);
-    } else if (!m_waitingForDisk.contains(font.address) && !m_checking.contains(font.address)
+    } else if (!m_waitingForDisk.contains(font.address) && !m_readingFromDisk.contains(font.address)
+               && !m_checking.contains(font.address)
                && !m_arrived.contains(font.address)) {
         // Asked again while downloading or waiting to: it is wanted now, so it goes first.
         m_downloader.request(font.address);
@@ -231,21 +232,44 @@ void WebFontLoader::readWaitingFromDisk()
         m_cache.removeLeftovers(leftoverAgeMs);
         m_leftoversRemoved = true;
     }
-    // Oldest first, so that the newest request ends up first in the download queue.
+    // Reading and hashing a screenful of files takes milliseconds: a worker does it, and the
+    // answers are handled here, oldest first, so that the newest request ends up first in the
+    // download queue. The task holds copies only: it may outlive the loader.
     const QList<QString> waiting = std::exchange(m_waitingForDisk, {});
-    for (const QString &address : waiting) {
-        // A file that Qt does not take is found out when it is registered (see registerBatch()).
-        if (auto entry = usableCacheEntry(address)) {
-            m_arrived.insert(address, {std::move(entry->font), std::move(entry->fontHash), QStringLiteral("disk")});
-            scheduleBatch();
-            continue;
-        }
-        // Nothing usable in the file's place: a link, FIFO or device put there is cleared away,
-        // and the file fetched again, once (a reply that fails too is refused).
-        m_cache.discard(address);
-        if (!m_downloader.request(address))
-            emit styleFailed(m_loadingFamilies.take(address));
+    for (const QString &address : waiting)
+        m_readingFromDisk.insert(address);
+    using Read = QList<std::optional<FontDiskCache::Entry>>;
+    auto *watcher = new QFutureWatcher<Read>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, waiting] {
+        watcher->deleteLater();
+        const Read entries = watcher->result();
+        for (qsizetype i = 0; i < waiting.size(); ++i)
+            takeDiskRead(waiting[i], entries.value(i));
+    });
+    watcher->setFuture(QtConcurrent::run([cache = m_cache, waiting] {
+        Read entries;
+        for (const QString &address : waiting)
+            entries.append(cache.read(address));
+        return entries;
+    }));
+}
+
+void WebFontLoader::takeDiskRead(const QString &address, std::optional<FontDiskCache::Entry> entry)
+{
+    m_readingFromDisk.remove(address);
+    if (!m_loadingFamilies.contains(address) || m_waitingForDisk.contains(address))
+        return; // let go of meanwhile, or asked again and read once more
+    // A file that Qt does not take is found out when it is registered (see registerBatch()).
+    if (isUsable(entry)) {
+        m_arrived.insert(address, {std::move(entry->font), std::move(entry->fontHash), QStringLiteral("disk")});
+        scheduleBatch();
+        return;
     }
+    // Nothing usable in the file's place: a link, FIFO or device put there is cleared away, and
+    // the file fetched again, once (a reply that fails too is refused).
+    m_cache.discard(address);
+    if (!m_downloader.request(address))
+        emit styleFailed(m_loadingFamilies.take(address));
 }
 
 void WebFontLoader::accept(const QString &address, const QString &filePath)
@@ -386,14 +410,11 @@ void WebFontLoader::fetchFile(const QString &address, QObject *context, FileDone
         QTimer::singleShot(0, this, [this, address] { fetchFromCacheOrServer(address); });
 }
 
-std::optional<FontDiskCache::Entry> WebFontLoader::usableCacheEntry(const QString &address) const
+bool WebFontLoader::isUsable(const std::optional<FontDiskCache::Entry> &entry) const
 {
     // One the sanitizer did not make, while there is one, is made anew; one in use at two
     // unexpected ends is never used again.
-    auto entry = m_cache.read(address);
-    if (!entry || (!entry->sanitized && m_sanitizer.isAvailable()) || m_journal.isRefused(entry->fontHash))
-        return std::nullopt;
-    return entry;
+    return entry && (entry->sanitized || !m_sanitizer.isAvailable()) && !m_journal.isRefused(entry->fontHash);
 }
 
 void WebFontLoader::fetchFromCacheOrServer(const QString &address)
@@ -404,7 +425,7 @@ void WebFontLoader::fetchFromCacheOrServer(const QString &address)
         return; // a download of it is being checked: its verdict answers the fetch
     // The file handed out passes today's checks once more, as every file that is drawn does when
     // it is registered.
-    if (auto entry = usableCacheEntry(address); entry && isIntactSfnt(entry->font)) {
+    if (auto entry = m_cache.read(address); isUsable(entry) && isIntactSfnt(entry->font)) {
         answerFetches(address, entry->font, {});
         return;
     }

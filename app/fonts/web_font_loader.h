@@ -51,7 +51,7 @@ struct WebFontSources {
 // Sources, in order: fonts registered in this run, fonts shipped in the resources, the disk cache,
 // the file server. Asking never blocks: a style that is not registered yet is answered with the
 // fallback family at once, and `styleReady` (or `styleFailed`) tells when the real one can be
-// drawn. Disk reads happen on the next turn of the event loop, all waiting ones together.
+// drawn. Disk reads happen on a worker thread, all requests of one turn of the event loop together.
 //
 // Files that arrive (from disk or network) are registered in batches, and idle files released with
 // them: those of one turn of the event loop together where files enter Qt's font list without a
@@ -139,11 +139,13 @@ private:
     QList<FontStyle> offeredStyles(const QString &family) const;
     void registerShippedFonts();
     void readWaitingFromDisk();
+    // Takes the answer of a disk read: the file for the batch, or a download when there is none.
+    void takeDiskRead(const QString &address, std::optional<FontDiskCache::Entry> entry);
     void accept(const QString &address, const QString &filePath);
     void admit(const QString &address, const DownloadedFontCheck &check);
-    // The cache's file for an address when it may be used: its record holds, the sanitizer made
-    // it (while there is one), and it never was in use at two unexpected ends.
-    std::optional<FontDiskCache::Entry> usableCacheEntry(const QString &address) const;
+    // Whether a file read from the cache may be used: its record held, the sanitizer made it
+    // (while there is one), and it never was in use at two unexpected ends.
+    bool isUsable(const std::optional<FontDiskCache::Entry> &entry) const;
     void fetchFromCacheOrServer(const QString &address);
     void answerFetches(const QString &address, const QByteArray &font, const QString &problem);
     void reject(const QString &address);
@@ -171,6 +173,7 @@ private:
     // address -> catalogue family, from the request until ready or failed, while somebody wants it
     QHash<QString, QString> m_loadingFamilies;
     QList<QString> m_waitingForDisk;   // oldest first
+    QSet<QString> m_readingFromDisk;   // in the hands of a worker's disk read
     QSet<QString> m_checking;          // downloaded, in the hands of a check
     QHash<QString, Arrival> m_arrived; // address -> file waiting for the batch
     QTimer m_batchTimer;

@@ -139,6 +139,38 @@ private slots:
         QCOMPARE(setup.server.totalRequests(), 0);
     }
 
+    void diskReadLetGoOfOrAskedAgainOnItsWay_data()
+    {
+        QTest::addColumn<bool>("askedAgain");
+        QTest::newRow("let go of") << false;
+        QTest::newRow("let go of and asked again") << true;
+    }
+    void diskReadLetGoOfOrAskedAgainOnItsWay()
+    {
+        QFETCH(bool, askedAgain);
+        Setup setup;
+        QVERIFY(load(*setup.loader(), QStringLiteral("ABeeZee")).ready());
+        setup.server.resetCounts();
+        auto loader = setup.loader();
+        QSignalSpy ready(loader.get(), &WebFontLoader::styleReady);
+        auto face = std::make_unique<WebFontStyle>(*loader);
+        face->setFamily(QStringLiteral("ABeeZee"));
+        // Runs right after the turn that hands the read to a worker, before its answer is taken.
+        std::unique_ptr<WebFontStyle> again;
+        QTimer::singleShot(0, this, [&] {
+            face.reset();
+            if (!askedAgain)
+                return;
+            again = std::make_unique<WebFontStyle>(*loader);
+            again->setFamily(QStringLiteral("ABeeZee"));
+        });
+        QTest::qWait(300);
+        QCOMPARE(ready.size(), askedAgain ? 1 : 0);
+        QCOMPARE(loader->registry().isRegistered(regularPath), askedAgain);
+        QCOMPARE(setup.server.totalRequests(), 0);
+        QCOMPARE(load(*loader, QStringLiteral("ABeeZee")).source, QStringLiteral("disk"));
+    }
+
     void unknownFamilyFails()
     {
         Setup setup;
