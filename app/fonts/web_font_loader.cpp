@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFutureWatcher>
 #include <QThreadPool>
@@ -235,9 +236,19 @@ void WebFontLoader::readWaitingFromDisk()
     // Reading and hashing a screenful of files takes milliseconds: a worker does it, and the
     // answers are handled here, oldest first, so that the newest request ends up first in the
     // download queue. The task holds copies only: it may outlive the loader.
-    const QList<QString> waiting = std::exchange(m_waitingForDisk, {});
-    for (const QString &address : waiting)
+    QList<QString> waiting;
+    for (const QString &address : std::exchange(m_waitingForDisk, {})) {
+        // Nothing in its place (a file never fetched, or let go of by the cache): the download
+        // starts at once.
+        if (!QFileInfo::exists(m_cache.pathFor(address))) {
+            takeDiskRead(address, std::nullopt);
+            continue;
+        }
+        waiting.append(address);
         m_readingFromDisk.insert(address);
+    }
+    if (waiting.isEmpty())
+        return;
     using Read = QList<std::optional<FontDiskCache::Entry>>;
     auto *watcher = new QFutureWatcher<Read>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, waiting] {
