@@ -181,7 +181,8 @@ private slots:
         // Removed here, the family leaves the list.
         chooseFromCardMenu(QStringLiteral("installFamilyRow"));
         QTRY_COMPARE(m_app->listCount(), 0);
-        QVERIFY(find(QStringLiteral("noInstalledFamilies"))->isVisible());
+        // The list's own count follows the model at its next layout.
+        QTRY_VERIFY(find(QStringLiteral("noInstalledFamilies"))->isVisible());
         QTRY_COMPARE(text(QStringLiteral("endText")), QStringLiteral("ABeeZee removed"));
     }
 };
