@@ -180,10 +180,7 @@ private slots:
     void init()
     {
         m_app = std::make_unique<AppScreen>();
-        QVERIFY(m_app->start());
-        // Keys reach the window once it is active (a virtual X server has no window manager).
-        m_app->window().requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(&m_app->window()));
+        QVERIFY(m_app->startActive());
     }
 
     void cleanup() { m_app.reset(); }

@@ -47,6 +47,14 @@ bool AppScreen::start()
     return QTest::qWaitFor([this] { return root() && currentPage() && listCount() > 0; }, 10000);
 }
 
+bool AppScreen::startActive()
+{
+    if (!start())
+        return false;
+    m_window->requestActivate();
+    return QTest::qWaitForWindowActive(m_window.get());
+}
+
 bool AppScreen::restart()
 {
     if (m_window && m_window->engine())

@@ -26,6 +26,9 @@ public:
 
     // Starts the program and waits for its home screen to list the catalogue.
     bool start();
+    // Starts it and makes its window the active one, as keys need on a virtual X server (which has
+    // no window manager to do it).
+    bool startActive();
     // Ends the program and starts it again on the same files.
     bool restart();
 

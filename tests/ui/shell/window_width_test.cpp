@@ -126,9 +126,7 @@ private slots:
     void init()
     {
         m_app = std::make_unique<AppScreen>();
-        QVERIFY(m_app->start());
-        m_app->window().requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(&m_app->window()));
+        QVERIFY(m_app->startActive());
     }
 
     void cleanup() { m_app.reset(); }
