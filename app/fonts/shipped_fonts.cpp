@@ -5,7 +5,9 @@
 
 #include <QByteArray>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QResource>
+#include <QSignalBlocker>
 
 const QList<ShippedFont> &shippedFonts()
 {
@@ -23,6 +25,9 @@ const QList<ShippedFont> &shippedFonts()
 
 int addResourceFont(const QString &resource)
 {
+    // Nothing has been laid out with these families yet; Qt's announcement of a new font would
+    // only make every window lay out all its texts again at its next frame.
+    const QSignalBlocker quiet(qGuiApp);
     const QResource file(resource);
     if (!file.isValid() || file.compressionAlgorithm() != QResource::NoCompression || !file.data())
         return QFontDatabase::addApplicationFont(resource);

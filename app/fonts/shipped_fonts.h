@@ -18,7 +18,8 @@ struct ShippedFont {
 
 const QList<ShippedFont> &shippedFonts();
 
-// Adds a font of the program's resources to Qt's font list; returns Qt's id for it, or -1.
+// Adds a font of the program's resources to Qt's font list; returns Qt's id for it, or -1. Call it
+// before anything draws with the font's family: windows are not told of the new font.
 //
 // Qt's own call with a resource path copies the whole file to memory, and again for every face it
 // opens of it. A font stored uncompressed is handed to Qt where it lies instead, in the program's

@@ -199,15 +199,21 @@ private slots:
                               QStringLiteral(":/fonts/MaterialDesignIcons.ttf")};
         for (const ShippedFont &shipped : shippedFonts())
             resources.append(shipped.resource);
+        // Added before anything draws with them, they make no window lay its texts out again.
+        QSignalSpy announced(qGuiApp, &QGuiApplication::fontDatabaseChanged);
+        QList<int> added;
         for (const QString &resource : std::as_const(resources)) {
             const QResource file(resource);
             QVERIFY2(file.isValid() && file.compressionAlgorithm() == QResource::NoCompression, qPrintable(resource));
-            const int id = addResourceFont(resource);
-            QVERIFY2(QFontDatabase::applicationFontFamilies(id).contains(QRawFont(fontFile(resource), 20).familyName()),
+            added.append(addResourceFont(resource));
+            QVERIFY2(QFontDatabase::applicationFontFamilies(added.last())
+                         .contains(QRawFont(fontFile(resource), 20).familyName()),
                      qPrintable(resource));
-            QFontDatabase::removeApplicationFont(id);
         }
         QCOMPARE(addResourceFont(QStringLiteral(":/fonts/missing.ttf")), -1);
+        QCOMPARE(announced.count(), 0);
+        for (int id : std::as_const(added))
+            QFontDatabase::removeApplicationFont(id);
     }
 
     void badAnswerCachesNothingAndFallsBack_data()
