@@ -8,7 +8,6 @@
 #include "sfnt_integrity.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -21,7 +20,7 @@ DownloadedFontCheck check(const QString &address, const QString &path, const Fon
     if (checkSfntIntegrity(*font) != SfntProblem::None)
         return {false, {}, QStringLiteral("not an intact font file")};
     if (sanitizer.isAvailable()) {
-        FontSanitizer::Result sanitized = sanitizer.sanitize(path, QFileInfo(path).path(), maximumBytes);
+        FontSanitizer::Result sanitized = sanitizer.sanitize(path, maximumBytes);
         if (sanitized.outcome != FontSanitizer::Result::Sanitized)
             return {false, {}, QStringLiteral("the sanitizer refused it: ") + sanitized.problem};
         if (checkSfntIntegrity(sanitized.data) != SfntProblem::None)

@@ -6,14 +6,16 @@
 #include "regular_file.h"
 #include "util/diagnostics.h"
 
-#include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,15 +44,15 @@ QString FontSanitizer::installedProgram()
     return program;
 }
 
-FontSanitizer::Result FontSanitizer::sanitize(const QString &inputPath, const QString &workFolder,
-                                              qint64 maximumBytes) const
+FontSanitizer::Result FontSanitizer::sanitize(const QString &inputPath, qint64 maximumBytes) const
 {
     if (!isAvailable())
         return {Result::Failed, {}, QStringLiteral("no sanitizer")};
-    QTemporaryFile output(QDir(workFolder).filePath(QStringLiteral("sanitized-XXXXXX.part")));
-    if (!output.open())
-        return {Result::Failed, {}, QStringLiteral("cannot write to %1").arg(workFolder)};
-    output.close();
+    // Closed on exec in every other child; the sanitizer's own copy is opened by its path.
+    const int output = ::memfd_create("sanitized-font", MFD_CLOEXEC);
+    if (output < 0)
+        return {Result::Failed, {}, QStringLiteral("cannot make a file in memory")};
+    const auto closeOutput = qScopeGuard([output] { ::close(output); });
 
     QProcess process;
     process.setStandardOutputFile(QProcess::nullDevice());
@@ -58,7 +60,8 @@ FontSanitizer::Result FontSanitizer::sanitize(const QString &inputPath, const QS
     const Limits limits = m_limits;
     const rlim_t outputBytes = rlim_t(maximumBytes) + 1;
     // In the child, between fork and exec: only calls that are safe there.
-    process.setChildProcessModifier([limits, outputBytes] {
+    process.setChildProcessModifier([limits, outputBytes, output] {
+        ::fcntl(output, F_SETFD, 0);
         limit(RLIMIT_AS, rlim_t(limits.memoryBytes));
         limit(RLIMIT_CPU, rlim_t((limits.timeMs + 999) / 1000));
         limit(RLIMIT_FSIZE, outputBytes);
@@ -66,7 +69,7 @@ FontSanitizer::Result FontSanitizer::sanitize(const QString &inputPath, const QS
         // Ends with the thread that waits for it, should the program end first.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     });
-    process.start(m_program, {QStringLiteral("--quiet"), inputPath, output.fileName()});
+    process.start(m_program, {QStringLiteral("--quiet"), inputPath, QStringLiteral("/proc/self/fd/%1").arg(output)});
     if (!process.waitForStarted(limits.timeMs))
         return {Result::Failed, {}, QStringLiteral("cannot start %1").arg(m_program)};
     if (!process.waitForFinished(limits.timeMs)) {
@@ -81,7 +84,7 @@ FontSanitizer::Result FontSanitizer::sanitize(const QString &inputPath, const QS
                 QStringLiteral("ended by a signal") + (said.isEmpty() ? QString() : QStringLiteral(": ") + said)};
     if (process.exitCode() != 0)
         return {Result::Refused, {}, said.isEmpty() ? QStringLiteral("refused") : said};
-    auto data = readRegularFile(output.fileName(), maximumBytes);
+    auto data = readOpenRegularFile(output, maximumBytes);
     if (!data || data->isEmpty())
         return {Result::Failed, {}, QStringLiteral("no output")};
     return {Result::Sanitized, std::move(*data), {}};

@@ -45,9 +45,9 @@ public:
     bool isAvailable() const { return !m_program.isEmpty(); }
     QString program() const { return m_program; }
 
-    // Sanitises the font file at `inputPath`, writing the result to a temporary file in
-    // `workFolder` (removed again); the result is read up to `maximumBytes`.
-    Result sanitize(const QString &inputPath, const QString &workFolder, qint64 maximumBytes) const;
+    // Sanitises the font file at `inputPath`. The sanitizer writes its result to a file in memory
+    // that only it and this call can reach; the result is read up to `maximumBytes`.
+    Result sanitize(const QString &inputPath, qint64 maximumBytes) const;
 
 private:
     QString m_program;

@@ -29,34 +29,36 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 maximumByt
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
-    QByteArray data;
-    bool complete = false;
-    if (::fstat(fd, &info) == 0 && isSmallRegularFile(info, maximumBytes)) {
-        // Read up to one byte past the bound, so that a file growing meanwhile is refused.
-        data.resize(qsizetype(info.st_size) + 1);
-        qsizetype filled = 0;
-        for (;;) {
-            if (filled == data.size()) {
-                if (filled > maximumBytes)
-                    break;
-                data.resize(qMin<qint64>(maximumBytes + 1, filled * 2 + 4096));
-            }
-            const ssize_t got = ::read(fd, data.data() + filled, size_t(data.size() - filled));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                break;
-            if (got == 0) {
-                complete = true;
-                break;
-            }
-            filled += got;
-        }
-        data.truncate(filled);
-        complete = complete && filled <= maximumBytes;
-    }
+    auto data = readOpenRegularFile(fd, maximumBytes);
     ::close(fd);
-    if (!complete)
+    return data;
+}
+
+std::optional<QByteArray> readOpenRegularFile(int fd, qint64 maximumBytes)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !isSmallRegularFile(info, maximumBytes))
         return std::nullopt;
+    // Read up to one byte past the bound, so that a file growing meanwhile is refused.
+    QByteArray data(qsizetype(info.st_size) + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == data.size()) {
+            if (filled > maximumBytes)
+                return std::nullopt;
+            data.resize(qMin<qint64>(maximumBytes + 1, filled * 2 + 4096));
+        }
+        const ssize_t got = ::pread(fd, data.data() + filled, size_t(data.size() - filled), off_t(filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    if (filled > maximumBytes)
+        return std::nullopt;
+    data.truncate(filled);
     return data;
 }

@@ -14,3 +14,7 @@
 // again, so an entry replaced between the look and the opening is refused too. Returns nothing
 // for a missing or refused file.
 std::optional<QByteArray> readRegularFile(const QString &path, qint64 maximumBytes);
+
+// Reads an open regular file from its start, up to maximumBytes; nothing when it is larger, is no
+// regular file, or cannot be read. The descriptor stays open.
+std::optional<QByteArray> readOpenRegularFile(int fd, qint64 maximumBytes);

@@ -138,7 +138,6 @@ void measureSanitizer(const QStringList &poolFolders)
     const FontSanitizer sanitizer(FontSanitizer::installedProgram());
     if (!sanitizer.isAvailable())
         return;
-    QTemporaryDir work;
     QList<double> times;
     double largestMs = 0;
     qint64 largestBytes = 0;
@@ -147,8 +146,8 @@ void measureSanitizer(const QStringList &poolFolders)
              QDir(folder).entryInfoList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files)) {
             QElapsedTimer clock;
             clock.start();
-            const bool sanitized = sanitizer.sanitize(file.filePath(), work.path(), qint64(64) << 20).outcome
-                == FontSanitizer::Result::Sanitized;
+            const bool sanitized =
+                sanitizer.sanitize(file.filePath(), qint64(64) << 20).outcome == FontSanitizer::Result::Sanitized;
             const double ms = clock.nsecsElapsed() / 1e6;
             if (!sanitized)
                 std::printf("sanitizer refused %s\n", qPrintable(file.fileName()));

@@ -50,7 +50,7 @@ QByteArray asChecked(const QByteArray &font)
     if (!sanitizer.isAvailable() || !file.open(QIODevice::WriteOnly) || file.write(font) != font.size())
         return font;
     file.close();
-    const FontSanitizer::Result result = sanitizer.sanitize(input, work.path(), qint64(64) << 20);
+    const FontSanitizer::Result result = sanitizer.sanitize(input, qint64(64) << 20);
     return result.outcome == FontSanitizer::Result::Sanitized ? result.data : font;
 }
 

@@ -86,7 +86,7 @@ QByteArray sanitized(const QByteArray &font)
     if (!input.open(QIODevice::WriteOnly) || input.write(font) != font.size())
         qFatal("cannot write a font");
     input.close();
-    return FontSanitizer(FontSanitizer::installedProgram()).sanitize(input.fileName(), work.path(), 1 << 24).data;
+    return FontSanitizer(FontSanitizer::installedProgram()).sanitize(input.fileName(), 1 << 24).data;
 }
 
 // A stand-in for the sanitizer: a shell script with the given body.
@@ -236,14 +236,18 @@ private slots:
         QVERIFY(input.open(QIODevice::WriteOnly));
         input.write(abeezeeRegular());
         input.close();
+        const auto openFiles = [] { return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files).size(); };
+        const qsizetype openBefore = openFiles();
         QElapsedTimer clock;
         clock.start();
-        const FontSanitizer::Result result = sanitizer.sanitize(input.fileName(), folder.path(), 1 << 20);
+        const FontSanitizer::Result result = sanitizer.sanitize(input.fileName(), 1 << 20);
         qInfo("%s in %lld ms", qPrintable(result.problem), clock.elapsed());
         QVERIFY(result.outcome != FontSanitizer::Result::Sanitized);
         QVERIFY(clock.elapsed() < 5000);
-        // Nothing of its output is left.
-        QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("*.part")}, QDir::Files), QStringList());
+        // Nothing of its output is left, on disk or open.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+                 QStringList({QStringLiteral("input.ttf"), QStringLiteral("stand-in")}));
+        QCOMPARE(openFiles(), openBefore);
     }
 
     void aFileInUseAtAnUncleanEndIsDroppedThenRefused()
