@@ -66,21 +66,40 @@ QString writeUnderNewName(const QByteArray &data)
 // application fonts, which the next font added takes over once this one is removed. Qt (6.4)
 // keeps open faces and glyph caches by that name, and may still hold the removed font's: the next
 // font of the slot was then drawn with the old one's letters. So the data goes to a file of a name
-// that is never used again, added without a rebuild of Qt's font list (application_font_list.h).
-// Memory remains the fallback, through Qt's own call.
-int addQuietly(const QByteArray &data, QString &file)
+// that is never used again (see PreparedFont), added without a rebuild of Qt's font list
+// (application_font_list.h). Memory remains the fallback, through Qt's own call.
+int addQuietly(const PreparedFont &font)
 {
     const QSignalBlocker quiet(qGuiApp);
-    file = writeUnderNewName(data);
-    if (file.isEmpty())
-        return QFontDatabase::addApplicationFontFromData(data);
-    const int id = ApplicationFontList::add(file);
-    if (id < 0)
-        QFile::remove(file);
-    return id;
+    if (font.file().isEmpty())
+        return QFontDatabase::addApplicationFontFromData(font.data());
+    return ApplicationFontList::add(font.file());
 }
 
 } // namespace
+
+std::optional<PreparedFont> PreparedFont::prepare(const QString &address, const QByteArray &data)
+{
+    // The file as it arrived, before renaming rewrites its directory.
+    if (!isIntactSfnt(data))
+        return std::nullopt;
+    PreparedFont font;
+    font.m_qtFamily = familyFor(address);
+    auto renamed = renameSfntFamily(data, font.m_qtFamily, QStringLiteral("Regular"));
+    if (!renamed)
+        return std::nullopt;
+    font.m_bytes = renamed->size();
+    if (const QString file = writeUnderNewName(*renamed); !file.isEmpty()) {
+        font.m_file = std::shared_ptr<const QString>(new QString(file), [](const QString *path) {
+            // Faces still open on it keep reading it until they close.
+            QFile::remove(*path);
+            delete path;
+        });
+    } else {
+        font.m_data = std::move(*renamed);
+    }
+    return font;
+}
 
 FontRegistry::~FontRegistry()
 {
@@ -91,13 +110,10 @@ FontRegistry::~FontRegistry()
 void FontRegistry::removeFromQt(const Entry &entry)
 {
     const QSignalBlocker quiet(qGuiApp);
-    if (entry.file.isEmpty())
+    if (entry.font.file().isEmpty())
         QFontDatabase::removeApplicationFont(entry.fontId);
     else
         ApplicationFontList::remove(entry.fontId);
-    // Faces open on it keep reading it until they close.
-    if (!entry.file.isEmpty())
-        QFile::remove(entry.file);
 }
 
 void FontRegistry::use(Entry &entry)
@@ -118,20 +134,21 @@ std::optional<RegisteredFace> FontRegistry::find(const QString &address)
 
 std::optional<RegisteredFace> FontRegistry::add(const QString &address, const QByteArray &data)
 {
-    const QHash<QString, RegisteredFace> faces = add(QHash<QString, QByteArray>{{address, data}});
+    auto prepared = PreparedFont::prepare(address, data);
+    if (!prepared)
+        return std::nullopt;
+    const QHash<QString, RegisteredFace> faces = add(QHash<QString, PreparedFont>{{address, std::move(*prepared)}});
     if (const auto it = faces.find(address); it != faces.end())
         return *it;
     return std::nullopt;
 }
 
-QHash<QString, RegisteredFace> FontRegistry::add(const QHash<QString, QByteArray> &files)
+QHash<QString, RegisteredFace> FontRegistry::add(const QHash<QString, PreparedFont> &files)
 {
     struct Added {
         QString address;
-        QString family;
         int fontId;
-        qint64 bytes;
-        QString file;
+        PreparedFont font;
     };
     QHash<QString, RegisteredFace> faces;
     QList<Added> added;
@@ -140,27 +157,19 @@ QHash<QString, RegisteredFace> FontRegistry::add(const QHash<QString, QByteArray
             faces.insert(it.key(), *known);
             continue;
         }
-        // The file as it arrived, before renaming rewrites its directory.
-        if (!isIntactSfnt(it.value()))
-            continue;
-        const QString family = familyFor(it.key());
-        const auto renamed = renameSfntFamily(it.value(), family, QStringLiteral("Regular"));
-        if (!renamed)
-            continue;
-        QString file;
-        const int id = addQuietly(*renamed, file);
+        const int id = addQuietly(it.value());
         if (id >= 0)
-            added.append({it.key(), family, id, renamed->size(), file});
+            added.append({it.key(), id, it.value()});
     }
     for (const Added &font : std::as_const(added)) {
-        const QString style = QFontDatabase::styles(font.family).value(0);
-        if (!QFontDatabase::applicationFontFamilies(font.fontId).contains(font.family) || style.isEmpty()) {
-            removeFromQt(Entry{font.fontId, {}, 0, 0, false, {}, font.file});
+        const QString &family = font.font.qtFamily();
+        const QString style = QFontDatabase::styles(family).value(0);
+        if (!QFontDatabase::applicationFontFamilies(font.fontId).contains(family) || style.isEmpty()) {
+            removeFromQt(Entry{font.fontId, {}, 0, false, {}, font.font});
             continue;
         }
-        const RegisteredFace face{font.family, QFontDatabase::weight(font.family, style),
-                                  QFontDatabase::italic(font.family, style)};
-        m_registered.insert(font.address, Entry{font.fontId, face, font.bytes, ++m_clock, false, {}, font.file});
+        const RegisteredFace face{family, QFontDatabase::weight(family, style), QFontDatabase::italic(family, style)};
+        m_registered.insert(font.address, Entry{font.fontId, face, ++m_clock, false, {}, font.font});
         faces.insert(font.address, face);
     }
     return faces;
@@ -209,7 +218,7 @@ void FontRegistry::trim()
             if (it->leaving || m_users.contains(it.key()))
                 continue;
             ++idleFonts;
-            idleBytes += it->bytes;
+            idleBytes += it->font.bytes();
             if (oldest == m_registered.end() || it->lastUse < oldest->lastUse)
                 oldest = it;
         }

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // A face registered with Qt: the family to draw it with and the weight and slant Qt sees in it.
@@ -18,6 +19,28 @@ struct RegisteredFace {
     QString qtFamily;
     int qtWeight = 400;
     bool qtItalic = false;
+};
+
+// A font file made ready to be registered, on any thread: checked (see sfnt_integrity.h), renamed
+// to the family of its address and written where Qt will read it from. The written file is removed
+// once the last copy of this lets go of it (the registry keeps one while the file is registered).
+class PreparedFont {
+public:
+    // Nothing when the file is damaged or cannot be renamed.
+    static std::optional<PreparedFont> prepare(const QString &address, const QByteArray &data);
+
+    const QString &qtFamily() const { return m_qtFamily; }
+    qint64 bytes() const { return m_bytes; }
+    // Empty when the file could not be written; the data is then kept for Qt to read from memory.
+    QString file() const { return m_file ? *m_file : QString(); }
+    const QByteArray &data() const { return m_data; }
+
+private:
+    friend class FontRegistry;
+    QString m_qtFamily;
+    qint64 m_bytes = 0;
+    std::shared_ptr<const QString> m_file;
+    QByteArray m_data;
 };
 
 // The downloaded font files this process registered with Qt, by file address, with the number of
@@ -65,10 +88,10 @@ public:
     // Registers a file's data. Returns nothing, and registers nothing, when the file is damaged
     // (see sfnt_integrity.h) or Qt does not load it as a font.
     std::optional<RegisteredFace> add(const QString &address, const QByteArray &data);
-    // Registers several files (address -> data) at once; returns the faces of those registered.
-    // The files go in first and the questions follow, so that on a Qt that reads its whole font
-    // list again at the first question after each added file, a batch costs one reading.
-    QHash<QString, RegisteredFace> add(const QHash<QString, QByteArray> &files);
+    // Registers several prepared files (address -> file) at once; returns the faces of those
+    // registered. The files go in first and the questions follow, so that on a Qt that reads its
+    // whole font list again at the first question after each added file, a batch costs one reading.
+    QHash<QString, RegisteredFace> add(const QHash<QString, PreparedFont> &files);
 
     // Users are counted per address whether or not the file is registered yet. A file whose last
     // user leaves stays registered until the next trim().
@@ -96,12 +119,11 @@ private:
     struct Entry {
         int fontId = -1;
         RegisteredFace face;
-        qint64 bytes = 0;
         quint64 lastUse = 0;
         bool leaving = false; // handed to the releaser, not yet removed
         // Holds the file's face open on this thread while the releaser works (see trim()).
         QRawFont openFace;
-        QString file; // what Qt reads the font from; empty when registered from memory
+        PreparedFont font; // what Qt reads the font from
     };
 
     void use(Entry &entry);

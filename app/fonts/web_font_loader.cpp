@@ -192,8 +192,7 @@ ResolvedFont WebFontLoader::request(const QString &family, int weight, bool ital
             QTimer::singleShot(0, this, &WebFontLoader::readWaitingFromDisk);
         m_waitingForDisk.append(font.address);
     } else if (!m_waitingForDisk.contains(font.address) && !m_readingFromDisk.contains(font.address)
-               && !m_checking.contains(font.address)
-               && !m_arrived.contains(font.address)) {
+               && !m_checking.contains(font.address) && !m_arrived.contains(font.address)) {
         // Asked again while downloading or waiting to: it is wanted now, so it goes first.
         m_downloader.request(font.address);
     }
@@ -241,7 +240,7 @@ void WebFontLoader::readWaitingFromDisk()
         // Nothing in its place (a file never fetched, or let go of by the cache): the download
         // starts at once.
         if (!QFileInfo::exists(m_cache.pathFor(address))) {
-            takeDiskRead(address, std::nullopt);
+            takeDiskRead(address, {});
             continue;
         }
         waiting.append(address);
@@ -249,30 +248,35 @@ void WebFontLoader::readWaitingFromDisk()
     }
     if (waiting.isEmpty())
         return;
-    using Read = QList<std::optional<FontDiskCache::Entry>>;
-    auto *watcher = new QFutureWatcher<Read>(this);
+    auto *watcher = new QFutureWatcher<QList<DiskRead>>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, waiting] {
         watcher->deleteLater();
-        const Read entries = watcher->result();
+        const QList<DiskRead> reads = watcher->result();
         for (qsizetype i = 0; i < waiting.size(); ++i)
-            takeDiskRead(waiting[i], entries.value(i));
+            takeDiskRead(waiting[i], reads.value(i));
     });
     watcher->setFuture(QtConcurrent::run([cache = m_cache, waiting] {
-        Read entries;
-        for (const QString &address : waiting)
-            entries.append(cache.read(address));
-        return entries;
+        QList<DiskRead> reads;
+        for (const QString &address : waiting) {
+            DiskRead read{cache.read(address), {}};
+            if (read.entry)
+                read.prepared = PreparedFont::prepare(address, read.entry->font);
+            reads.append(std::move(read));
+        }
+        return reads;
     }));
 }
 
-void WebFontLoader::takeDiskRead(const QString &address, std::optional<FontDiskCache::Entry> entry)
+void WebFontLoader::takeDiskRead(const QString &address, DiskRead read)
 {
     m_readingFromDisk.remove(address);
     if (!m_loadingFamilies.contains(address) || m_waitingForDisk.contains(address))
         return; // let go of meanwhile, or asked again and read once more
     // A file that Qt does not take is found out when it is registered (see registerBatch()).
-    if (isUsable(entry)) {
-        m_arrived.insert(address, {std::move(entry->font), std::move(entry->fontHash), QStringLiteral("disk")});
+    if (std::optional<FontDiskCache::Entry> &entry = read.entry; isUsable(entry)) {
+        m_arrived.insert(
+            address,
+            {std::move(entry->font), std::move(entry->fontHash), QStringLiteral("disk"), std::move(read.prepared)});
         scheduleBatch();
         return;
     }
@@ -294,7 +298,7 @@ void WebFontLoader::accept(const QString &address, const QString &filePath)
         return;
     }
     m_checking.insert(address);
-    auto *watcher = new QFutureWatcher<DownloadedFontCheck>(this);
+    auto *watcher = new QFutureWatcher<CheckedDownload>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, address] {
         watcher->deleteLater();
         m_checking.remove(address);
@@ -304,15 +308,19 @@ void WebFontLoader::accept(const QString &address, const QString &filePath)
     const int priority = m_registry.users(address) > 0 ? 1 : 0;
     watcher->setFuture(QtConcurrent::task([address, taken, cache = m_cache, sanitizer = m_sanitizer,
                                            maximum = m_downloader.settings().maximumFileBytes] {
-                           return checkDownloadedFont(address, taken, cache, sanitizer, maximum);
+                           CheckedDownload download{checkDownloadedFont(address, taken, cache, sanitizer, maximum), {}};
+                           if (download.check.accepted)
+                               download.prepared = PreparedFont::prepare(address, download.check.entry.font);
+                           return download;
                        })
                            .onThreadPool(checkPool())
                            .withPriority(priority)
                            .spawn());
 }
 
-void WebFontLoader::admit(const QString &address, const DownloadedFontCheck &check)
+void WebFontLoader::admit(const QString &address, const CheckedDownload &download)
 {
+    const DownloadedFontCheck &check = download.check;
     // Whoever asked for it: a reply that is not a sound font is never cached, and not fetched
     // again in this run.
     if (!check.accepted || m_journal.isRefused(check.entry.fontHash)) {
@@ -331,7 +339,7 @@ void WebFontLoader::admit(const QString &address, const DownloadedFontCheck &che
     answerFetches(address, check.entry.font, {});
     if (!m_loadingFamilies.contains(address))
         return;
-    m_arrived.insert(address, {check.entry.font, check.entry.fontHash, QStringLiteral("network")});
+    m_arrived.insert(address, {check.entry.font, check.entry.fontHash, QStringLiteral("network"), download.prepared});
     scheduleBatch();
 }
 
@@ -360,9 +368,11 @@ void WebFontLoader::scheduleBatch()
 void WebFontLoader::registerBatch()
 {
     const QHash<QString, Arrival> arrived = std::exchange(m_arrived, {});
-    QHash<QString, QByteArray> files;
-    for (auto it = arrived.cbegin(); it != arrived.cend(); ++it)
-        files.insert(it.key(), it->data);
+    QHash<QString, PreparedFont> files;
+    for (auto it = arrived.cbegin(); it != arrived.cend(); ++it) {
+        if (it->prepared)
+            files.insert(it.key(), *it->prepared);
+    }
     const QHash<QString, RegisteredFace> registered = m_registry.add(files);
     QStringList ready;
     QStringList failed;

@@ -139,10 +139,20 @@ private:
     QList<FontStyle> offeredStyles(const QString &family) const;
     void registerShippedFonts();
     void readWaitingFromDisk();
+    // A file as a worker read it from the cache, or checked it after its download, with what the
+    // worker made of it for the registry (nothing when it is damaged).
+    struct DiskRead {
+        std::optional<FontDiskCache::Entry> entry;
+        std::optional<PreparedFont> prepared;
+    };
+    struct CheckedDownload {
+        DownloadedFontCheck check;
+        std::optional<PreparedFont> prepared;
+    };
     // Takes the answer of a disk read: the file for the batch, or a download when there is none.
-    void takeDiskRead(const QString &address, std::optional<FontDiskCache::Entry> entry);
+    void takeDiskRead(const QString &address, DiskRead read);
     void accept(const QString &address, const QString &filePath);
-    void admit(const QString &address, const DownloadedFontCheck &check);
+    void admit(const QString &address, const CheckedDownload &download);
     // Whether a file read from the cache may be used: its record held, the sanitizer made it
     // (while there is one), and it never was in use at two unexpected ends.
     bool isUsable(const std::optional<FontDiskCache::Entry> &entry) const;
@@ -168,6 +178,7 @@ private:
         QByteArray data;
         QByteArray hash;
         QString source; // "disk" or "network"
+        std::optional<PreparedFont> prepared;
     };
 
     // address -> catalogue family, from the request until ready or failed, while somebody wants it

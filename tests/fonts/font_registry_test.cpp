@@ -50,6 +50,18 @@ private slots:
         const QStringList second = own.entryList(QDir::Files);
         QCOMPARE(second.size(), 1);
         QVERIFY(second != first);
+
+        // Made ready on a worker but never registered, a file goes with the last copy of it:
+        // dropped, or handed in for an address that is registered already.
+        {
+            const auto unused = PreparedFont::prepare(QStringLiteral("/s/abeezee/i.ttf"), abeezeeItalic());
+            QVERIFY(unused && QFileInfo::exists(unused->file()));
+        }
+        auto again = PreparedFont::prepare(QStringLiteral("/s/abeezee/r.ttf"), abeezeeRegular());
+        QVERIFY(again);
+        QCOMPARE(registry.add(QHash<QString, PreparedFont>{{QStringLiteral("/s/abeezee/r.ttf"), *again}}).size(), 1);
+        again.reset();
+        QCOMPARE(own.entryList(QDir::Files), second);
     }
 
     void releasedFilesLeaveQtWhenTheReleaserIsDone()
