@@ -196,7 +196,7 @@ void FontDownloader::start(const QString &address, bool screenSlot)
     if (!file->isOpen())
         QTimer::singleShot(0, reply, &QNetworkReply::abort);
 
-    QTimer::singleShot(m_settings.deadlineMs, reply, &QNetworkReply::abort);
+    abortAtDeadline(reply, m_settings.deadlineMs);
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, address] { checkHeaders(address); });
     connect(reply, &QNetworkReply::readyRead, this, [this, address] { receive(address); });
     connect(reply, &QNetworkReply::finished, this, [this, address] { finish(address); });

@@ -48,8 +48,16 @@ void guardReply(QNetworkReply *reply, const ReplyLimits &limits)
         if (received > limits.maximumBytes)
             reply->abort();
     });
-    QTimer::singleShot(limits.deadlineMs, reply, [reply] {
+    abortAtDeadline(reply, limits.deadlineMs);
+}
+
+void abortAtDeadline(QNetworkReply *reply, int deadlineMs)
+{
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, [reply] {
         if (reply->isRunning())
             reply->abort();
     });
+    deadline->start(deadlineMs);
 }

@@ -28,6 +28,11 @@ bool isAcceptableRedirect(const QUrl &from, const QUrl &to);
 // the identity encoding is asked for, so that nothing is unpacked beyond the bound.
 void prepareGuardedRequest(QNetworkRequest &request);
 
+// Aborts a reply still running `deadlineMs` after this call. The clock is the reply's and goes
+// with it: one of Qt's single-shot timers would stay registered for the whole time after the reply
+// is gone, and every waiting timer makes each timer started on the thread dearer.
+void abortAtDeadline(QNetworkReply *reply, int deadlineMs);
+
 // Watches a reply of a prepared request until it finishes: follows only acceptable redirects,
 // and aborts it when it announces or brings more than the limit, when its body is compressed all
 // the same, or at the deadline. Aborted replies finish with an error.

@@ -7,6 +7,7 @@
 #include "fonts/web_font_style.h"
 #include "loopback_http_server.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFontDatabase>
@@ -462,6 +463,21 @@ private slots:
             loader->request(streamFamily(i));
         QTRY_COMPARE(ready.size(), streamFamilies);
         QVERIFY2(*registeredAtFirstReady < streamFamilies, "the first files waited for the last one");
+    }
+
+    void finishedDownloadsLeaveNoClockWaiting()
+    {
+        // Each download has a deadline; once the download is over, nothing of it is left among the
+        // thread's timers (which every timer started on the thread walks through).
+        Setup setup;
+        for (int i = 0; i < streamFamilies; ++i)
+            setup.server.serve(streamPath(i), LoopbackHttpServer::ok(abeezeeRegular()));
+        auto loader = setup.loader();
+        const QObject *dispatcher = QAbstractEventDispatcher::instance();
+        const qsizetype timersBefore = dispatcher->children().size();
+        for (int i = 0; i < streamFamilies; ++i)
+            QVERIFY(load(*loader, streamFamily(i)).ready());
+        QTRY_COMPARE(dispatcher->children().size(), timersBefore);
     }
 
     void fileNobodyWantsAnyMoreIsNotRegistered_data()
