@@ -18,6 +18,8 @@ namespace {
 
 // What Qt buffers of a reply before the downloader writes it out.
 constexpr qint64 readBufferBytes = 256 * 1024;
+// What the downloader reads of it at a time.
+constexpr qsizetype readPieceBytes = 64 * 1024;
 
 // Why a download failed, as the user is told.
 QString failureText(const QNetworkReply *reply, bool refused)
@@ -228,13 +230,19 @@ void FontDownloader::receive(const QString &address)
     QNetworkReply *reply = download.reply;
     if (!reply->isOpen())
         return; // aborted: nothing more to read
-    const QByteArray chunk = reply->readAll();
-    if (download.refused || !isSuccess(reply))
-        return;
-    if (download.file->size() + chunk.size() > m_settings.maximumFileBytes
-        || download.file->write(chunk) != chunk.size()) {
-        download.refused = true;
-        reply->abort();
+    // A buffer of its own for each piece would be a fresh mapping of memory each time: pieces of a
+    // quarter of a megabyte are beyond what the allocator serves from its heaps.
+    if (m_readBuffer.isEmpty())
+        m_readBuffer.resize(readPieceBytes);
+    for (qint64 got; (got = reply->read(m_readBuffer.data(), m_readBuffer.size())) > 0;) {
+        if (download.refused || !isSuccess(reply))
+            continue; // read and let go of
+        if (download.file->size() + got > m_settings.maximumFileBytes
+            || download.file->write(m_readBuffer.constData(), got) != got) {
+            download.refused = true;
+            reply->abort();
+            return;
+        }
     }
 }
 

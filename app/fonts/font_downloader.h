@@ -121,4 +121,6 @@ private:
     QSet<QString> m_refused;
     QTimer m_recheck; // while wanted requests wait for a busy screen slot
     int m_started = 0;
+    // Every reply is read through this one buffer on its way to its file.
+    QByteArray m_readBuffer;
 };
