@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 #include <QStandardPaths>
 
 #include <atomic>
+#include <functional>
 
 namespace {
 
@@ -45,16 +47,16 @@ QString registeredFilesFolder()
     return folder;
 }
 
-// Writes a file's data under a name never used before in this process; returns its path, or
-// nothing when it cannot be written.
-QString writeUnderNewName(const QByteArray &data)
+// Writes a file under a name never used before in this process; returns its path, or nothing when
+// `write` fails or the file cannot be made.
+QString writeUnderNewName(const std::function<bool(QIODevice &)> &write)
 {
     static std::atomic<quint64> written{0};
     const QString folder = registeredFilesFolder();
     if (folder.isEmpty())
         return {};
     QFile file(folder + QStringLiteral("/%1.ttf").arg(++written));
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) {
+    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.flush()) {
         file.remove();
         return {};
     }
@@ -85,19 +87,24 @@ std::optional<PreparedFont> PreparedFont::prepare(const QString &address, const 
         return std::nullopt;
     PreparedFont font;
     font.m_qtFamily = familyFor(address);
-    auto renamed = renameSfntFamily(data, font.m_qtFamily, QStringLiteral("Regular"));
-    if (!renamed)
-        return std::nullopt;
-    font.m_bytes = renamed->size();
-    if (const QString file = writeUnderNewName(*renamed); !file.isEmpty()) {
+    const QString subfamily = QStringLiteral("Regular");
+    // Written out table by table; made in memory only when it cannot be written.
+    const QString file =
+        writeUnderNewName([&](QIODevice &out) { return writeRenamedSfnt(data, font.m_qtFamily, subfamily, out); });
+    if (!file.isEmpty()) {
+        font.m_bytes = QFileInfo(file).size();
         font.m_file = std::shared_ptr<const QString>(new QString(file), [](const QString *path) {
             // Faces still open on it keep reading it until they close.
             QFile::remove(*path);
             delete path;
         });
-    } else {
-        font.m_data = std::move(*renamed);
+        return font;
     }
+    auto renamed = renameSfntFamily(data, font.m_qtFamily, subfamily);
+    if (!renamed)
+        return std::nullopt;
+    font.m_bytes = renamed->size();
+    font.m_data = std::move(*renamed);
     return font;
 }
 

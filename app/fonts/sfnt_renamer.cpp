@@ -5,6 +5,7 @@
 
 #include "sfnt_format.h"
 
+#include <QBuffer>
 #include <QtEndian>
 
 #include <algorithm>
@@ -75,8 +76,8 @@ QByteArray nameTable(const QString &family, const QString &subfamily)
 }
 
 // Writes a font of the given tables, each taken from `font` unless it has data of its own, in the
-// order given, each on a four-byte boundary.
-QByteArray writeFont(const QByteArray &font, const std::vector<Table> &tables)
+// order given, each on a four-byte boundary. The tables of `font` go out from where they lie.
+bool writeFont(const QByteArray &font, const std::vector<Table> &tables, QIODevice &out)
 {
     const quint16 count = quint16(tables.size());
     quint16 entrySelector = 0;
@@ -84,37 +85,36 @@ QByteArray writeFont(const QByteArray &font, const std::vector<Table> &tables)
         ++entrySelector;
     const quint16 searchRange = quint16((1u << entrySelector) * tableRecordSize);
 
-    QByteArray out;
-    appendU32(out, readU32(font.constData()));
-    appendU16(out, count);
-    appendU16(out, searchRange);
-    appendU16(out, entrySelector);
-    appendU16(out, quint16(count * tableRecordSize - searchRange));
+    QByteArray directory;
+    appendU32(directory, readU32(font.constData()));
+    appendU16(directory, count);
+    appendU16(directory, searchRange);
+    appendU16(directory, entrySelector);
+    appendU16(directory, quint16(count * tableRecordSize - searchRange));
     qsizetype offset = headerSize + count * tableRecordSize;
     for (const Table &table : tables) {
-        appendU32(out, table.tag);
-        appendU32(out, table.checksum);
-        appendU32(out, quint32(offset));
-        appendU32(out, quint32(table.length));
+        appendU32(directory, table.tag);
+        appendU32(directory, table.checksum);
+        appendU32(directory, quint32(offset));
+        appendU32(directory, quint32(table.length));
         offset += (table.length + 3) / 4 * 4;
     }
-    out.reserve(offset);
+    if (out.write(directory) != directory.size())
+        return false;
+    static constexpr char padding[3] = {};
     for (const Table &table : tables) {
-        if (table.data.isNull())
-            out.append(font.constData() + table.offset, table.length);
-        else
-            out += table.data;
-        out.append((4 - table.length % 4) % 4, '\0');
+        const char *data = table.data.isNull() ? font.constData() + table.offset : table.data.constData();
+        const qsizetype paddingBytes = (4 - table.length % 4) % 4;
+        if (out.write(data, table.length) != table.length || out.write(padding, paddingBytes) != paddingBytes)
+            return false;
     }
-    return out;
+    return true;
 }
 
-} // namespace
-
-std::optional<QByteArray> renameSfntFamily(const QByteArray &font, const QString &family, const QString &subfamily)
+// The tables of the renamed file, in the order of its directory; nothing when `font` is not a
+// single-font sfnt file whose tables lie within it without overlapping.
+std::optional<std::vector<Table>> renamedTables(const QByteArray &font, const QString &family, const QString &subfamily)
 {
-    // Tables never overlap, so the renamed file is at most the original's size, plus the new names
-    // and the padding of each table.
     QList<TableRecord> directory;
     if (readTableDirectory(font, directory) != DirectoryProblem::None)
         return std::nullopt;
@@ -130,5 +130,29 @@ std::optional<QByteArray> renameSfntFamily(const QByteArray &font, const QString
     const auto position =
         std::find_if(tables.begin(), tables.end(), [](const Table &t) { return t.tag > tag("name"); });
     tables.insert(position, Table{tag("name"), checksum(names), 0, names.size(), names});
-    return writeFont(font, tables);
+    return tables;
+}
+
+} // namespace
+
+std::optional<QByteArray> renameSfntFamily(const QByteArray &font, const QString &family, const QString &subfamily)
+{
+    const auto tables = renamedTables(font, family, subfamily);
+    if (!tables)
+        return std::nullopt;
+    qsizetype size = sfnt::headerSize + qsizetype(tables->size()) * sfnt::tableRecordSize;
+    for (const Table &table : *tables)
+        size += (table.length + 3) / 4 * 4;
+    QByteArray renamed;
+    renamed.reserve(size);
+    QBuffer out(&renamed);
+    out.open(QIODevice::WriteOnly);
+    writeFont(font, *tables, out);
+    return renamed;
+}
+
+bool writeRenamedSfnt(const QByteArray &font, const QString &family, const QString &subfamily, QIODevice &out)
+{
+    const auto tables = renamedTables(font, family, subfamily);
+    return tables && writeFont(font, *tables, out);
 }

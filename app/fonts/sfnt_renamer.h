@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 #include <optional>
@@ -21,3 +22,7 @@
 // readTableDirectory; collections and WOFF are not accepted). So the result is never larger than
 // the file plus the new names and four bytes of padding per table.
 std::optional<QByteArray> renameSfntFamily(const QByteArray &font, const QString &family, const QString &subfamily);
+
+// The same renamed file written to `out` table by table, without being made in memory first.
+// False when the data is no such file or a write fails.
+bool writeRenamedSfnt(const QByteArray &font, const QString &family, const QString &subfamily, QIODevice &out);

@@ -5,6 +5,7 @@
 #include "fonts/font_registry.h"
 #include "fonts/sfnt_renamer.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -191,6 +192,16 @@ private slots:
         QCOMPARE(QFontMetrics(renamedFont).horizontalAdvance(text), QFontMetrics(originalFont).horizontalAdvance(text));
         QFontDatabase::removeApplicationFont(id);
         QFontDatabase::removeApplicationFont(originalId);
+
+        // Written out table by table, the file is the same; a write that fails is told.
+        QByteArray written;
+        QBuffer out(&written);
+        out.open(QIODevice::WriteOnly);
+        QVERIFY(writeRenamedSfnt(font, QStringLiteral("Renamed Family"), QStringLiteral("Regular"), out));
+        QCOMPARE(written, *renamed);
+        QFile full(QStringLiteral("/dev/full"));
+        QVERIFY(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        QVERIFY(!writeRenamedSfnt(font, QStringLiteral("Renamed Family"), QStringLiteral("Regular"), full));
     }
 
     void idleFilesAreReleasedLeastRecentlyUsedFirst()
