@@ -30,17 +30,11 @@ constexpr qsizetype fontHashOffset = addressHashOffset + hashSize;
 constexpr qsizetype recordSize = fontHashOffset + hashSize;
 constexpr char sanitizedFlag = 1;
 
-QByteArray addressHash(const QString &address)
-{
-    return sha256(address.toUtf8());
-}
+QByteArray addressHash(const QString &address) { return sha256(address.toUtf8()); }
 
 } // namespace
 
-QByteArray FontDiskCache::hashOf(const QByteArray &font)
-{
-    return sha256(font);
-}
+QByteArray FontDiskCache::hashOf(const QByteArray &font) { return sha256(font); }
 
 FontDiskCache::FontDiskCache(QString directory, qint64 maximumFileSize)
     : m_directory(std::move(directory)),

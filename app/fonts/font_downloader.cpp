@@ -237,7 +237,7 @@ void FontDownloader::receive(const QString &address)
     for (qint64 got; (got = reply->read(m_readBuffer.data(), m_readBuffer.size())) > 0;) {
         if (download.refused || !isSuccess(reply))
             continue; // read and let go of
-        if (download.file->size() + got > m_settings.maximumFileBytes
+        if (download.file->pos() + got > m_settings.maximumFileBytes
             || download.file->write(m_readBuffer.constData(), got) != got) {
             download.refused = true;
             reply->abort();

@@ -36,7 +36,6 @@ public:
     const QByteArray &data() const { return m_data; }
 
 private:
-    friend class FontRegistry;
     QString m_qtFamily;
     qint64 m_bytes = 0;
     std::shared_ptr<const QString> m_file;

@@ -140,11 +140,7 @@ std::optional<QByteArray> renameSfntFamily(const QByteArray &font, const QString
     const auto tables = renamedTables(font, family, subfamily);
     if (!tables)
         return std::nullopt;
-    qsizetype size = sfnt::headerSize + qsizetype(tables->size()) * sfnt::tableRecordSize;
-    for (const Table &table : *tables)
-        size += (table.length + 3) / 4 * 4;
     QByteArray renamed;
-    renamed.reserve(size);
     QBuffer out(&renamed);
     out.open(QIODevice::WriteOnly);
     writeFont(font, *tables, out);

@@ -139,12 +139,13 @@ private:
     QList<FontStyle> offeredStyles(const QString &family) const;
     void registerShippedFonts();
     void readWaitingFromDisk();
-    // A file as a worker read it from the cache, or checked it after its download, with what the
-    // worker made of it for the registry (nothing when it is damaged).
+    // What a worker made of a file for the registry goes with it (nothing when it is damaged): of
+    // one read from the cache,
     struct DiskRead {
         std::optional<FontDiskCache::Entry> entry;
         std::optional<PreparedFont> prepared;
     };
+    // and of one checked after its download.
     struct CheckedDownload {
         DownloadedFontCheck check;
         std::optional<PreparedFont> prepared;
