@@ -34,7 +34,9 @@ AppPage {
     }
 
     function openDrawer() {
-        (drawer.item as MyDrawer).open()
+        drawer.wanted = true
+        const made = drawer.item as MyDrawer
+        made.open()
     }
 
     keyboardItem: isSearching ? titleOrSearch.searchField : list
@@ -146,13 +148,16 @@ AppPage {
         elide: Text.ElideRight
     }
 
-    // Only the home screen has the drawer.
+    // Only the home screen has the drawer, made the first time it is opened: until then its chips,
+    // entries and their highlights cost neither start-up time nor memory.
     Loader {
         id: drawer
+        // Set once the drawer is first asked for; it then stays, to open again at once.
+        property bool wanted: false
         parent: page
         anchors.fill: parent
         z: 100
-        active: page.isHome
+        active: page.isHome && wanted
         sourceComponent: MyDrawer {}
         onLoaded: item.page = page
     }

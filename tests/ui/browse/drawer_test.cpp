@@ -63,6 +63,19 @@ private slots:
 
     void cleanup() { m_app.reset(); }
 
+    // The home screen starts without its drawer (its chips cost start-up time and memory) and
+    // keeps the one made at the first opening.
+    void theDrawerIsMadeWhenFirstOpenedAndKept()
+    {
+        QCOMPARE(drawer(), nullptr);
+        openDrawer();
+        QPointer<QQuickItem> first = drawer();
+        QTest::keyClick(&m_app->window(), Qt::Key_Escape);
+        QTRY_VERIFY(!first->isVisible());
+        openDrawer();
+        QCOMPARE(drawer(), first.data());
+    }
+
     void chipsFollowTheVocabulariesWithGapsOnlyBetweenThem_data()
     {
         QTest::addColumn<QString>("group");
