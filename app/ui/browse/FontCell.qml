@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-pragma ComponentBehavior: Bound
+// Unbound: a Loader of Qt 6.4 makes its item in a context of its own, where a bound component
+// refuses to be made.
+pragma ComponentBehavior: Unbound
 
 import QtQuick
 import Letterwell
@@ -41,7 +43,7 @@ Item {
         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space)
             Navigation.showFontBottomSheet(cell.info)
         else if (event.key === Qt.Key_Menu)
-            menu.open()
+            cell.openMenu()
         else
             return
         event.accepted = true
@@ -68,13 +70,13 @@ Item {
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         onClicked: mouse => {
             if (mouse.button === Qt.RightButton)
-                menu.open()
+                cell.openMenu()
             else
                 Navigation.showFontBottomSheet(cell.info)
         }
         onPressAndHold: mouse => {
             if (mouse.button === Qt.LeftButton)
-                menu.open()
+                cell.openMenu()
         }
     }
 
@@ -231,11 +233,26 @@ Item {
         }
     }
 
-    LongPressMenu {
+    // The card's menu, made the first time it is opened: a list keeps a card for every row it
+    // shows and near it, and most menus are never opened.
+    function openMenu() {
+        menu.active = true
+        const made = menu.item as LongPressMenu
+        made.open()
+    }
+
+    Loader {
         id: menu
-        objectName: "cellMenu"
-        showSetAsBase: true
-        family: cell.info
-        onSetAsBase: BaseFont.fontName = cell.info.name
+        active: false
+        sourceComponent: LongPressMenu {
+            objectName: "cellMenu"
+            showSetAsBase: true
+        }
+        onLoaded: {
+            const made = item as LongPressMenu
+            // A list reuses its cards for other families.
+            made.family = Qt.binding(() => cell.info)
+            made.setAsBase.connect(() => BaseFont.fontName = cell.info.name)
+        }
     }
 }

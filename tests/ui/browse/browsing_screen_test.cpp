@@ -396,6 +396,24 @@ private slots:
         QTRY_VERIFY(!row->isVisible());
     }
 
+    // A card's menu is made at its first opening and kept while the list reuses the card for
+    // other families: it acts on the family the card shows now.
+    void aReusedCardsMenuActsOnItsNewFamily()
+    {
+        QQuickItem *card = cell(QStringLiteral("aBeeZee"));
+        QQuickItem *cancel = longPressMenuRow(card, "cancelRow");
+        QVERIFY(cancel);
+        m_app->click(cancel);
+        QTRY_VERIFY(!cancel->isVisible());
+
+        card->setProperty("info", cell(QStringLiteral("aDLaMDisplay"))->property("info"));
+        m_app->click(card, Qt::RightButton);
+        QQuickItem *row = m_app->find(QStringLiteral("setAsBaseRow"));
+        QTRY_VERIFY(row && row->isVisible());
+        m_app->click(row);
+        QCOMPARE(application().baseFont().fontName(), QStringLiteral("ADLaM Display"));
+    }
+
     void longPressMenuCancelChangesNothing()
     {
         QQuickItem *cancel = longPressMenuRow(cell(QStringLiteral("aDLaMDisplay")), "cancelRow");
