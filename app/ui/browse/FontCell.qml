@@ -175,11 +175,13 @@ Item {
                 when: cell.live
                 restoreMode: Binding.RestoreNone
             }
+            // Laid out only while shown: until then every card and every change of size would
+            // lay out a text nobody sees.
             PlainText {
                 objectName: "comparisonText"
                 visible: FontProperties.showComparison
                 width: parent.width
-                text: FontProperties.exampleTextPreview
+                text: visible ? FontProperties.exampleTextPreview : ""
                 font: baseFace.font
                 color: AppTheme.lightBlue
                 opacity: 0.5
