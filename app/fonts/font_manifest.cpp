@@ -6,42 +6,59 @@
 #include <QFile>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-bool isServerAddress(const QString &address)
+bool isServerAddress(QByteArrayView address)
 {
-    return address.startsWith(u'/') && !address.startsWith(QStringLiteral("//")) && !address.contains(u' ')
-        && !address.contains(u'\\');
+    return address.startsWith('/') && !address.startsWith("//") && !address.contains(' ') && !address.contains('\\');
+}
+
+// The files of a line's fields after the family's name ("\tstyleKey=address" each), in order,
+// without the fields that do not follow the form and without a style given twice.
+QList<FontManifest::File> readFiles(QByteArrayView fields)
+{
+    QList<FontManifest::File> files;
+    while (!fields.isEmpty()) {
+        qsizetype end = fields.indexOf('\t', 1);
+        if (end < 0)
+            end = fields.size();
+        const QByteArrayView field = fields.first(end).sliced(fields.startsWith('\t') ? 1 : 0);
+        fields = fields.sliced(end);
+        const qsizetype separator = field.indexOf('=');
+        if (separator < 0)
+            continue;
+        const auto style = parseStyleKey(QString::fromUtf8(field.first(separator)));
+        const QByteArrayView address = field.sliced(separator + 1);
+        const bool duplicate = std::any_of(files.begin(), files.end(),
+                                           [&](const FontManifest::File &f) { return style && f.style == *style; });
+        if (style && !duplicate && isServerAddress(address))
+            files.append({*style, QString::fromUtf8(address)});
+    }
+    return files;
 }
 
 } // namespace
 
-FontManifest FontManifest::parse(QByteArrayView utf8)
+FontManifest FontManifest::parse(QByteArray utf8)
 {
     FontManifest manifest;
-    const QString text = QString::fromUtf8(utf8);
-    for (QStringView line : QStringView(text).split(u'\n')) {
-        if (line.endsWith(u'\r'))
+    manifest.m_text = std::move(utf8);
+    const QByteArrayView text(manifest.m_text);
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        QByteArrayView line = text.sliced(start, end - start);
+        if (line.endsWith('\r'))
             line.chop(1);
-        const QList<QStringView> fields = line.split(u'\t');
-        const QString family = fields.first().trimmed().toString();
-        if (family.isEmpty() || fields.size() < 2)
-            continue;
-        QList<File> files;
-        for (qsizetype i = 1; i < fields.size(); ++i) {
-            const qsizetype separator = fields[i].indexOf(u'=');
-            if (separator < 0)
-                continue;
-            const auto style = parseStyleKey(fields[i].left(separator));
-            const QString address = fields[i].mid(separator + 1).toString();
-            const bool duplicate =
-                std::any_of(files.begin(), files.end(), [&](const File &f) { return style && f.style == *style; });
-            if (style && !duplicate && isServerAddress(address))
-                files.append({*style, address});
-        }
-        if (!files.isEmpty())
-            manifest.m_families.insert(family, files);
+        const qsizetype tab = line.indexOf('\t');
+        const QString family = tab < 0 ? QString() : QString::fromUtf8(line.first(tab)).trimmed();
+        if (!family.isEmpty() && !readFiles(line.sliced(tab)).isEmpty())
+            manifest.m_lines.insert(family, {start + tab, line.size() - tab});
+        start = end + 1;
     }
     return manifest;
 }
@@ -54,9 +71,17 @@ FontManifest FontManifest::shipped()
     return parse(file.readAll());
 }
 
+QList<FontManifest::File> FontManifest::files(const QString &family) const
+{
+    const auto line = m_lines.constFind(family);
+    if (line == m_lines.cend())
+        return {};
+    return readFiles(QByteArrayView(m_text).sliced(line->start, line->length));
+}
+
 QStringList FontManifest::families() const
 {
-    QStringList names = m_families.keys();
+    QStringList names = m_lines.keys();
     names.sort();
     return names;
 }

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include <QByteArrayView>
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -24,17 +24,26 @@ public:
         QString address;
     };
 
-    static FontManifest parse(QByteArrayView utf8);
+    static FontManifest parse(QByteArray utf8);
     // The manifest compiled into the program; empty when it is missing.
     static FontManifest shipped();
 
-    bool contains(const QString &family) const { return m_families.contains(family); }
+    bool contains(const QString &family) const { return m_lines.contains(family); }
     // The files of a family, empty for a family the manifest does not list.
-    QList<File> files(const QString &family) const { return m_families.value(family); }
-    qsizetype familyCount() const { return m_families.size(); }
+    QList<File> files(const QString &family) const;
+    qsizetype familyCount() const { return m_lines.size(); }
     // Every family, sorted.
     QStringList families() const;
 
 private:
-    QHash<QString, QList<File>> m_families;
+    // A family's line, after its name: where it starts in the text and how long it is.
+    struct Line {
+        qsizetype start = 0;
+        qsizetype length = 0;
+    };
+
+    // The text is kept as it came, and each family's files are read from their line when asked
+    // for: the files of all families at once, as strings, would take several times its size.
+    QByteArray m_text;
+    QHash<QString, Line> m_lines;
 };
