@@ -7,6 +7,7 @@
 #include "catalogue/font_info.h"
 
 #include <QDate>
+#include <QSet>
 
 #include <simdjson.h>
 
@@ -20,8 +21,9 @@ using simdjson::dom::element;
 using simdjson::dom::element_type;
 using simdjson::dom::object;
 
-// Hands out one shared QString per distinct text within one parse. Categories, licences, scripts,
-// style keys, designers and partner names repeat across records; sharing them saves both the
+// Hands out one shared QString per distinct text, and one shared list per distinct list of texts,
+// within one parse. Categories, licences, scripts, style keys, designers and partner names repeat
+// across records, and so do whole lists of scripts and styles; sharing them saves both the
 // conversions and the memory the loaded catalogue holds.
 class SharedTexts {
 public:
@@ -33,9 +35,12 @@ public:
         return entry->second;
     }
 
+    QStringList list(QStringList texts) { return *m_lists.insert(std::move(texts)); }
+
 private:
     // The views point into the parser's string buffer, which outlives this object.
     std::unordered_map<std::string_view, QString> m_texts;
+    QSet<QStringList> m_lists;
 };
 
 // Each reader leaves the field absent for JSON null and returns false for a value of the wrong
@@ -110,7 +115,7 @@ bool readTextList(element value, std::optional<QStringList> &field, SharedTexts 
             return false;
         texts.append(shared.get(text));
     }
-    field = std::move(texts);
+    field = shared.list(std::move(texts));
     return true;
 }
 
