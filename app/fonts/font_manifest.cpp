@@ -45,6 +45,8 @@ FontManifest FontManifest::parse(QByteArray utf8)
 {
     FontManifest manifest;
     manifest.m_text = std::move(utf8);
+    // Kept for the whole run: without the room a reader may have left after it.
+    manifest.m_text.squeeze();
     const QByteArrayView text(manifest.m_text);
     qsizetype start = 0;
     while (start < text.size()) {
