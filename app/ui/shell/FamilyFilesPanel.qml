@@ -4,7 +4,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Dialogs
 import Letterwell
 
 // A family's files, for every screen (Navigation.familyFiles): "Download family…" asks for a
@@ -23,11 +22,13 @@ Item {
 
     // Asks where to download the family, then downloads it there.
     function download(info) {
-        folderDialog.family = info
-        folderDialog.currentFolder = fileUrl(FamilyFiles.downloadsFolder)
+        folderChooser.active = true
+        const chooser = folderChooser.item as DownloadFolderChooser
+        chooser.family = info
+        chooser.currentFolder = fileUrl(FamilyFiles.downloadsFolder)
         // Chosen unless the user picks another, so that an empty folder can be taken as it is.
-        folderDialog.selectedFolder = folderDialog.currentFolder
-        folderDialog.open()
+        chooser.selectedFolder = chooser.currentFolder
+        chooser.open()
     }
 
     function downloadInto(info, folder) {
@@ -100,16 +101,18 @@ Item {
         }
     }
 
-    FolderDialog {
-        id: folderDialog
-        objectName: "downloadFolderDialog"
-
-        property fontInfo family
-
-        title: "Download " + family.name + " into"
-        // Made before the frame is in its window, the chooser would not find the window by itself.
-        parentWindow: panel.Window.window
-        onAccepted: panel.downloadInto(family, String(selectedFolder))
+    // Made at the first download, by its address: a type named here would bring Qt's dialogs in
+    // at start.
+    Loader {
+        id: folderChooser
+        active: false
+        source: "DownloadFolderChooser.qml"
+        onLoaded: {
+            const chooser = item as DownloadFolderChooser
+            // The frame is in its window by now; the chooser would not find the window by itself.
+            chooser.parentWindow = panel.Window.window
+            chooser.accepted.connect(() => panel.downloadInto(chooser.family, String(chooser.selectedFolder)))
+        }
     }
 
     Timer {

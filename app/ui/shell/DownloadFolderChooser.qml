@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+import QtQuick
+import QtQuick.Dialogs
+import Letterwell
+
+// The desktop's folder chooser (through the desktop's portal where one runs) for the folder a
+// family is downloaded into. A file of its own, loaded at the first download: Qt's dialogs come
+// with it.
+FolderDialog {
+    objectName: "downloadFolderDialog"
+
+    property fontInfo family
+
+    title: "Download " + family.name + " into"
+}
