@@ -20,7 +20,28 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
+
+// How many pages of [data, data + size) this process holds in memory (the kernel's page map:
+// the top bit of each page's entry says whether it is present).
+int residentPages(const uchar *data, qint64 size)
+{
+    QFile map(QStringLiteral("/proc/self/pagemap"));
+    if (!map.open(QIODevice::ReadOnly))
+        return -1;
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    int resident = 0;
+    for (quintptr at = quintptr(data) / page; at <= (quintptr(data) + quintptr(size) - 1) / page; ++at) {
+        quint64 entry = 0;
+        if (!map.seek(qint64(at * sizeof entry))
+            || map.read(reinterpret_cast<char *>(&entry), sizeof entry) != sizeof entry)
+            return -1;
+        resident += int(entry >> 63);
+    }
+    return resident;
+}
 
 const QString regularPath = QStringLiteral("/s/abeezee/v1/regular.ttf");
 const QString italicPath = QStringLiteral("/s/abeezee/v1/italic.ttf");
@@ -207,6 +228,8 @@ private slots:
             const QResource file(resource);
             QVERIFY2(file.isValid() && file.compressionAlgorithm() == QResource::NoCompression, qPrintable(resource));
             added.append(addResourceFont(resource));
+            // Read once to be listed, its pages are handed back to the system.
+            QVERIFY2(residentPages(file.data(), file.size()) <= 2, qPrintable(resource));
             QVERIFY2(QFontDatabase::applicationFontFamilies(added.last())
                          .contains(QRawFont(fontFile(resource), 20).familyName()),
                      qPrintable(resource));
