@@ -118,10 +118,10 @@ bool WebFontLoader::knows(const QString &family) const
 
 QString WebFontLoader::fallbackFamily() const { return m_shippedFamilies.value(fallbackName, fallbackName); }
 
-QList<FontStyle> WebFontLoader::offeredStyles(const QString &family) const
+QList<FontStyle> WebFontLoader::offeredStyles(const QString &family, const QList<FontManifest::File> &files) const
 {
     QList<FontStyle> styles;
-    for (const FontManifest::File &file : m_manifest.files(family))
+    for (const FontManifest::File &file : files)
         styles.append(file.style);
     if (styles.isEmpty()) {
         for (const ShippedFont &shipped : shippedFonts()) {
@@ -151,7 +151,9 @@ ResolvedFont WebFontLoader::request(const QString &family, int weight, bool ital
     font.wanted = validStyle(weight, italic);
     font.style = font.wanted;
     font.qtFamily = fallbackFamily();
-    const QList<FontStyle> offered = offeredStyles(family);
+    // Read from the manifest's text once for the whole request.
+    const QList<FontManifest::File> files = m_manifest.files(family);
+    const QList<FontStyle> offered = offeredStyles(family, files);
     if (offered.isEmpty())
         return font;
     font.style = nearestStyle(offered, font.wanted);
@@ -167,7 +169,6 @@ ResolvedFont WebFontLoader::request(const QString &family, int weight, bool ital
         return font;
     }
 
-    const QList<FontManifest::File> files = m_manifest.files(family);
     font.address = std::find_if(files.begin(), files.end(), [&](const FontManifest::File &f) {
                        return f.style == font.style;
                    })->address;

@@ -136,7 +136,8 @@ signals:
     void styleFailed(const QString &family);
 
 private:
-    QList<FontStyle> offeredStyles(const QString &family) const;
+    // The styles of a family: those of its files in the manifest, or else the shipped ones.
+    QList<FontStyle> offeredStyles(const QString &family, const QList<FontManifest::File> &files) const;
     void registerShippedFonts();
     void readWaitingFromDisk();
     // What a worker made of a file for the registry goes with it (nothing when it is damaged): of
