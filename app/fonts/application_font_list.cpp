@@ -22,6 +22,7 @@
 #include <QtGui/private/qfont_p.h>
 #include <QtGui/private/qfontconfigdatabase_p.h>
 #include <QtGui/private/qfontdatabase_p.h>
+#include <QtGui/private/qfontengine_p.h>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformintegration.h>
 
@@ -32,13 +33,6 @@
 #include <utility>
 
 namespace {
-
-// The engines of a removed file stay in Qt's font cache, with the file's face open, until the cache
-// lets them go; and the cache can only let go of all its engines at once. So it is emptied after
-// this many removals: the texts on screen then make their engines again, once, and what removed
-// files hold stays bounded.
-constexpr int removalsPerCacheClear = 24;
-int removalsSinceCacheClear = 0;
 
 QFontconfigDatabase *fontconfigDatabase()
 {
@@ -58,6 +52,46 @@ void removeFamily(QFontDatabasePrivate &database, const QString &family)
                      sizeof(QtFontFamily *) * size_t(database.count - i - 1));
         --database.count;
         return;
+    }
+}
+
+// Lets go of what Qt's font cache (that of this thread) holds for a family, as QFontCache::clear()
+// does for every family: an engine nothing else holds closes, and with its last engine the file's
+// face; one still in use (by a text drawn in the family) goes with its last user. Emptying the
+// whole cache instead would make every other text on screen make its engines again, each with a
+// fontconfig match.
+void releaseCachedEngines(const QString &family)
+{
+    QFontCache *cache = QFontCache::instance();
+    const auto ofFamily = [&](const QFontDef &request) {
+        return request.families.contains(family, Qt::CaseInsensitive);
+    };
+    for (auto it = cache->engineDataCache.begin(); it != cache->engineDataCache.end();) {
+        if (!ofFamily(it.key())) {
+            ++it;
+            continue;
+        }
+        // The cache's reference is handed to a font's private part, which owns engine data the
+        // same way: its destructor (exported, unlike that of the engine data) lets go of it.
+        QFontPrivate owner;
+        owner.engineData = it.value();
+        it = cache->engineDataCache.erase(it);
+    }
+    // A family's engine may sit under several keys (one per script, single and merged), each
+    // holding a reference; a merged engine lets go of the engines it merges when deleted.
+    for (auto it = cache->engineCache.begin(); it != cache->engineCache.end();) {
+        if (!ofFamily(it.key().def)) {
+            ++it;
+            continue;
+        }
+        QFontEngine *engine = it.value().data;
+        if (engine) {
+            if (--cache->engineCacheCount[engine] <= 0)
+                cache->engineCacheCount.remove(engine);
+            if (!engine->ref.deref())
+                delete engine;
+        }
+        it = cache->engineCache.erase(it);
     }
 }
 
@@ -118,13 +152,11 @@ void removeFromKnownDatabase(int id)
     // An unpopulated database has neither: it reads the application fonts left when next asked.
     if (!database->populated)
         return;
-    for (const auto &face : font.properties)
+    for (const auto &face : font.properties) {
         removeFamily(*database, face.familyName);
-    removeFromFontconfig(font.fileName);
-    if (++removalsSinceCacheClear >= removalsPerCacheClear) {
-        removalsSinceCacheClear = 0;
-        QFontCache::instance()->clear();
+        releaseCachedEngines(face.familyName);
     }
+    removeFromFontconfig(font.fileName);
 }
 
 } // namespace

@@ -14,8 +14,8 @@
 // fonts and parses every application font file again. With a screenful of new fonts a page, that
 // was most of what browsing cost. For the Qt it was written against, this adapter changes only the
 // entries of the one file: Qt's list of application fonts, its family table and fontconfig's set of
-// application fonts. Other fonts keep their engines; those of removed files are let go every few
-// dozen removals, when Qt's font cache (of the GUI thread) is emptied.
+// application fonts. Other fonts keep their engines; a removed file's engines leave Qt's font cache
+// (that of the GUI thread) with it, and its face closes as the last text drawn in it lets go.
 //
 // It reaches into Qt's private font database, whose layout belongs to one Qt version: built
 // against another version, or run with another one, it makes Qt's public calls instead.

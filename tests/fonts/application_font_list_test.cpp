@@ -10,6 +10,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QRawFont>
 #include <QTemporaryDir>
 
@@ -42,6 +43,13 @@ QRawFont engineOf(const QString &family)
     QFont font(family);
     font.setPixelSize(20);
     return QRawFont::fromFont(font);
+}
+
+// Whether the process has a file mapped (FreeType maps a font file while a face of it is open).
+bool isMapped(const QString &file)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(QFile::encodeName(file));
 }
 
 } // namespace
@@ -111,6 +119,30 @@ private slots:
         ApplicationFontList::remove(id);
         ApplicationFontList::remove(-1);
         ApplicationFontList::remove(100000);
+        QVERIFY(engineOf(QStringLiteral("DejaVu Sans")) == other);
+    }
+
+    void removedFileClosesWithItsLastUserWhileOtherFontsKeepTheirEngines()
+    {
+        const QRawFont other = engineOf(QStringLiteral("DejaVu Sans"));
+        const QString file = fontFileOfFamily(QStringLiteral("List Test Closed"));
+        const int id = ApplicationFontList::add(file);
+        QVERIFY(id >= 0);
+        // Drawn as a text item draws it, through the engine that merges in fallback fonts.
+        QFont font(QStringLiteral("List Test Closed"));
+        font.setPixelSize(20);
+        QVERIFY(QFontMetricsF(font).horizontalAdvance(QStringLiteral("Letterwell")) > 0);
+        font = QFont();
+        // Still drawn from after the removal, as glyphs on screen are until their frame is gone.
+        QRawFont user = engineOf(QStringLiteral("List Test Closed"));
+        QVERIFY(isMapped(file));
+
+        ApplicationFontList::remove(id);
+        QVERIFY(isMapped(file));
+        QCOMPARE(user.familyName(), QStringLiteral("List Test Closed"));
+        QVERIFY(user.advancesForGlyphIndexes(user.glyphIndexesForString(QStringLiteral("L"))).value(0).x() > 0);
+        user = QRawFont();
+        QVERIFY(!isMapped(file));
         QVERIFY(engineOf(QStringLiteral("DejaVu Sans")) == other);
     }
 
