@@ -14,6 +14,15 @@ constexpr int retryMarginMs = 500;
 
 } // namespace
 
+WebFontLoader *qmlWebFonts(const QObject *object)
+{
+    QQmlEngine *engine = qmlEngine(object);
+    if (!engine)
+        return nullptr;
+    static const int loaderType = qmlTypeId("Letterwell", 1, 0, "WebFonts");
+    return engine->singletonInstance<WebFontLoader *>(loaderType);
+}
+
 WebFontStyle::WebFontStyle(QObject *parent) : QObject(parent)
 {
     m_retry.setSingleShot(true);
@@ -72,10 +81,8 @@ void WebFontStyle::classBegin()
     // Properties set by QML arrive one by one; ask once they are all there.
     m_complete = false;
     // Made by QML: draw with the engine's loader, the one it hands out as the WebFonts singleton.
-    if (QQmlEngine *engine = qmlEngine(this); engine && !m_loader) {
-        static const int loaderType = qmlTypeId("Letterwell", 1, 0, "WebFonts");
-        useLoader(engine->singletonInstance<WebFontLoader *>(loaderType));
-    }
+    if (!m_loader)
+        useLoader(qmlWebFonts(this));
 }
 
 void WebFontStyle::componentComplete()

@@ -14,6 +14,10 @@
 
 class WebFontLoader;
 
+// The loader that QML's WebFonts singleton hands out, for an object made by a QML engine; null for
+// any other object.
+WebFontLoader *qmlWebFonts(const QObject *object);
+
 // The web font of one text on screen, as a QML element:
 //
 //   Text {

@@ -76,6 +76,48 @@ PagedListView {
         id: grid
     }
 
+    // Which way the view last moved by more than a quarter of its height, and where it was then:
+    // the small moves of a list settling its rows do not turn it.
+    property bool movedUp: false
+    property real movedFrom: 0
+    // How many rows the fonts are asked for at once: three screens' worth, from the row on screen
+    // farthest back. It only grows, so that the far end never steps back to let go of a font on
+    // its way, only to ask for it again a moment later.
+    property int rowsAhead: 0
+
+    // Names the families of the rows on screen and two screens past them, on the side the view
+    // moves to (the first of those rows already have cards, in the list's cache of rows around the
+    // screen). A covered list asks for none.
+    function updateFontsAhead() {
+        if (!live) {
+            fontsAhead.families = []
+            return
+        }
+        if (Math.abs(contentY - movedFrom) > height / 4) {
+            movedUp = contentY < movedFrom
+            movedFrom = contentY
+        }
+        // No row at the top while the list makes its rows: the families named stay until then.
+        const first = indexAt(width / 2, contentY + 1)
+        if (first < 0)
+            return
+        const below = indexAt(width / 2, contentY + height - 1)
+        const last = below < 0 ? first : below
+        rowsAhead = Math.max(rowsAhead, 3 * (last - first + 1))
+        fontsAhead.families = movedUp ? grid.familyNames(last, last - rowsAhead + 1)
+                                      : grid.familyNames(first, first + rowsAhead - 1)
+    }
+
+    FontsAhead {
+        id: fontsAhead
+    }
+    // Once per turn of the event loop, after the list has laid out its rows.
+    Timer {
+        id: fontsAheadTimer
+        interval: 0
+        onTriggered: list.updateFontsAhead()
+    }
+
     // The place is kept for a moment after the last change of width, while the cards of the new
     // width still settle (their fonts arrive, their texts wrap anew); a move of the user's (a drag,
     // the wheel or a key) ends it.
@@ -103,6 +145,9 @@ PagedListView {
         anchorTimer.restart()
     }
     onContentHeightChanged: anchorTimer.restart()
+    onContentYChanged: fontsAheadTimer.restart()
+    onCountChanged: fontsAheadTimer.restart()
+    onLiveChanged: fontsAheadTimer.restart()
     onMovementStarted: anchorHold.stop()
     onMovedByKey: anchorHold.stop()
     Component.onCompleted: grid.columns = columnsFor(width)

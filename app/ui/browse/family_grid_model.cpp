@@ -3,6 +3,8 @@
 
 #include "family_grid_model.h"
 
+#include "ui/shell/font_info_view.h"
+
 #include <algorithm>
 
 FamilyGridModel::FamilyGridModel(QObject *parent) : QAbstractListModel(parent) {}
@@ -135,6 +137,19 @@ QVariant FamilyGridModel::data(const QModelIndex &index, int role) const
     default:
         return {};
     }
+}
+
+QStringList FamilyGridModel::familyNames(int fromRow, int toRow) const
+{
+    QStringList names;
+    if (!m_families)
+        return names;
+    const int end = std::min({(std::max(fromRow, toRow) + 1) * m_columns, m_familyCount, m_families->rowCount()});
+    for (int family = std::max(0, std::min(fromRow, toRow) * m_columns); family < end; ++family)
+        names.append(m_families->data(m_families->index(family, 0), m_fontInfoRole).value<FontInfoView>().name());
+    if (toRow < fromRow)
+        std::reverse(names.begin(), names.end());
+    return names;
 }
 
 QHash<int, QByteArray> FamilyGridModel::roleNames() const

@@ -37,6 +37,9 @@ public:
 
     // The row that holds a family (by its row in `families`).
     Q_INVOKABLE int rowOfFamily(int family) const { return family / m_columns; }
+    // The names of the families in rows `fromRow` to `toRow` (upwards when `toRow` comes first),
+    // of the rows that exist, in that order.
+    Q_INVOKABLE QStringList familyNames(int fromRow, int toRow) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "fonts_ahead.h"
+
+#include "web_font_loader.h"
+#include "web_font_style.h"
+
+FontsAhead::FontsAhead(QObject *parent) : QObject(parent) {}
+
+FontsAhead::FontsAhead(WebFontLoader &loader, QObject *parent) : QObject(parent), m_loader(&loader) {}
+
+FontsAhead::~FontsAhead()
+{
+    if (m_loader) {
+        for (const ResolvedFont &font : std::as_const(m_held))
+            m_loader->release(font);
+    }
+}
+
+WebFontLoader *FontsAhead::loader()
+{
+    if (!m_loader)
+        m_loader = qmlWebFonts(this);
+    return m_loader;
+}
+
+void FontsAhead::setFamilies(const QStringList &families)
+{
+    if (families == m_families)
+        return;
+    m_families = families;
+    if (WebFontLoader *fonts = loader())
+        hold(*fonts);
+    emit familiesChanged();
+}
+
+void FontsAhead::hold(WebFontLoader &fonts)
+{
+    // The new files are held before the old ones are let go, so that one named in both stays.
+    QHash<QString, ResolvedFont> held;
+    for (auto named = m_families.crbegin(); named != m_families.crend(); ++named) {
+        const QString &family = *named;
+        if (held.contains(family))
+            continue;
+        if (const auto kept = m_held.constFind(family); kept != m_held.constEnd()) {
+            held.insert(family, *kept);
+            continue;
+        }
+        // The style of a card's preview: the family's regular, or the nearest it has.
+        const ResolvedFont font = fonts.request(family);
+        fonts.retain(font);
+        held.insert(family, font);
+    }
+    for (auto it = m_held.cbegin(); it != m_held.cend(); ++it) {
+        if (!held.contains(it.key()))
+            fonts.release(*it);
+    }
+    m_held = std::move(held);
+}

@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include "resolved_font.h"
+
+class WebFontLoader;
+
+// Asks for the fonts of families before any card shows them, as a QML element:
+//
+//   FontsAhead { families: grid.familyNames(firstRow, lastRow) }
+//
+// A list names the families a little past its cards, on the side it moves to and nearest first,
+// so that most cards appear with their font ready and lay out their text once, rather than first
+// in the stand-in and again when the font comes. The loader fetches the newest requests first, so
+// new families are asked for from the last named to the first. Each family's file (in the style
+// a card asks for first) is held, as a card holds its own, while the family is named: a family
+// that stays named across a change is never let go, so a file on its way is not withdrawn and
+// asked for again. Made by QML, it asks the engine's WebFonts loader.
+class FontsAhead : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QStringList families READ families WRITE setFamilies NOTIFY familiesChanged)
+
+public:
+    explicit FontsAhead(QObject *parent = nullptr);
+    explicit FontsAhead(WebFontLoader &loader, QObject *parent = nullptr);
+    ~FontsAhead() override;
+
+    QStringList families() const { return m_families; }
+    void setFamilies(const QStringList &families);
+
+signals:
+    void familiesChanged();
+
+private:
+    WebFontLoader *loader();
+    // Holds the files of the families named, and lets go of the others.
+    void hold(WebFontLoader &fonts);
+
+    QPointer<WebFontLoader> m_loader;
+    QStringList m_families;
+    QHash<QString, ResolvedFont> m_held; // family -> the file held for it
+};
