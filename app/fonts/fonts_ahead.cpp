@@ -8,7 +8,12 @@
 
 FontsAhead::FontsAhead(QObject *parent) : QObject(parent) {}
 
-FontsAhead::FontsAhead(WebFontLoader &loader, QObject *parent) : QObject(parent), m_loader(&loader) {}
+FontsAhead::FontsAhead(WebFontLoader &loader, QObject *parent) : QObject(parent)
+{
+    m_loader = &loader;
+    connect(m_loader, &WebFontLoader::styleReady, this, &FontsAhead::hold);
+    connect(m_loader, &WebFontLoader::styleFailed, this, &FontsAhead::hold);
+}
 
 FontsAhead::~FontsAhead()
 {
@@ -20,8 +25,13 @@ FontsAhead::~FontsAhead()
 
 WebFontLoader *FontsAhead::loader()
 {
-    if (!m_loader)
+    if (!m_loader) {
         m_loader = qmlWebFonts(this);
+        if (m_loader) {
+            connect(m_loader, &WebFontLoader::styleReady, this, &FontsAhead::hold);
+            connect(m_loader, &WebFontLoader::styleFailed, this, &FontsAhead::hold);
+        }
+    }
     return m_loader;
 }
 
@@ -30,13 +40,24 @@ void FontsAhead::setFamilies(const QStringList &families)
     if (families == m_families)
         return;
     m_families = families;
-    if (WebFontLoader *fonts = loader())
-        hold(*fonts);
+    hold();
     emit familiesChanged();
 }
 
-void FontsAhead::hold(WebFontLoader &fonts)
+bool FontsAhead::othersLoading() const
 {
+    int mine = 0;
+    for (const ResolvedFont &font : std::as_const(m_held))
+        mine += m_loader->isLoading(font.address) ? 1 : 0;
+    return m_loader->loadingCount() > mine;
+}
+
+void FontsAhead::hold()
+{
+    WebFontLoader *fonts = loader();
+    if (!fonts)
+        return;
+    const bool othersFirst = othersLoading();
     // The new files are held before the old ones are let go, so that one named in both stays.
     QHash<QString, ResolvedFont> held;
     for (auto named = m_families.crbegin(); named != m_families.crend(); ++named) {
@@ -47,14 +68,16 @@ void FontsAhead::hold(WebFontLoader &fonts)
             held.insert(family, *kept);
             continue;
         }
+        if (othersFirst)
+            continue;
         // The style of a card's preview: the family's regular, or the nearest it has.
-        const ResolvedFont font = fonts.request(family);
-        fonts.retain(font);
+        const ResolvedFont font = fonts->request(family);
+        fonts->retain(font);
         held.insert(family, font);
     }
     for (auto it = m_held.cbegin(); it != m_held.cend(); ++it) {
         if (!held.contains(it.key()))
-            fonts.release(*it);
+            fonts->release(*it);
     }
     m_held = std::move(held);
 }

@@ -23,7 +23,9 @@ class WebFontLoader;
 // new families are asked for from the last named to the first. Each family's file (in the style
 // a card asks for first) is held, as a card holds its own, while the family is named: a family
 // that stays named across a change is never let go, so a file on its way is not withdrawn and
-// asked for again. Made by QML, it asks the engine's WebFonts loader.
+// asked for again. New families wait while any other file is on its way (the cards on screen come
+// first), and are asked for once the loader has nothing else to fetch. Made by QML, it asks the
+// engine's WebFonts loader.
 class FontsAhead : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -42,8 +44,10 @@ signals:
 
 private:
     WebFontLoader *loader();
-    // Holds the files of the families named, and lets go of the others.
-    void hold(WebFontLoader &fonts);
+    // Lets go of the files of families no longer named, and holds those of the new ones unless
+    // other files are on their way.
+    void hold();
+    bool othersLoading() const;
 
     QPointer<WebFontLoader> m_loader;
     QStringList m_families;

@@ -106,6 +106,9 @@ public:
     // holds any more is not downloaded if its download has not started yet.
     void retain(const ResolvedFont &font);
     void release(const ResolvedFont &font);
+    // Whether a file somebody wants is still on its way (read, fetched or waiting for its batch).
+    bool isLoading(const QString &address) const { return m_loadingFamilies.contains(address); }
+    int loadingCount() const { return int(m_loadingFamilies.size()); }
 
     // The checked data of one font file, for a caller that keeps the file itself (a family's files
     // for the user): from the disk cache when it holds a copy that passes the check, else from the

@@ -72,12 +72,12 @@ private slots:
         QCOMPARE(cache.entryList(QDir::Files).size(), 1);
     }
 
-    void familiesAheadAreFetchedOnceAndHeldWhileNamed()
+    void familiesAheadComeAfterTheCardsAndAreHeldWhileNamed()
     {
         const QStringList families{QStringLiteral("Abel"), QStringLiteral("Actor"), QStringLiteral("Aldrich")};
         LoopbackHttpServer server;
         QVERIFY(server.listen());
-        // Slow enough that the list of families changes while the files are on their way.
+        // Slow enough that the families named change while the files are on their way.
         for (const QString &family : families)
             server.serve(shippedAddress(family),
                          LoopbackHttpServer::delayed(LoopbackHttpServer::ok(abeezeeRegular()), 300));
@@ -88,35 +88,45 @@ private slots:
         QQmlEngine engine;
         application.attachTo(engine);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent aheadComponent(&engine);
-        aheadComponent.setData("import Letterwell\nFontsAhead {}", QUrl());
-        std::unique_ptr<QObject> ahead(aheadComponent.create());
-        QVERIFY2(ahead, qPrintable(aheadComponent.errorString()));
-        WebFontLoader *loader = qmlWebFonts(ahead.get());
-        QVERIFY(loader);
-        QSignalSpy ready(loader, &WebFontLoader::styleReady);
+        const auto make = [&](const QByteArray &qml) {
+            QQmlComponent component(&engine);
+            component.setData("import Letterwell\n" + qml, QUrl());
+            std::unique_ptr<QObject> made(component.create());
+            if (!made)
+                qWarning() << component.errorString();
+            return made;
+        };
+        // A card waits for Aldrich.
+        const auto card = make("WebFont { family: \"Aldrich\" }");
+        const auto ahead = make("FontsAhead {}");
+        QVERIFY(card && ahead);
+        QVERIFY(card->property("loading").toBool());
+        QSignalSpy ready(qmlWebFonts(ahead.get()), &WebFontLoader::styleReady);
 
         ahead->setProperty("families", QStringList{families[0], families[1]});
-        // Abel stays named, in another place; Actor is no longer wanted; Aldrich is new.
+        // Abel stays named, in another place; Actor is no longer wanted.
         ahead->setProperty("families", QStringList{families[2], families[0]});
-        QTRY_VERIFY(ready.count() >= 2);
+        // Abel is asked for only once the card's file has come.
+        QTRY_COMPARE(server.requestCount(shippedAddress(families[2])), 1);
+        QTest::qWait(150);
+        QCOMPARE(server.requestCount(shippedAddress(families[0])), 0);
+        QTRY_VERIFY(card->property("ready").toBool());
         const auto readyFamilies = [&] {
             QStringList names;
             for (const auto &arguments : std::as_const(ready))
                 names.append(arguments.at(0).toString());
             return names;
         };
-        QTRY_VERIFY(readyFamilies().contains(families[0]) && readyFamilies().contains(families[2]));
-        QCOMPARE(server.requestCount(shippedAddress(families[0])), 1);
-        QVERIFY(!readyFamilies().contains(families[1]));
+        QTRY_VERIFY(readyFamilies().contains(families[0]));
+        QCOMPARE(readyFamilies(), (QStringList{families[2], families[0]}));
+        // Each file asked for once; Actor's never.
+        QCOMPARE(server.requestedPaths(), (QStringList{shippedAddress(families[2]), shippedAddress(families[0])}));
 
-        // A card made now draws in the family at once, without asking the server again.
-        QQmlComponent card(&engine);
-        card.setData("import Letterwell\nWebFont { family: \"Abel\" }", QUrl());
-        std::unique_ptr<QObject> face(card.create());
-        QVERIFY2(face, qPrintable(card.errorString()));
-        QVERIFY(face->property("ready").toBool());
-        QCOMPARE(server.requestCount(shippedAddress(families[0])), 1);
+        // A card made now draws in Abel at once, without asking the server again.
+        const auto abel = make("WebFont { family: \"Abel\" }");
+        QVERIFY(abel);
+        QVERIFY(abel->property("ready").toBool());
+        QCOMPARE(server.totalRequests(), 2);
     }
 };
 
