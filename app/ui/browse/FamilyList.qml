@@ -80,12 +80,12 @@ PagedListView {
     // the small moves of a list settling its rows do not turn it.
     property bool movedUp: false
     property real movedFrom: 0
-    // How many rows the fonts are asked for at once: three screens' worth, from the row on screen
+    // How many rows the fonts are asked for at once: two screens' worth, from the row on screen
     // farthest back. It only grows, so that the far end never steps back to let go of a font on
     // its way, only to ask for it again a moment later.
     property int rowsAhead: 0
 
-    // Names the families of the rows on screen and two screens past them, on the side the view
+    // Names the families of the rows on screen and a screen past them, on the side the view
     // moves to (the first of those rows already have cards, in the list's cache of rows around the
     // screen). A covered list asks for none.
     function updateFontsAhead() {
@@ -103,7 +103,7 @@ PagedListView {
             return
         const below = indexAt(width / 2, contentY + height - 1)
         const last = below < 0 ? first : below
-        rowsAhead = Math.max(rowsAhead, 3 * (last - first + 1))
+        rowsAhead = Math.max(rowsAhead, 2 * (last - first + 1))
         fontsAhead.families = movedUp ? grid.familyNames(last, last - rowsAhead + 1)
                                       : grid.familyNames(first, first + rowsAhead - 1)
     }
