@@ -8,13 +8,6 @@
 
 FontsAhead::FontsAhead(QObject *parent) : QObject(parent) {}
 
-FontsAhead::FontsAhead(WebFontLoader &loader, QObject *parent) : QObject(parent)
-{
-    m_loader = &loader;
-    connect(m_loader, &WebFontLoader::styleReady, this, &FontsAhead::hold);
-    connect(m_loader, &WebFontLoader::styleFailed, this, &FontsAhead::hold);
-}
-
 FontsAhead::~FontsAhead()
 {
     if (m_loader) {

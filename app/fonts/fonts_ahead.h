@@ -33,7 +33,6 @@ class FontsAhead : public QObject {
 
 public:
     explicit FontsAhead(QObject *parent = nullptr);
-    explicit FontsAhead(WebFontLoader &loader, QObject *parent = nullptr);
     ~FontsAhead() override;
 
     QStringList families() const { return m_families; }

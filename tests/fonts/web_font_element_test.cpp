@@ -15,6 +15,21 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 
+// The program's application with a QML engine attached, its font server the one named in the
+// environment when it is made.
+struct QmlSession {
+    TestServices services;
+    bool opened = services.openPreferences();
+    LetterwellApplication application{services.services()};
+    QQmlEngine engine;
+
+    QmlSession()
+    {
+        application.attachTo(engine);
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    }
+};
+
 class WebFontElementTest : public QObject {
     Q_OBJECT
 private slots:
@@ -26,14 +41,10 @@ private slots:
         QVERIFY(server.listen());
         server.serve(address, LoopbackHttpServer::ok(abeezeeRegular()));
         qputenv("LETTERWELL_FONT_SERVER", server.baseUrl().toUtf8());
-        TestServices services;
-        QVERIFY(services.openPreferences());
-        LetterwellApplication application(services.services());
+        QmlSession session;
+        QVERIFY(session.opened);
 
-        QQmlEngine engine;
-        application.attachTo(engine);
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine);
+        QQmlComponent component(&session.engine);
         component.setData(R"(
             import QtQuick
             import Letterwell
@@ -68,7 +79,7 @@ private slots:
                  QStringLiteral("ABeeZee regular (wanted 700), ready from network, size 20.0"));
         QCOMPARE(server.totalRequests(), 1);
 
-        const QDir cache(QDir(services.cacheDirectory()).filePath(QStringLiteral("fonts")));
+        const QDir cache(QDir(session.services.cacheDirectory()).filePath(QStringLiteral("fonts")));
         QCOMPARE(cache.entryList(QDir::Files).size(), 1);
     }
 
@@ -82,14 +93,10 @@ private slots:
             server.serve(shippedAddress(family),
                          LoopbackHttpServer::delayed(LoopbackHttpServer::ok(abeezeeRegular()), 300));
         qputenv("LETTERWELL_FONT_SERVER", server.baseUrl().toUtf8());
-        TestServices services;
-        QVERIFY(services.openPreferences());
-        LetterwellApplication application(services.services());
-        QQmlEngine engine;
-        application.attachTo(engine);
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QmlSession session;
+        QVERIFY(session.opened);
         const auto make = [&](const QByteArray &qml) {
-            QQmlComponent component(&engine);
+            QQmlComponent component(&session.engine);
             component.setData("import Letterwell\n" + qml, QUrl());
             std::unique_ptr<QObject> made(component.create());
             if (!made)
