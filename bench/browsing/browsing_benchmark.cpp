@@ -31,7 +31,10 @@
 // --qpa xcb and no DISPLAY the benchmark starts a virtual X server (Xvfb) of its own;
 // `xvfb-run -a build/bin/browsing_benchmark --qpa xcb` works as well. (Not --platform: Qt takes
 // that option for the process itself.) QT_QUICK_BACKEND and
-// other Qt variables reach the measured processes unchanged.
+// other Qt variables reach the measured processes unchanged, and so do the program's own. With
+// DejaVu and a pool of Google's files the mirror serves about 500 KB a family, some 900 MiB a pass:
+// the default disk cache keeps about half, so later passes fetch and check most files again.
+// LETTERWELL_FONT_CACHE_MIB=4096 keeps them all: every pass after the first reads from the disk.
 #include "benchmark_support.h"
 #include "font_mirror.h"
 #include "fonts/font_manifest.h"
