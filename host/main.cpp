@@ -4,7 +4,7 @@
 #include "build_config.h"
 #include "letterwell_host.h"
 #include "main_window.h"
-#include "platform/memory_settings.h"
+#include "platform/freed_memory.h"
 #include "platform/platform_services.h"
 #include "platform/renderer_choice.h"
 #include "platform/standard_services.h"
@@ -16,7 +16,7 @@
 
 int main(int argc, char *argv[])
 {
-    returnLargeBlocksToTheSystem();
+    useOneHeapForEveryThread();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Letterwell"));
     QGuiApplication::setDesktopFileName(QStringLiteral(LETTERWELL_APP_ID));

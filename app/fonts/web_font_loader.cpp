@@ -5,6 +5,7 @@
 
 #include "application_font_list.h"
 #include "font_server.h"
+#include "platform/freed_memory.h"
 #include "platform/platform_services.h"
 #include "regular_file.h"
 #include "sfnt_integrity.h"
@@ -91,6 +92,9 @@ WebFontLoader::WebFontLoader(WebFontSources sources, FontDownloader::Settings do
     m_trimTimer.setInterval(trimDelayMs);
     connect(&m_trimTimer, &QTimer::timeout, this, &WebFontLoader::trimCache);
     QTimer::singleShot(0, this, &WebFontLoader::trimCache);
+    m_restTimer.setSingleShot(true);
+    m_restTimer.setInterval(restDelayMs);
+    connect(&m_restTimer, &QTimer::timeout, this, &handFreedMemoryBack);
 }
 
 void WebFontLoader::trimCache()
@@ -397,6 +401,7 @@ void WebFontLoader::registerBatch()
     }
     m_journal.record(journalled);
     m_registry.trim();
+    m_restTimer.start();
     // Told once the registry is settled, so that the receivers' new requests find their files.
     for (const QString &family : std::as_const(ready))
         emit styleReady(family);

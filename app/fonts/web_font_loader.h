@@ -94,6 +94,10 @@ public:
     static constexpr int batchDelayMs = 400;
     // Downloads come in bursts while the user scrolls; the cache is trimmed once a burst is over.
     static constexpr int trimDelayMs = 2000;
+    // Once no file has come in for this long, the memory their buffers left free goes back to the
+    // system: within a second of the last page a reader stops at, and seldom while pages follow
+    // each other.
+    static constexpr int restDelayMs = 500;
     // Unfinished files in the cache folder older than this are left by a run that was killed
     // (every download ends within its deadline of minutes).
     static constexpr qint64 leftoverAgeMs = 24 * 60 * 60 * 1000;
@@ -195,6 +199,7 @@ private:
     QTimer m_batchTimer;
     qint64 m_cacheLimitBytes;
     QTimer m_trimTimer;
+    QTimer m_restTimer;
     QDeadlineTimer m_batchDeadline;
     QHash<QString, QString> m_readySources; // address -> where it came from this run
     struct Fetch {

@@ -26,7 +26,7 @@
 #include "letterwell_host.h"
 #include "loopback_http_server.h"
 #include "main_window.h"
-#include "platform/memory_settings.h"
+#include "platform/freed_memory.h"
 #include "platform/platform_services.h"
 #include "platform/renderer_choice.h"
 #include "platform/standard_services.h"
@@ -421,7 +421,7 @@ void printFrames(const QHash<QString, double> &figures, const char *name, const 
 int main(int argc, char **argv)
 {
     // Allocates as the program does (host/main.cpp).
-    returnLargeBlocksToTheSystem();
+    useOneHeapForEveryThread();
     if (argc >= 3 && qstrcmp(argv[1], childFlag) == 0) {
         QGuiApplication application(argc, argv);
         // Draws as the program does (host/main.cpp).

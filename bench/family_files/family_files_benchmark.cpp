@@ -10,7 +10,7 @@
 #include "family_files/family_files.h"
 #include "fonts/web_font_loader.h"
 #include "loopback_http_server.h"
-#include "platform/memory_settings.h"
+#include "platform/freed_memory.h"
 #include "recording_link_opener.h"
 
 #include <QCommandLineParser>
@@ -75,7 +75,7 @@ void report(const char *what, QList<double> times)
 int main(int argc, char **argv)
 {
     // Allocates as the program does (host/main.cpp).
-    returnLargeBlocksToTheSystem();
+    useOneHeapForEveryThread();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);

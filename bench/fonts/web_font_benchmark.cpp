@@ -18,7 +18,7 @@
 #include "fonts/web_font_loader.h"
 #include "fonts/web_font_style.h"
 #include "loopback_http_server.h"
-#include "platform/memory_settings.h"
+#include "platform/freed_memory.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -180,7 +180,7 @@ void measureMemoryInChildren(const QStringList &poolFolders)
 int main(int argc, char **argv)
 {
     // Allocates as the program does (host/main.cpp).
-    returnLargeBlocksToTheSystem();
+    useOneHeapForEveryThread();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);

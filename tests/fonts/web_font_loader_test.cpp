@@ -18,7 +18,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -41,6 +45,19 @@ int residentPages(const uchar *data, qint64 size)
         resident += int(entry >> 63);
     }
     return resident;
+}
+
+// How much of this process's memory is anonymous and resident (the heaps among it), in KiB.
+qint64 anonymousResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("RssAnon:"))
+            return line.mid(8).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
 }
 
 const QString regularPath = QStringLiteral("/s/abeezee/v1/regular.ttf");
@@ -501,6 +518,30 @@ private slots:
         for (int i = 0; i < streamFamilies; ++i)
             QVERIFY(load(*loader, streamFamily(i)).ready());
         QTRY_COMPARE(dispatcher->children().size(), timersBefore);
+    }
+
+    void freedMemoryGoesBackOnceFilesStopComing()
+    {
+        Setup setup;
+        auto loader = setup.loader();
+        // A font-sized block freed makes the C library keep up to twice its size free at the end
+        // of a heap; then a thread reads and frees 20 MiB in pieces, as a worker does with files.
+        char *volatile fontSized = static_cast<char *>(std::malloc(12 * 1024 * 1024));
+        std::free(fontSized);
+        std::thread worker([] {
+            std::vector<char *> pieces;
+            for (int i = 0; i < 200; ++i) {
+                pieces.push_back(static_cast<char *>(std::malloc(100 * 1024)));
+                std::memset(pieces.back(), 1, 100 * 1024);
+            }
+            for (char *piece : pieces)
+                std::free(piece);
+        });
+        worker.join();
+        const qint64 held = anonymousResidentKiB();
+        QVERIFY(load(*loader, QStringLiteral("ABeeZee")).ready());
+        // The file has come in and no other follows: the freed pages go back to the system.
+        QTRY_VERIFY_WITH_TIMEOUT(anonymousResidentKiB() < held - 16 * 1024, 10 * WebFontLoader::restDelayMs);
     }
 
     void fileNobodyWantsAnyMoreIsNotRegistered_data()

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "platform/freed_memory.h"
+
 #include <QGuiApplication>
 #include <QString>
 #include <QTemporaryDir>
@@ -26,10 +28,12 @@ private:
 // The source tree, for fixtures.
 QString sourcePath(const QString &relative);
 
-// Runs a test object's functions, as QTEST_MAIN does, in an isolated environment.
+// Runs a test object's functions, as QTEST_MAIN does, in an isolated environment, allocating
+// memory as the program does.
 template<typename TestClass>
 int runTests(int argc, char **argv)
 {
+    useOneHeapForEveryThread();
     TestEnvironment environment;
     QGuiApplication application(argc, argv);
     TestClass test;
