@@ -6,6 +6,7 @@
 #include "fonts/web_font_loader.h"
 #include "fonts/web_font_style.h"
 #include "loopback_http_server.h"
+#include "process_status.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -56,17 +57,7 @@ struct Setup {
 };
 
 // Resident memory of this process at its peak since the last reset, in MiB.
-double peakResidentMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    }
-    return -1;
-}
+double peakResidentMiB() { return double(processStatusKiB("VmHWM:")) / 1024; }
 
 void resetPeakResident()
 {

@@ -6,6 +6,7 @@
 #include "fonts/web_font_loader.h"
 #include "fonts/web_font_style.h"
 #include "loopback_http_server.h"
+#include "process_status.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDir>
@@ -45,19 +46,6 @@ int residentPages(const uchar *data, qint64 size)
         resident += int(entry >> 63);
     }
     return resident;
-}
-
-// How much of this process's memory is anonymous and resident (the heaps among it), in KiB.
-qint64 anonymousResidentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("RssAnon:"))
-            return line.mid(8).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
 }
 
 const QString regularPath = QStringLiteral("/s/abeezee/v1/regular.ttf");
@@ -538,10 +526,10 @@ private slots:
                 std::free(piece);
         });
         worker.join();
-        const qint64 held = anonymousResidentKiB();
+        const qint64 held = processStatusKiB("RssAnon:");
         QVERIFY(load(*loader, QStringLiteral("ABeeZee")).ready());
         // The file has come in and no other follows: the freed pages go back to the system.
-        QTRY_VERIFY_WITH_TIMEOUT(anonymousResidentKiB() < held - 16 * 1024, 10 * WebFontLoader::restDelayMs);
+        QTRY_VERIFY_WITH_TIMEOUT(processStatusKiB("RssAnon:") < held - 16 * 1024, 10 * WebFontLoader::restDelayMs);
     }
 
     void fileNobodyWantsAnyMoreIsNotRegistered_data()

@@ -14,6 +14,7 @@
 #include "main_window.h"
 #include "platform/platform_services.h"
 #include "platform/renderer_choice.h"
+#include "process_status.h"
 #include "program_probe.h"
 #include "state/font_properties.h"
 #include "state/theme_switcher.h"
@@ -51,18 +52,6 @@ QQuickItem *findItem(QQuickItem *item, const QString &objectName)
     return nullptr;
 }
 
-qint64 residentKib()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return 0;
-}
-
 // What one case does, given on the command line: the family, the preview size, the body line
 // spacing (0.5: unset), the theme, the window's size and the keys: "End" (Home, then End) or
 // "PageDown" (Page Down until the list stops moving).
@@ -93,7 +82,7 @@ void runCase(MainWindow &window, PlatformServices &services, const Case &c)
         [&window, &services, &application, c, step, clock, stage = 0, peakKib = qint64(0), lastY = qreal(-1), still = 0,
          presses = 0]() mutable {
             QQuickItem *root = window.contentItem();
-            peakKib = std::max(peakKib, residentKib());
+            peakKib = std::max(peakKib, processStatusKiB("VmRSS:"));
             if (stage == 0) {
                 // Search the home screen for the family, and open its detail screen as the sheet's
                 // button does.
