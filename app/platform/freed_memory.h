@@ -8,7 +8,7 @@
 // Each font file passes through a few buffers of its size (hundreds of KiB: read, checked,
 // renamed, registered) on several threads. The C library serves them from its heap, which keeps
 // what is freed for the next ones, so a stream of files costs no fresh pages (mapping every such
-// buffer on its own and unmapping it when freed doubled the CPU of browsing the whole catalogue).
+// buffer on its own and unmapping it when freed nearly doubled the CPU of browsing the catalogue).
 // Once the stream stops, the free pages go back to the system in one call.
 
 // Lets every thread allocate from one heap. The heap a thread makes for itself keeps the free room
