@@ -50,7 +50,12 @@ LetterwellApplication::LetterwellApplication(PlatformServices &services, QObject
       m_imageNetwork(std::make_unique<ImageNetworkFactory>(
           QDir(services.paths().cacheDirectory()).filePath(QStringLiteral("images")))),
       m_swapTable(std::make_unique<SwapTable>())
-{}
+{
+    // The previews draw the style the chosen toolkit's code will load.
+    const auto followToolkit = [this] { m_webFonts->setStyleMatching(styleMatching(m_snippets->toolkit())); };
+    followToolkit();
+    connect(m_snippets.get(), &Snippets::codeForChanged, this, followToolkit);
+}
 
 LetterwellApplication::~LetterwellApplication() = default;
 

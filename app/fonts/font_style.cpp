@@ -4,6 +4,8 @@
 #include "font_style.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -68,4 +70,27 @@ FontStyle nearestStyle(const QList<FontStyle> &offered, FontStyle wanted)
             best = &candidate;
     }
     return *best;
+}
+
+FontStyle googleFontsPackageStyle(const QList<FontStyle> &offered, FontStyle wanted)
+{
+    const auto packageOrder = [](const FontStyle &a, const FontStyle &b) {
+        return std::pair(a.italic, a.weight) < std::pair(b.italic, b.weight);
+    };
+    const auto score = [&](const FontStyle &s) {
+        return std::abs(s.weight - wanted.weight) / 100 + (s.italic != wanted.italic ? 2 : 0);
+    };
+    const FontStyle *best = nullptr;
+    for (const FontStyle &candidate : offered) {
+        if (!best || score(candidate) < score(*best)
+            || (score(candidate) == score(*best) && packageOrder(candidate, *best)))
+            best = &candidate;
+    }
+    return *best;
+}
+
+FontStyle matchStyle(const QList<FontStyle> &offered, FontStyle wanted, StyleMatching matching)
+{
+    return matching == StyleMatching::GoogleFontsPackage ? googleFontsPackageStyle(offered, wanted)
+                                                         : nearestStyle(offered, wanted);
 }

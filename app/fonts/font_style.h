@@ -28,3 +28,17 @@ QString styleKey(FontStyle style);
 // weights below 400, heavier above 500, 400-500 first up to 500 and then down). `offered` must not
 // be empty.
 FontStyle nearestStyle(const QList<FontStyle> &offered, FontStyle wanted);
+
+// The offered style that Flutter's google_fonts package loads for the wanted one (its
+// _closestMatch in google_fonts_base.dart): the smallest difference in hundreds of weight, plus 2
+// when the slant differs; on a tie the first in the package's order, every upright style by weight
+// and then every italic one. `offered` must not be empty.
+FontStyle googleFontsPackageStyle(const QList<FontStyle> &offered, FontStyle wanted);
+
+// Whose rule picks the style drawn for one a family lacks.
+enum class StyleMatching {
+    Css,                // what a browser draws, and the styles the other toolkits' code names
+    GoogleFontsPackage, // what Flutter's google_fonts loads
+};
+
+FontStyle matchStyle(const QList<FontStyle> &offered, FontStyle wanted, StyleMatching matching);

@@ -160,7 +160,7 @@ ResolvedFont WebFontLoader::request(const QString &family, int weight, bool ital
     const QList<FontStyle> offered = offeredStyles(family, files);
     if (offered.isEmpty())
         return font;
-    font.style = nearestStyle(offered, font.wanted);
+    font.style = matchStyle(offered, font.wanted, m_styleMatching);
     font.qtWeight = font.style.weight;
     font.qtItalic = font.style.italic;
 
@@ -202,6 +202,14 @@ ResolvedFont WebFontLoader::request(const QString &family, int weight, bool ital
         m_downloader.request(font.address);
     }
     return font;
+}
+
+void WebFontLoader::setStyleMatching(StyleMatching matching)
+{
+    if (matching == m_styleMatching)
+        return;
+    m_styleMatching = matching;
+    emit matchingChanged();
 }
 
 void WebFontLoader::retain(const ResolvedFont &font)

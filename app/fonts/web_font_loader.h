@@ -106,6 +106,10 @@ public:
     QString fallbackFamily() const;
 
     ResolvedFont request(const QString &family, int weight = 400, bool italic = false);
+    // The rule that picks the style drawn for a style a family lacks; CSS's until set. A change
+    // tells every element to ask again (matchingChanged).
+    StyleMatching styleMatching() const { return m_styleMatching; }
+    void setStyleMatching(StyleMatching matching);
     // Counts a user of a resolved font's file: a held file stays registered, and a file nobody
     // holds any more is not downloaded if its download has not started yet.
     void retain(const ResolvedFont &font);
@@ -141,6 +145,7 @@ public:
 signals:
     void styleReady(const QString &family);
     void styleFailed(const QString &family);
+    void matchingChanged();
 
 private:
     // The styles of a family: those of its files in the manifest, or else the shipped ones.
@@ -202,6 +207,7 @@ private:
     QTimer m_restTimer;
     QDeadlineTimer m_batchDeadline;
     QHash<QString, QString> m_readySources; // address -> where it came from this run
+    StyleMatching m_styleMatching = StyleMatching::Css;
     struct Fetch {
         QPointer<QObject> context;
         FileDone done;

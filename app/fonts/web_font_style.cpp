@@ -43,6 +43,7 @@ void WebFontStyle::useLoader(WebFontLoader *loader)
     m_loader = loader;
     connect(loader, &WebFontLoader::styleReady, this, &WebFontStyle::onLoaderNews);
     connect(loader, &WebFontLoader::styleFailed, this, &WebFontStyle::onLoaderNews);
+    connect(loader, &WebFontLoader::matchingChanged, this, &WebFontStyle::resolve);
     m_resolved.qtFamily = loader->fallbackFamily();
 }
 

@@ -5,16 +5,23 @@
 
 #include "util/number_format.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 namespace {
 
 // The provider exactly as Android's downloadable-fonts guide for Compose sets it up
 // (developer.android.com, GoogleFont.Provider(providerAuthority, providerPackage, certificates));
 // the certificates array is the font_certs.xml resource of that guide.
-const QString provider = QStringLiteral("val provider = GoogleFont.Provider(\n"
-                                        "    providerAuthority = \"com.google.android.gms.fonts\",\n"
-                                        "    providerPackage = \"com.google.android.gms\",\n"
-                                        "    certificates = R.array.com_google_android_gms_fonts_certs\n"
-                                        ")\n");
+const QString provider =
+    QStringLiteral("// Needs the dependency androidx.compose.ui:ui-text-google-fonts, and the certificates of\n"
+                   "// Android's downloadable fonts as res/values/font_certs.xml (R is your app's).\n"
+                   "val provider = GoogleFont.Provider(\n"
+                   "    providerAuthority = \"com.google.android.gms.fonts\",\n"
+                   "    providerPackage = \"com.google.android.gms\",\n"
+                   "    certificates = R.array.com_google_android_gms_fonts_certs\n"
+                   ")\n");
 
 // A Kotlin string literal: backslash, quote and dollar escaped.
 QString kotlinString(const QString &text)
@@ -33,6 +40,25 @@ QString weight(const FontStyle &style) { return QStringLiteral("FontWeight.W") +
 // minus of a TextUnit). sp are Android's scalable pixels, as Flutter's logical pixels follow the
 // user's text scale.
 QString sp(double value, int decimals) { return formatTrimmed(value, decimals) + QStringLiteral(".sp"); }
+
+// The imports a paste into an empty Kotlin file needs, and no more: Font is the google-fonts
+// one (androidx.compose.ui.text.googlefonts.Font), not the resource font of the same name.
+QString imports(const QList<StyledText> &texts)
+{
+    const auto any = [&](auto test) { return std::any_of(texts.begin(), texts.end(), test); };
+    QStringList lines = {QStringLiteral("androidx.compose.ui.text.TextStyle"),
+                         QStringLiteral("androidx.compose.ui.text.font.FontFamily")};
+    if (any([](const StyledText &t) { return t.drawn().italic; }))
+        lines.append(QStringLiteral("androidx.compose.ui.text.font.FontStyle"));
+    if (any([](const StyledText &t) { return t.drawn().weight != 400; }))
+        lines.append(QStringLiteral("androidx.compose.ui.text.font.FontWeight"));
+    lines.append(QStringLiteral("androidx.compose.ui.text.googlefonts.Font"));
+    lines.append(QStringLiteral("androidx.compose.ui.text.googlefonts.GoogleFont"));
+    if (any([](const StyledText &t) { return t.hasLineHeight(); }))
+        lines.append(QStringLiteral("androidx.compose.ui.text.style.LineHeightStyle"));
+    lines.append(QStringLiteral("androidx.compose.ui.unit.sp"));
+    return QStringLiteral("import ") + lines.join(QStringLiteral("\nimport ")) + u'\n';
+}
 
 QString textStyle(const QString &name, const StyledText &text)
 {
@@ -60,9 +86,17 @@ QString textStyle(const QString &name, const StyledText &text)
     kotlin += QStringLiteral("    fontSize = ") + sp(text.size, 1);
     if (text.hasLetterSpacing())
         kotlin += QStringLiteral(",\n    letterSpacing = ") + sp(text.letterSpacing, 1);
-    // lineHeight in sp: the line's height, line spacing × size.
-    if (text.hasLineHeight())
+    // lineHeight in sp: the line's height, line spacing × size. LineHeightStyle places the line in
+    // it: Alignment.Proportional splits the extra space in proportion to the font's ascent and
+    // descent, and Trim.None keeps it above the first line and below the last, as Flutter's
+    // height does (developer.android.com, LineHeightStyle.Alignment and LineHeightStyle.Trim).
+    if (text.hasLineHeight()) {
         kotlin += QStringLiteral(",\n    lineHeight = ") + sp(text.lineHeight(), 1);
+        kotlin += QStringLiteral(",\n    lineHeightStyle = LineHeightStyle(\n"
+                                 "        alignment = LineHeightStyle.Alignment.Proportional,\n"
+                                 "        trim = LineHeightStyle.Trim.None\n"
+                                 "    )");
+    }
     return kotlin + QStringLiteral("\n)\n");
 }
 
@@ -70,8 +104,9 @@ QString textStyle(const QString &name, const StyledText &text)
 
 QString composeSnippet(const QList<StyledText> &texts)
 {
+    const QString head = imports(texts) + u'\n' + provider + u'\n';
     if (texts.size() == 1)
-        return provider + u'\n' + textStyle(QStringLiteral("textStyle"), texts[0]).chopped(1);
-    return provider + u'\n' + textStyle(QStringLiteral("titleStyle"), texts[0]) + u'\n'
+        return head + textStyle(QStringLiteral("textStyle"), texts[0]).chopped(1);
+    return head + textStyle(QStringLiteral("titleStyle"), texts[0]) + u'\n'
         + textStyle(QStringLiteral("textStyle"), texts[1]).chopped(1);
 }

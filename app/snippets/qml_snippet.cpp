@@ -72,13 +72,29 @@ QString textElement(const QString &id, const StyledText &text)
     return qml + QStringLiteral("}\n");
 }
 
+// Every line moved one level in, blank lines left empty.
+QString indented(const QString &block)
+{
+    QStringList lines = block.split(u'\n');
+    for (QString &line : lines) {
+        if (!line.isEmpty())
+            line.prepend(QStringLiteral("    "));
+    }
+    return lines.join(u'\n');
+}
+
 } // namespace
 
+// A whole QML document, as a paste into an empty file needs: the import and one root object, a
+// Column that stacks a pairing's title over its body as the rows do.
 QString qmlSnippet(const QList<StyledText> &texts)
 {
-    QString qml = loaders(texts) + u'\n';
-    if (texts.size() == 1)
-        return qml + textElement({}, texts[0]).chopped(1);
-    return qml + textElement(QStringLiteral("titleText"), texts[0]) + u'\n'
-        + textElement(QStringLiteral("bodyText"), texts[1]).chopped(1);
+    QString body = loaders(texts) + u'\n';
+    if (texts.size() == 1) {
+        body += textElement({}, texts[0]);
+    } else {
+        body += textElement(QStringLiteral("titleText"), texts[0]) + u'\n'
+            + textElement(QStringLiteral("bodyText"), texts[1]);
+    }
+    return QStringLiteral("import QtQuick\n\nColumn {\n") + indented(body) + u'}';
 }

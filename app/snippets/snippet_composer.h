@@ -21,6 +21,9 @@ struct SnippetSettings {
     bool italic = false;
     int fontWeight2 = 400;
     bool italic2 = false;
+    // The integer-size preference: a pairing row then draws its title and body at whole sizes.
+    // Flutter's lines keep the unrounded sizes; the other toolkits' code writes the sizes drawn.
+    bool wholeSizes = false;
 
     static SnippetSettings from(const FontProperties &properties);
 };

@@ -8,6 +8,7 @@
 #include "snippet_composer.h"
 #include "state/font_properties.h"
 #include "state/settings.h"
+#include "styled_text.h"
 #include "toolkit_snippet.h"
 
 #include <QClipboard>
@@ -79,7 +80,8 @@ void Snippets::copyToClipboard(const QString &method, double letterSpacing, doub
 
 void Snippets::copyPairingToClipboard(const QString &method, const QString &pairingMethod, bool swapped)
 {
-    const SnippetSettings settings = SnippetSettings::from(m_properties);
+    SnippetSettings settings = SnippetSettings::from(m_properties);
+    settings.wholeSizes = m_settings.intFontSize();
     const Toolkit chosen = toolkit();
     if (chosen == Toolkit::Flutter) {
         write(pairingSnippet(method, pairingMethod, swapped, settings));
@@ -97,14 +99,37 @@ void Snippets::copyPairingToClipboard(const QString &method, const QString &pair
     });
 }
 
-QString Snippets::copyNote(const FontInfoView &info) const
+namespace {
+
+QString joinedNotes(const QStringList &notes)
 {
-    return info.valid() && toolkit() == Toolkit::Flutter ? flutterPackageNote(*info.info()) : QString();
+    QStringList given = notes;
+    given.removeAll(QString());
+    return given.join(u'\n');
 }
 
-QString Snippets::pairingCopyNote(const FontInfo *family, const FontInfo *partner) const
+} // namespace
+
+QString Snippets::copyNote(const FontInfoView &info, const QString &codeFor, const QString &variant) const
 {
-    return toolkit() == Toolkit::Flutter ? flutterPairingNote(family, partner) : QString();
+    if (!info.valid() || toolkitNamed(codeFor) != Toolkit::Flutter)
+        return {};
+    const StyledText text = singleText(SnippetFamily::from(*info.info()), {}, 0.0, 0.5, variant);
+    return joinedNotes({flutterPackageNote(*info.info()), text.packageSubstitutionNote()});
+}
+
+QString Snippets::pairingCopyNote(const FontInfo *family, const FontInfo *partner, bool swapped) const
+{
+    if (toolkit() != Toolkit::Flutter)
+        return {};
+    QStringList notes = {flutterPairingNote(family, partner)};
+    if (family && partner) {
+        const auto texts = pairingTexts(SnippetFamily::from(*family), SnippetFamily::from(*partner), swapped,
+                                        SnippetSettings::from(m_properties));
+        for (const StyledText &text : texts)
+            notes.append(text.packageSubstitutionNote());
+    }
+    return joinedNotes(notes);
 }
 
 void Snippets::write(const QString &snippet)

@@ -41,14 +41,17 @@ public:
                                      const QString &variant = QString());
     Q_INVOKABLE void copyPairingToClipboard(const QString &method, const QString &pairingMethod, bool swapped);
 
-    // What to know before using the code a copy button copies, empty when nothing: the note on
-    // families that the Flutter google_fonts package lacks, while the code is Flutter's. For a
-    // family's line, and for the two lines of a pairing of `family` and `partner` (either may be
-    // null). Screens ask here rather than compose notes themselves, so a note always belongs to
-    // the code these lines write; a binding that shows one should also read codeFor, so that it
-    // follows a change of toolkit.
-    Q_INVOKABLE QString copyNote(const FontInfoView &info) const;
-    QString pairingCopyNote(const FontInfo *family, const FontInfo *partner) const;
+    // What to know before using the code a copy button copies, empty when nothing: for Flutter's
+    // code, the note on families that the google_fonts package lacks and on a style the family
+    // lacks, which the package replaces by another (the other toolkits' code says so itself, in a
+    // comment). For the line of a family (`variant` empty) or one of its styles in the toolkit
+    // named `codeFor`, so that a binding passing Snippets.codeFor follows a change of toolkit; and
+    // for the two lines of a pairing of `family` and `partner` (either may be null) in the chosen
+    // toolkit. Screens ask here rather than compose notes themselves, so a note always belongs to
+    // the code these lines write.
+    Q_INVOKABLE QString copyNote(const FontInfoView &info, const QString &codeFor,
+                                 const QString &variant = QString()) const;
+    QString pairingCopyNote(const FontInfo *family, const FontInfo *partner, bool swapped) const;
 
 signals:
     // The text is on the clipboard; emitted on a later turn of the event loop.

@@ -6,6 +6,8 @@
 #include "catalogue/font_info.h"
 #include "state/font_properties.h"
 
+#include <cmath>
+
 SnippetFamily SnippetFamily::from(const FontInfo &info)
 {
     SnippetFamily family{info.method, info.name, info.category, {}};
@@ -29,6 +31,15 @@ QString StyledText::substitutionNote() const
         + styleWords(style) + QStringLiteral(", is used");
 }
 
+QString StyledText::packageSubstitutionNote() const
+{
+    const FontStyle style = family.offered.isEmpty() ? wanted : googleFontsPackageStyle(family.offered, wanted);
+    if (style == wanted)
+        return {};
+    return family.name + QStringLiteral(" has no ") + styleWords(wanted)
+        + QStringLiteral(": the google_fonts package loads ") + styleWords(style);
+}
+
 QString styleWords(FontStyle style)
 {
     return QString::number(style.weight) + (style.italic ? QStringLiteral(" italic") : QString());
@@ -44,13 +55,14 @@ StyledText singleText(const SnippetFamily &family, const SnippetSettings &settin
 QList<StyledText> pairingTexts(const SnippetFamily &family, const SnippetFamily &partner, bool swapped,
                                const SnippetSettings &s)
 {
+    const auto drawnSize = [&](double size) { return s.wholeSizes ? std::round(size) : size; };
     const StyledText title{swapped ? family : partner,
-                           s.fontSize * s.ratio,
+                           drawnSize(s.fontSize * s.ratio),
                            {s.fontWeight2, s.italic2},
                            s.letterSpacing2,
                            s.lineSpacing2};
     const StyledText body{swapped ? partner : family,
-                          s.fontSize,
+                          drawnSize(s.fontSize),
                           {s.fontWeight, s.italic},
                           s.letterSpacing,
                           s.lineSpacing};

@@ -29,3 +29,8 @@ const ToolkitChoice &toolkitChoice(Toolkit toolkit)
     const auto &choices = toolkitChoices();
     return *std::find_if(choices.begin(), choices.end(), [&](const ToolkitChoice &c) { return c.toolkit == toolkit; });
 }
+
+StyleMatching styleMatching(Toolkit toolkit)
+{
+    return toolkit == Toolkit::Flutter ? StyleMatching::GoogleFontsPackage : StyleMatching::Css;
+}

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "fonts/font_style.h"
+
 #include <QList>
 #include <QString>
 
@@ -27,3 +29,8 @@ const QList<ToolkitChoice> &toolkitChoices();
 
 Toolkit toolkitNamed(const QString &name);
 const ToolkitChoice &toolkitChoice(Toolkit toolkit);
+
+// Whose rule picks the style the previews draw for one a family lacks: the package's under
+// Flutter, whose code names the style asked for; CSS's under the others, whose code names the
+// style the previews draw (StyledText::drawn).
+StyleMatching styleMatching(Toolkit toolkit);

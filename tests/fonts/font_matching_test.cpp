@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Style keys and the nearest-style rules of CSS font matching.
+// Style keys, the nearest-style rules of CSS font matching and the google_fonts package's rule.
 #include "fonts/font_style.h"
 #include "test_environment.h"
 
@@ -92,6 +92,43 @@ private slots:
         QFETCH(QString, wanted);
         QFETCH(QString, expected);
         QCOMPARE(styleKey(::nearestStyle(styles(offered), *parseStyleKey(wanted))), expected);
+    }
+
+    // Where Flutter's package and CSS part ways, and its ties. The offered lists are given out of
+    // the package's order, so a tie must not follow the catalogue's.
+    void googleFontsPackageStyle_data()
+    {
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<QString>("wanted");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("css");
+        const QStringList lato = {"100",    "100italic", "300",       "300italic", "regular",
+                                  "italic", "700",       "700italic", "900",       "900italic"};
+        QTest::newRow("tie between weights: the lighter") << lato << "800"
+                                                          << "700"
+                                                          << "900";
+        QTest::newRow("slant costs two hundreds") << QStringList{"regular", "italic", "700"} << "700italic"
+                                                  << "700"
+                                                  << "italic";
+        QTest::newRow("tie between slants: upright first") << QStringList{"300italic", "500"} << "500italic"
+                                                           << "500"
+                                                           << "300italic";
+        QTest::newRow("400 between 300 and 500: the lighter") << QStringList{"300", "500"} << "regular"
+                                                              << "300"
+                                                              << "500";
+        QTest::newRow("offered exactly") << lato << "300italic"
+                                         << "300italic"
+                                         << "300italic";
+    }
+    void googleFontsPackageStyle()
+    {
+        QFETCH(QStringList, offered);
+        QFETCH(QString, wanted);
+        QFETCH(QString, expected);
+        QFETCH(QString, css);
+        const FontStyle asked = *parseStyleKey(wanted);
+        QCOMPARE(styleKey(matchStyle(styles(offered), asked, StyleMatching::GoogleFontsPackage)), expected);
+        QCOMPARE(styleKey(matchStyle(styles(offered), asked, StyleMatching::Css)), css);
     }
 };
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "catalogue/font_info.h"
+#include "fonts/web_font_loader.h"
 #include "letterwell_application.h"
 #include "snippets/snippets.h"
 #include "snippets/toolkit_snippet.h"
@@ -207,68 +208,93 @@ private slots:
                "}";
         QTest::newRow("qml card") << "qml"
                                   << "card"
-                                  << "FontLoader { id: openSansRegular; source: \"fonts/OpenSans-Regular.ttf\" }\n"
+                                  << "import QtQuick\n"
                                      "\n"
-                                     "Text {\n"
-                                     "    font.family: openSansRegular.name\n"
-                                     "    font.pixelSize: 20\n"
+                                     "Column {\n"
+                                     "    FontLoader { id: openSansRegular; source: \"fonts/OpenSans-Regular.ttf\" }\n"
+                                     "\n"
+                                     "    Text {\n"
+                                     "        font.family: openSansRegular.name\n"
+                                     "        font.pixelSize: 20\n"
+                                     "    }\n"
                                      "}";
-        QTest::newRow("qml style row") << "qml"
-                                       << "style row"
-                                       << "FontLoader { id: latoBoldItalic; source: \"fonts/Lato-BoldItalic.ttf\" }\n"
-                                          "\n"
-                                          "Text {\n"
-                                          "    font.family: latoBoldItalic.name\n"
-                                          "    font.pixelSize: 24\n"
-                                          "    font.weight: Font.Bold\n"
-                                          "    font.italic: true\n"
-                                          "    font.letterSpacing: 1.5\n"
-                                          "    lineHeightMode: Text.FixedHeight\n"
-                                          "    lineHeight: 19.2\n"
-                                          "}";
+        QTest::newRow("qml style row")
+            << "qml"
+            << "style row"
+            << "import QtQuick\n"
+               "\n"
+               "Column {\n"
+               "    FontLoader { id: latoBoldItalic; source: \"fonts/Lato-BoldItalic.ttf\" }\n"
+               "\n"
+               "    Text {\n"
+               "        font.family: latoBoldItalic.name\n"
+               "        font.pixelSize: 24\n"
+               "        font.weight: Font.Bold\n"
+               "        font.italic: true\n"
+               "        font.letterSpacing: 1.5\n"
+               "        lineHeightMode: Text.FixedHeight\n"
+               "        lineHeight: 19.2\n"
+               "    }\n"
+               "}";
         QTest::newRow("qml swapped pairing")
             << "qml"
             << "swapped pairing"
-            << "FontLoader { id: latoBold; source: \"fonts/Lato-Bold.ttf\" }\n"
-               "FontLoader { id: merriweatherRegular; source: \"fonts/Merriweather-Regular.ttf\" }\n"
+            << "import QtQuick\n"
                "\n"
-               "Text {\n"
-               "    id: titleText\n"
-               "    font.family: latoBold.name\n"
-               "    font.pixelSize: 32 // 32.4 px; pixelSize takes whole pixels\n"
-               "    font.weight: Font.Bold\n"
-               "}\n"
+               "Column {\n"
+               "    FontLoader { id: latoBold; source: \"fonts/Lato-Bold.ttf\" }\n"
+               "    FontLoader { id: merriweatherRegular; source: \"fonts/Merriweather-Regular.ttf\" }\n"
                "\n"
-               "Text {\n"
-               "    id: bodyText\n"
-               "    font.family: merriweatherRegular.name\n"
-               "    font.pixelSize: 20\n"
-               "    lineHeightMode: Text.FixedHeight\n"
-               "    lineHeight: 20\n"
+               "    Text {\n"
+               "        id: titleText\n"
+               "        font.family: latoBold.name\n"
+               "        font.pixelSize: 32 // 32.4 px; pixelSize takes whole pixels\n"
+               "        font.weight: Font.Bold\n"
+               "    }\n"
+               "\n"
+               "    Text {\n"
+               "        id: bodyText\n"
+               "        font.family: merriweatherRegular.name\n"
+               "        font.pixelSize: 20\n"
+               "        lineHeightMode: Text.FixedHeight\n"
+               "        lineHeight: 20\n"
+               "    }\n"
                "}";
         QTest::newRow("qml one family in both roles")
             << "qml"
             << "one family in both roles"
-            << "FontLoader { id: latoBoldItalic; source: \"fonts/Lato-BoldItalic.ttf\" }\n"
-               "FontLoader { id: latoRegular; source: \"fonts/Lato-Regular.ttf\" }\n"
+            << "import QtQuick\n"
                "\n"
-               "Text {\n"
-               "    id: titleText\n"
-               "    font.family: latoBoldItalic.name\n"
-               "    font.pixelSize: 32 // 32.4 px; pixelSize takes whole pixels\n"
-               "    font.weight: Font.Bold\n"
-               "    font.italic: true\n"
-               "}\n"
+               "Column {\n"
+               "    FontLoader { id: latoBoldItalic; source: \"fonts/Lato-BoldItalic.ttf\" }\n"
+               "    FontLoader { id: latoRegular; source: \"fonts/Lato-Regular.ttf\" }\n"
                "\n"
-               "Text {\n"
-               "    id: bodyText\n"
-               "    font.family: latoRegular.name\n"
-               "    font.pixelSize: 20\n"
+               "    Text {\n"
+               "        id: titleText\n"
+               "        font.family: latoBoldItalic.name\n"
+               "        font.pixelSize: 32 // 32.4 px; pixelSize takes whole pixels\n"
+               "        font.weight: Font.Bold\n"
+               "        font.italic: true\n"
+               "    }\n"
+               "\n"
+               "    Text {\n"
+               "        id: bodyText\n"
+               "        font.family: latoRegular.name\n"
+               "        font.pixelSize: 20\n"
+               "    }\n"
                "}";
         QTest::newRow("compose card")
             << "compose"
             << "card"
-            << "val provider = GoogleFont.Provider(\n"
+            << "import androidx.compose.ui.text.TextStyle\n"
+               "import androidx.compose.ui.text.font.FontFamily\n"
+               "import androidx.compose.ui.text.googlefonts.Font\n"
+               "import androidx.compose.ui.text.googlefonts.GoogleFont\n"
+               "import androidx.compose.ui.unit.sp\n"
+               "\n"
+               "// Needs the dependency androidx.compose.ui:ui-text-google-fonts, and the certificates of\n"
+               "// Android's downloadable fonts as res/values/font_certs.xml (R is your app's).\n"
+               "val provider = GoogleFont.Provider(\n"
                "    providerAuthority = \"com.google.android.gms.fonts\",\n"
                "    providerPackage = \"com.google.android.gms\",\n"
                "    certificates = R.array.com_google_android_gms_fonts_certs\n"
@@ -281,7 +307,18 @@ private slots:
         QTest::newRow("compose style row")
             << "compose"
             << "style row"
-            << "val provider = GoogleFont.Provider(\n"
+            << "import androidx.compose.ui.text.TextStyle\n"
+               "import androidx.compose.ui.text.font.FontFamily\n"
+               "import androidx.compose.ui.text.font.FontStyle\n"
+               "import androidx.compose.ui.text.font.FontWeight\n"
+               "import androidx.compose.ui.text.googlefonts.Font\n"
+               "import androidx.compose.ui.text.googlefonts.GoogleFont\n"
+               "import androidx.compose.ui.text.style.LineHeightStyle\n"
+               "import androidx.compose.ui.unit.sp\n"
+               "\n"
+               "// Needs the dependency androidx.compose.ui:ui-text-google-fonts, and the certificates of\n"
+               "// Android's downloadable fonts as res/values/font_certs.xml (R is your app's).\n"
+               "val provider = GoogleFont.Provider(\n"
                "    providerAuthority = \"com.google.android.gms.fonts\",\n"
                "    providerPackage = \"com.google.android.gms\",\n"
                "    certificates = R.array.com_google_android_gms_fonts_certs\n"
@@ -294,12 +331,26 @@ private slots:
                "    fontStyle = FontStyle.Italic,\n"
                "    fontSize = 24.sp,\n"
                "    letterSpacing = 1.5.sp,\n"
-               "    lineHeight = 19.2.sp\n"
+               "    lineHeight = 19.2.sp,\n"
+               "    lineHeightStyle = LineHeightStyle(\n"
+               "        alignment = LineHeightStyle.Alignment.Proportional,\n"
+               "        trim = LineHeightStyle.Trim.None\n"
+               "    )\n"
                ")";
         QTest::newRow("compose swapped pairing")
             << "compose"
             << "swapped pairing"
-            << "val provider = GoogleFont.Provider(\n"
+            << "import androidx.compose.ui.text.TextStyle\n"
+               "import androidx.compose.ui.text.font.FontFamily\n"
+               "import androidx.compose.ui.text.font.FontWeight\n"
+               "import androidx.compose.ui.text.googlefonts.Font\n"
+               "import androidx.compose.ui.text.googlefonts.GoogleFont\n"
+               "import androidx.compose.ui.text.style.LineHeightStyle\n"
+               "import androidx.compose.ui.unit.sp\n"
+               "\n"
+               "// Needs the dependency androidx.compose.ui:ui-text-google-fonts, and the certificates of\n"
+               "// Android's downloadable fonts as res/values/font_certs.xml (R is your app's).\n"
+               "val provider = GoogleFont.Provider(\n"
                "    providerAuthority = \"com.google.android.gms.fonts\",\n"
                "    providerPackage = \"com.google.android.gms\",\n"
                "    certificates = R.array.com_google_android_gms_fonts_certs\n"
@@ -316,12 +367,27 @@ private slots:
                "    fontFamily = FontFamily(Font(googleFont = GoogleFont(\"Merriweather\"), fontProvider = "
                "provider)),\n"
                "    fontSize = 20.sp,\n"
-               "    lineHeight = 20.sp\n"
+               "    lineHeight = 20.sp,\n"
+               "    lineHeightStyle = LineHeightStyle(\n"
+               "        alignment = LineHeightStyle.Alignment.Proportional,\n"
+               "        trim = LineHeightStyle.Trim.None\n"
+               "    )\n"
                ")";
         QTest::newRow("compose nearest style")
             << "compose"
             << "nearest style"
-            << "val provider = GoogleFont.Provider(\n"
+            << "import androidx.compose.ui.text.TextStyle\n"
+               "import androidx.compose.ui.text.font.FontFamily\n"
+               "import androidx.compose.ui.text.font.FontStyle\n"
+               "import androidx.compose.ui.text.font.FontWeight\n"
+               "import androidx.compose.ui.text.googlefonts.Font\n"
+               "import androidx.compose.ui.text.googlefonts.GoogleFont\n"
+               "import androidx.compose.ui.text.style.LineHeightStyle\n"
+               "import androidx.compose.ui.unit.sp\n"
+               "\n"
+               "// Needs the dependency androidx.compose.ui:ui-text-google-fonts, and the certificates of\n"
+               "// Android's downloadable fonts as res/values/font_certs.xml (R is your app's).\n"
+               "val provider = GoogleFont.Provider(\n"
                "    providerAuthority = \"com.google.android.gms.fonts\",\n"
                "    providerPackage = \"com.google.android.gms\",\n"
                "    certificates = R.array.com_google_android_gms_fonts_certs\n"
@@ -334,7 +400,11 @@ private slots:
                "    fontWeight = FontWeight.W700,\n"
                "    fontStyle = FontStyle.Italic,\n"
                "    fontSize = 32.4.sp,\n"
-               "    lineHeight = 48.5.sp\n"
+               "    lineHeight = 48.5.sp,\n"
+               "    lineHeightStyle = LineHeightStyle(\n"
+               "        alignment = LineHeightStyle.Alignment.Proportional,\n"
+               "        trim = LineHeightStyle.Trim.None\n"
+               "    )\n"
                ")\n"
                "\n"
                "val textStyle = TextStyle(\n"
@@ -397,8 +467,9 @@ private slots:
         const QString qmlPairing = copied(
             [&] { snippets().copyPairingToClipboard(QStringLiteral("lato"), QStringLiteral("merriweather"), false); });
         QVERIFY2(qmlPairing.startsWith(QStringLiteral(
-                     "FontLoader { id: merriweatherRegular; source: \"fonts/Merriweather-Regular.ttf\" }\n"
-                     "FontLoader { id: latoRegular; source: \"fonts/Lato-Regular.ttf\" }\n")),
+                     "import QtQuick\n\nColumn {\n"
+                     "    FontLoader { id: merriweatherRegular; source: \"fonts/Merriweather-Regular.ttf\" }\n"
+                     "    FontLoader { id: latoRegular; source: \"fonts/Lato-Regular.ttf\" }\n")),
                  qPrintable(qmlPairing));
 
         // A method the catalogue does not hold copies nothing rather than a guess.
@@ -406,17 +477,97 @@ private slots:
                  QStringLiteral("(nothing copied)"));
     }
 
-    // The note on the Flutter package belongs to Flutter's code only.
-    void packageNoteOnlyForFlutter()
+    // The previews draw the style the chosen toolkit's code loads for one the family lacks.
+    void previewsDrawTheStyleTheCodeLoads_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("wanted");
+        QTest::addColumn<QString>("flutter");
+        QTest::addColumn<QString>("others");
+        QTest::newRow("Lato 800") << "Lato"
+                                  << "800"
+                                  << "700"
+                                  << "900";
+        QTest::newRow("Bona Nova 700 italic") << "Bona Nova"
+                                              << "700italic"
+                                              << "700"
+                                              << "italic";
+        QTest::newRow("offered") << "Lato"
+                                 << "300italic"
+                                 << "300italic"
+                                 << "300italic";
+    }
+    void previewsDrawTheStyleTheCodeLoads()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, wanted);
+        QFETCH(QString, flutter);
+        QFETCH(QString, others);
+        WebFontLoader &loader = m_fixture->application().webFonts();
+        const FontStyle asked = *parseStyleKey(wanted);
+        const auto drawn = [&] { return styleKey(loader.request(family, asked.weight, asked.italic).style); };
+        QCOMPARE(drawn(), flutter);
+        for (const char *toolkit : {"css", "qml", "compose"}) {
+            snippets().setCodeFor(QString::fromLatin1(toolkit));
+            QCOMPARE(drawn(), others);
+        }
+        QSignalSpy askedAgain(&loader, &WebFontLoader::matchingChanged);
+        snippets().setCodeFor(QStringLiteral("flutter"));
+        QCOMPARE(askedAgain.count(), 1);
+        QCOMPARE(drawn(), flutter);
+    }
+
+    // With integer sizes a pairing row draws its title at S × ratio rounded: the other toolkits'
+    // code writes that size, Flutter's keeps the unrounded one.
+    void wholeSizesAreWrittenAsThePairingRowDrawsThem()
+    {
+        m_fixture->application().settings().setIntFontSize(true);
+        m_fixture->application().fontProperties().setFontSize(26.0); // title 42.068
+        const auto pairing = [&] {
+            return copied([&] {
+                snippets().copyPairingToClipboard(QStringLiteral("lato"), QStringLiteral("merriweather"), false);
+            });
+        };
+        QVERIFY(pairing().startsWith(QStringLiteral("final titleStyle = GoogleFonts.merriweather(fontSize: 42.1);")));
+        snippets().setCodeFor(QStringLiteral("css"));
+        QVERIFY2(
+            pairing().contains(QStringLiteral(".title {\n  font-family: 'Merriweather', serif;\n  font-size: 42px;")),
+            qPrintable(pairing()));
+        snippets().setCodeFor(QStringLiteral("compose"));
+        QVERIFY2(pairing().contains(QStringLiteral("fontSize = 42.sp")), qPrintable(pairing()));
+    }
+
+    // The notes on Flutter's code: a family the package lacks, and a style a family lacks, which
+    // the package replaces by its own rule. The other toolkits' code says so itself.
+    void notesBelongToFluttersCode()
     {
         FontInfo removed;
         removed.name = QStringLiteral("Roboto Condensed");
         removed.inFlutterPackage = false;
-        QVERIFY(!snippets().copyNote(FontInfoView(&removed)).isEmpty());
-        QVERIFY(!snippets().pairingCopyNote(&removed, nullptr).isEmpty());
-        snippets().setCodeFor(QStringLiteral("css"));
-        QCOMPARE(snippets().copyNote(FontInfoView(&removed)), QString());
-        QCOMPARE(snippets().pairingCopyNote(&removed, nullptr), QString());
+        removed.variants = QStringList{"regular"};
+        FontInfo bona;
+        bona.name = QStringLiteral("Bona Nova");
+        bona.variants = QStringList{"regular", "italic", "700"};
+        const QString flutter = QStringLiteral("flutter");
+        const QString css = QStringLiteral("css");
+
+        QCOMPARE(snippets().copyNote(FontInfoView(&removed), flutter),
+                 QStringLiteral("Not in the Flutter google_fonts package: use the family's files"));
+        QCOMPARE(snippets().copyNote(FontInfoView(&removed), css), QString());
+        QCOMPARE(snippets().copyNote(FontInfoView(&bona), flutter, QStringLiteral("700")), QString());
+
+        FontProperties &properties = m_fixture->application().fontProperties();
+        properties.setFontWeight2(700);
+        properties.setItalic2(true);
+        // Unswapped, the partner sets the title: 700 italic, which the package loads upright.
+        QCOMPARE(snippets().pairingCopyNote(&removed, &bona, false),
+                 QStringLiteral("Roboto Condensed is not in the Flutter google_fonts package: use the family's files\n"
+                                "Bona Nova has no 700 italic: the google_fonts package loads 700"));
+        QCOMPARE(snippets().pairingCopyNote(&bona, &removed, false),
+                 QStringLiteral("Roboto Condensed is not in the Flutter google_fonts package: use the family's files\n"
+                                "Roboto Condensed has no 700 italic: the google_fonts package loads 400"));
+        snippets().setCodeFor(css);
+        QCOMPARE(snippets().pairingCopyNote(&removed, &bona, false), QString());
     }
 };
 

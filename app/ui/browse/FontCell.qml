@@ -230,7 +230,7 @@ Item {
         CopyButton {
             objectName: "copyButton"
             Accessible.name: AccessibleNames.copyFamily(cell.info.name)
-            note: Snippets.copyNote(cell.info)
+            note: Snippets.copyNote(cell.info, Snippets.codeFor)
             onClicked: Snippets.copyToClipboard(cell.info.method)
         }
     }

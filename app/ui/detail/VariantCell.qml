@@ -58,7 +58,7 @@ Item {
                 Accessible.name: AccessibleNames.copyStyle(cell.variant)
                 Accessible.description: AccessibleNames.withNote(
                     AccessibleNames.copyStyleDescription(cell.info.name, cell.variant), copyButton.note)
-                note: Snippets.copyNote(cell.info)
+                note: Snippets.copyNote(cell.info, Snippets.codeFor, cell.variant)
                 onClicked: Snippets.copyToClipboard(cell.info.method, FontProperties.letterSpacing,
                                                     FontProperties.lineSpacing, cell.variant)
             }

@@ -131,7 +131,7 @@ void PairingCellState::lookUpPartner()
 
 QString PairingCellState::copyNote() const
 {
-    return m_snippets ? m_snippets->pairingCopyNote(m_info.info(), m_partner) : QString();
+    return m_snippets ? m_snippets->pairingCopyNote(m_info.info(), m_partner, m_swapped) : QString();
 }
 
 QString PairingCellState::swapKey() const { return SwapTable::key(m_info.name(), m_pairingFamily); }
@@ -169,6 +169,8 @@ void PairingCellState::updateLook()
     const bool integerSizes = m_sizeSlider && m_sizeSlider->integerSizes();
     m_sizes = pairingSizes(m_properties->fontSize(), m_properties->ratio(), integerSizes);
     emit lookChanged();
+    // The note names the styles the weights and slants ask for.
+    emit copyNoteChanged();
 }
 
 void PairingCellState::swap()
@@ -178,6 +180,7 @@ void PairingCellState::swap()
         m_swapTable->store(swapKey(), m_swapped);
     emit familiesChanged();
     emit lookChanged();
+    emit copyNoteChanged();
 }
 
 void PairingCellState::copy()

@@ -295,7 +295,7 @@ Item {
                         visible: text !== ""
                         x: 10
                         width: parent.width - 20
-                        text: Snippets.copyNote(sheet.info)
+                        text: Snippets.copyNote(sheet.info, Snippets.codeFor)
                         color: AppTheme.styleCaptionColor
                         font.pixelSize: AppTheme.captionTextSize
                         horizontalAlignment: Text.AlignHCenter

@@ -7,6 +7,7 @@
 #include "letterwell_application.h"
 #include "main_window.h"
 #include "recording_link_opener.h"
+#include "snippets/snippets.h"
 #include "state/favorites.h"
 #include "state/font_properties.h"
 #include "state/settings.h"
@@ -229,6 +230,15 @@ private slots:
         QVERIFY(panel->mapRectToScene(panel->boundingRect()).contains(noteBox));
         QQuickItem *link = in(sheet, QStringLiteral("linkArea"));
         QVERIFY(link->mapRectToScene(link->boundingRect()).bottom() <= noteBox.top());
+
+        // The notes belong to Flutter's code and follow a change of toolkit at once, both ways.
+        Snippets &snippets = m_app->application().snippets();
+        snippets.setCodeFor(QStringLiteral("css"));
+        QVERIFY(!sheetNote->isVisible());
+        QCOMPARE(copy->property("note").toString(), QString());
+        snippets.setCodeFor(QStringLiteral("flutter"));
+        QVERIFY(sheetNote->isVisible());
+        QCOMPARE(copy->property("note").toString(), note);
     }
 
     void copyConfirmationKeepsIconAndTextOnOneLine()
