@@ -12,12 +12,12 @@
 #include "platform/platform_services.h"
 #include "snippets/snippets.h"
 #include "state/base_font.h"
+#include "state/browsing_choices.h"
 #include "state/favorites.h"
 #include "state/font_properties.h"
 #include "state/settings.h"
 #include "state/swap_table.h"
 #include "state/theme_switcher.h"
-#include "ui/browse/browsing_choices.h"
 #include "ui/shell/qml_warnings.h"
 
 #include <QDir>

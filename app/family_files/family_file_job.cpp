@@ -3,9 +3,9 @@
 
 #include "family_file_job.h"
 
-#include "family_file_names.h"
 #include "family_licence.h"
 #include "folder_placement.h"
+#include "fonts/family_file_names.h"
 #include "fonts/web_font_loader.h"
 
 #include <QDir>

@@ -5,8 +5,8 @@
 
 #include "catalogue/font_info.h"
 #include "family_file_job.h"
-#include "family_file_names.h"
 #include "family_licence.h"
+#include "fonts/family_file_names.h"
 #include "fonts/web_font_loader.h"
 #include "platform/platform_services.h"
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/shell/font_info_view.h"
+#include "catalogue/font_info_view.h"
 
 #include <QHash>
 #include <QObject>

@@ -4,7 +4,7 @@
 #include "character_maps.h"
 
 #include "character_map.h"
-#include "coverage/drawn_characters.h"
+#include "util/drawn_characters.h"
 
 #include <QFutureWatcher>
 #include <QtConcurrent>

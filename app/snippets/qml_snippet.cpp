@@ -3,7 +3,7 @@
 
 #include "qml_snippet.h"
 
-#include "family_files/family_file_names.h"
+#include "fonts/family_file_names.h"
 #include "util/number_format.h"
 
 #include <QStringList>

@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "catalogue/font_info_view.h"
 #include "toolkit.h"
-#include "ui/shell/font_info_view.h"
 
 #include <QObject>
 #include <QString>

@@ -21,6 +21,7 @@
 //   families with the most styles) one after another, each scrolled to its end and left again.
 #include "benchmark_support.h"
 #include "catalogue/font_info.h"
+#include "catalogue/font_info_view.h"
 #include "fonts/font_manifest.h"
 #include "fonts/web_font_style.h"
 #include "letterwell_host.h"
@@ -30,7 +31,6 @@
 #include "platform/platform_services.h"
 #include "platform/renderer_choice.h"
 #include "platform/standard_services.h"
-#include "ui/shell/font_info_view.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -6,7 +6,6 @@
 
 #include "catalogue/font_info.h"
 #include "catalogue/script_ranges.h"
-#include "coverage/drawn_characters.h"
 #include "coverage/family_coverage.h"
 #include "coverage/missing_characters.h"
 #include "font_fixtures.h"
@@ -14,6 +13,7 @@
 #include "fonts/character_maps.h"
 #include "fonts/sfnt_format.h"
 #include "test_environment.h"
+#include "util/drawn_characters.h"
 
 #include <QRawFont>
 #include <QSignalSpy>

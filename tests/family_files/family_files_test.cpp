@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "catalogue/font_info.h"
-#include "family_files/family_file_names.h"
 #include "family_files/family_files.h"
 #include "family_files/family_licence.h"
 #include "font_fixtures.h"
+#include "fonts/family_file_names.h"
 #include "fonts/font_sanitizer.h"
 #include "fonts/web_font_loader.h"
 #include "loopback_http_server.h"

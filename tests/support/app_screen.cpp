@@ -4,10 +4,10 @@
 #include "app_screen.h"
 
 #include "catalogue/font_info.h"
+#include "catalogue/font_info_view.h"
 #include "letterwell_application.h"
 #include "letterwell_host.h"
 #include "main_window.h"
-#include "ui/shell/font_info_view.h"
 #include "ui/shell/qml_warnings.h"
 
 #include <QQmlEngine>

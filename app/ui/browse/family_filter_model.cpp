@@ -5,9 +5,9 @@
 
 #include "catalogue/font_info.h"
 #include "catalogue/script_ranges.h"
-#include "coverage/drawn_characters.h"
 #include "coverage/family_coverage.h"
 #include "util/diagnostics.h"
+#include "util/drawn_characters.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "family_order.h"
 #include "font_list_model.h"
 #include "fonts/character_maps.h"
+#include "state/family_order.h"
 
 #include <QHash>
 #include <QPointer>

@@ -3,7 +3,7 @@
 
 #include "family_grid_model.h"
 
-#include "ui/shell/font_info_view.h"
+#include "catalogue/font_info_view.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "font_list_model.h"
 
 #include "catalogue/font_info.h"
-#include "ui/shell/font_info_view.h"
+#include "catalogue/font_info_view.h"
 
 void FontListModel::setRows(std::vector<const FontInfo *> rows)
 {

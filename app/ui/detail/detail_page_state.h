@@ -3,11 +3,11 @@
 
 #pragma once
 
+#include "catalogue/font_info_view.h"
 #include "detail_rows_model.h"
 #include "fonts/web_font_loader.h"
 #include "state/base_font.h"
 #include "state/font_properties.h"
-#include "ui/shell/font_info_view.h"
 
 #include <QObject>
 #include <QPointer>

@@ -3,11 +3,11 @@
 
 #pragma once
 
+#include "catalogue/font_info_view.h"
 #include "snippets/snippets.h"
 #include "state/font_properties.h"
 #include "state/swap_table.h"
 #include "ui/controls/size_slider.h"
-#include "ui/shell/font_info_view.h"
 
 #include <QObject>
 #include <QPointer>

@@ -6,9 +6,9 @@
 #include "catalogue/font_info.h"
 #include "letterwell_application.h"
 #include "main_window.h"
+#include "state/browsing_choices.h"
 #include "state/theme_switcher.h"
 #include "test_environment.h"
-#include "ui/browse/browsing_choices.h"
 
 // The home screen's drawer: its chips and the screens they open, its entries and the dark-mode
 // row. Every test function starts the program afresh.

@@ -4,7 +4,6 @@
 #include "app_screen.h"
 #include "catalogue/font_info.h"
 #include "catalogue/script_ranges.h"
-#include "coverage/drawn_characters.h"
 #include "coverage/family_coverage.h"
 #include "font_fixtures.h"
 #include "letterwell_application.h"
@@ -12,6 +11,7 @@
 #include "main_window.h"
 #include "state/font_properties.h"
 #include "test_environment.h"
+#include "util/drawn_characters.h"
 
 #include <QAccessible>
 #include <QRegularExpression>

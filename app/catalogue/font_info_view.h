@@ -5,15 +5,14 @@
 
 #include <QObject>
 #include <QStringList>
-#include <QtQml/qqmlregistration.h>
 
 struct FontInfo;
 
 // A catalogue record as QML sees it: a reference to the shared record (never a copy) with the
 // members and derived texts the screens show. An empty view (no record) reads as empty texts.
+// The screens know it as the value type fontInfo.
 class FontInfoView {
     Q_GADGET
-    QML_VALUE_TYPE(fontInfo)
     Q_PROPERTY(bool valid READ valid CONSTANT)
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString method READ method CONSTANT)
