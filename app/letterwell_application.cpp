@@ -51,8 +51,8 @@ LetterwellApplication::LetterwellApplication(PlatformServices &services, QObject
           QDir(services.paths().cacheDirectory()).filePath(QStringLiteral("images")))),
       m_swapTable(std::make_unique<SwapTable>())
 {
-    // The previews draw the style the chosen toolkit's code will load.
-    const auto followToolkit = [this] { m_webFonts->setStyleMatching(styleMatching(m_snippets->toolkit())); };
+    // The previews draw what the chosen toolkit's code will draw.
+    const auto followToolkit = [this] { m_webFonts->setDrawingRules(drawingRules(m_snippets->toolkit())); };
     followToolkit();
     connect(m_snippets.get(), &Snippets::codeForChanged, this, followToolkit);
 }

@@ -3,11 +3,6 @@
 
 #include "resolved_font.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
-#include <cmath>
-
 namespace {
 
 QString number(qreal value) { return QString::number(value, 'f', 1); }
@@ -27,19 +22,6 @@ QString stateText(const ResolvedFont &font)
     return {};
 }
 
-// QFont takes whole pixel sizes only; a fractional size (20.5) is given in points instead, at the
-// screen's logical resolution, which the text engine turns back into exactly that many pixels.
-void setPixelSizeF(QFont &font, qreal pixelSize)
-{
-    if (pixelSize == std::round(pixelSize)) {
-        font.setPixelSize(qMax(1, int(pixelSize)));
-        return;
-    }
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const qreal dotsPerInch = screen ? screen->logicalDotsPerInchY() : 96.0;
-    font.setPointSizeF(pixelSize * 72.0 / dotsPerInch);
-}
-
 } // namespace
 
 QFont ResolvedFont::font(qreal pixelSize, qreal letterSpacing) const
@@ -48,7 +30,7 @@ QFont ResolvedFont::font(qreal pixelSize, qreal letterSpacing) const
     font.setWeight(QFont::Weight(qtWeight));
     font.setItalic(qtItalic);
     if (pixelSize > 0)
-        setPixelSizeF(font, pixelSize);
+        font.setPixelSize(qMax(1, qRound(pixelSize)));
     if (letterSpacing != 0)
         font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
     return font;

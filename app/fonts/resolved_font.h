@@ -36,7 +36,8 @@ struct ResolvedFont {
     bool ready() const { return state == State::Ready; }
     bool failed() const { return state == State::Unknown || state == State::Failed; }
 
-    // The font to draw with; a pixel size or letter spacing of 0 leaves Qt's default.
+    // The font to draw with; a pixel size or letter spacing of 0 leaves Qt's default. Qt makes
+    // fonts at whole pixel sizes only, so the size is rounded (WebFontStyle scales the rest).
     QFont font(qreal pixelSize = 0, qreal letterSpacing = 0) const;
     // A one-line description for diagnostics, for example
     // "Lato 700italic (wanted 800italic), ready from disk, size 20, letter spacing 1.5, height 1.2".

@@ -160,7 +160,7 @@ ResolvedFont WebFontLoader::request(const QString &family, int weight, bool ital
     const QList<FontStyle> offered = offeredStyles(family, files);
     if (offered.isEmpty())
         return font;
-    font.style = matchStyle(offered, font.wanted, m_styleMatching);
+    font.style = matchStyle(offered, font.wanted, m_drawingRules.styleMatching);
     font.qtWeight = font.style.weight;
     font.qtItalic = font.style.italic;
 
@@ -204,12 +204,12 @@ ResolvedFont WebFontLoader::request(const QString &family, int weight, bool ital
     return font;
 }
 
-void WebFontLoader::setStyleMatching(StyleMatching matching)
+void WebFontLoader::setDrawingRules(const DrawingRules &rules)
 {
-    if (matching == m_styleMatching)
+    if (rules == m_drawingRules)
         return;
-    m_styleMatching = matching;
-    emit matchingChanged();
+    m_drawingRules = rules;
+    emit rulesChanged();
 }
 
 void WebFontLoader::retain(const ResolvedFont &font)

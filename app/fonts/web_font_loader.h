@@ -25,6 +25,7 @@
 #include "font_sanitizer.h"
 #include "resolved_font.h"
 #include "scene_glyph_caches.h"
+#include "text_placement.h"
 
 class PathService;
 
@@ -106,10 +107,11 @@ public:
     QString fallbackFamily() const;
 
     ResolvedFont request(const QString &family, int weight = 400, bool italic = false);
-    // The rule that picks the style drawn for a style a family lacks; CSS's until set. A change
-    // tells every element to ask again (matchingChanged).
-    StyleMatching styleMatching() const { return m_styleMatching; }
-    void setStyleMatching(StyleMatching matching);
+    // The chosen toolkit's rules the previews draw by: the style drawn for one a family lacks
+    // (CSS's until set), and the sizes and line placement of WebFontStyle::placement(). A change
+    // tells every element to ask again (rulesChanged).
+    const DrawingRules &drawingRules() const { return m_drawingRules; }
+    void setDrawingRules(const DrawingRules &rules);
     // Counts a user of a resolved font's file: a held file stays registered, and a file nobody
     // holds any more is not downloaded if its download has not started yet.
     void retain(const ResolvedFont &font);
@@ -145,7 +147,7 @@ public:
 signals:
     void styleReady(const QString &family);
     void styleFailed(const QString &family);
-    void matchingChanged();
+    void rulesChanged();
 
 private:
     // The styles of a family: those of its files in the manifest, or else the shipped ones.
@@ -207,7 +209,7 @@ private:
     QTimer m_restTimer;
     QDeadlineTimer m_batchDeadline;
     QHash<QString, QString> m_readySources; // address -> where it came from this run
-    StyleMatching m_styleMatching = StyleMatching::Css;
+    DrawingRules m_drawingRules;
     struct Fetch {
         QPointer<QObject> context;
         FileDone done;

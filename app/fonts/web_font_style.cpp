@@ -5,6 +5,7 @@
 
 #include "web_font_loader.h"
 
+#include <QFontMetricsF>
 #include <QQmlEngine>
 
 namespace {
@@ -43,7 +44,7 @@ void WebFontStyle::useLoader(WebFontLoader *loader)
     m_loader = loader;
     connect(loader, &WebFontLoader::styleReady, this, &WebFontStyle::onLoaderNews);
     connect(loader, &WebFontLoader::styleFailed, this, &WebFontStyle::onLoaderNews);
-    connect(loader, &WebFontLoader::matchingChanged, this, &WebFontStyle::resolve);
+    connect(loader, &WebFontLoader::rulesChanged, this, &WebFontStyle::resolve);
     m_resolved.qtFamily = loader->fallbackFamily();
 }
 
@@ -75,7 +76,26 @@ QString WebFontStyle::description() const
     return m_resolved.description(m_pixelSize, m_letterSpacing, m_lineHeightFactor);
 }
 
-QFont WebFontStyle::font() const { return m_resolved.font(m_pixelSize, m_letterSpacing); }
+QFont WebFontStyle::font() const
+{
+    if (m_pixelSize <= 0)
+        return m_resolved.font(0, m_letterSpacing);
+    // The letter spacing is scaled with the text.
+    return m_resolved.font(m_placement.fontPixelSize, m_letterSpacing / m_placement.scale);
+}
+
+void WebFontStyle::place()
+{
+    if (m_pixelSize <= 0 || !m_loader) {
+        m_placement = {};
+        return;
+    }
+    const DrawingRules &rules = m_loader->drawingRules();
+    const TextPlacement whole = placeText(m_pixelSize, 0, 0, 0, rules);
+    const QFontMetricsF metrics(m_resolved.font(whole.fontPixelSize));
+    m_placement = placeText(m_pixelSize, m_lineHeightFactor, metrics.ascent() * whole.scale,
+                            metrics.descent() * whole.scale, rules);
+}
 
 void WebFontStyle::classBegin()
 {
@@ -105,6 +125,7 @@ void WebFontStyle::resolve()
         m_retry.start(m_loader->downloader().settings().failureMemoryMs + retryMarginMs);
     else
         m_retry.stop();
+    place();
     if (!loading())
         m_loadingClock.stop();
     else if (previous.state != ResolvedFont::State::Loading || previous.address != m_resolved.address)

@@ -11,6 +11,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "resolved_font.h"
+#include "text_placement.h"
 
 class WebFontLoader;
 
@@ -64,6 +65,16 @@ class WebFontStyle : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QFont font READ font NOTIFY resolvedChanged)
     // The line-height factor to give a Text (proportional mode): the one set, else 1.
     Q_PROPERTY(qreal lineHeight READ lineHeight NOTIFY resolvedChanged)
+    // How a Text draws the size and line height as the chosen toolkit's code does (see
+    // TextPlacement): `font` is made at a whole size, the Text is scaled by drawnScale from its
+    // top left corner, given fixedLineHeight (Text.FixedHeight, when above 0) and moved down by
+    // lineShift; its lines then take linePitch each plus linePadding (when linePitch is above 0).
+    Q_PROPERTY(qreal drawnScale READ drawnScale NOTIFY resolvedChanged)
+    Q_PROPERTY(qreal drawnSize READ drawnSize NOTIFY resolvedChanged)
+    Q_PROPERTY(qreal fixedLineHeight READ fixedLineHeight NOTIFY resolvedChanged)
+    Q_PROPERTY(qreal lineShift READ lineShift NOTIFY resolvedChanged)
+    Q_PROPERTY(qreal linePitch READ linePitch NOTIFY resolvedChanged)
+    Q_PROPERTY(qreal linePadding READ linePadding NOTIFY resolvedChanged)
 
 public:
     explicit WebFontStyle(QObject *parent = nullptr);
@@ -101,6 +112,13 @@ public:
     QString description() const;
     QFont font() const;
     qreal lineHeight() const { return m_lineHeightFactor > 0 ? m_lineHeightFactor : 1.0; }
+    const TextPlacement &placement() const { return m_placement; }
+    qreal drawnScale() const { return m_placement.scale; }
+    qreal drawnSize() const { return m_placement.fontPixelSize * m_placement.scale; }
+    qreal fixedLineHeight() const { return m_placement.qtLineHeight; }
+    qreal lineShift() const { return m_placement.shift; }
+    qreal linePitch() const { return m_placement.linePitch; }
+    qreal linePadding() const { return m_placement.padding; }
     const ResolvedFont &resolved() const { return m_resolved; }
     // The loader it asks; null until the element is complete.
     WebFontLoader *loader() const;
@@ -117,6 +135,7 @@ private:
     template<typename T>
     void change(T &member, const T &value);
     void resolve();
+    void place();
     void onLoaderNews(const QString &family);
 
     QPointer<WebFontLoader> m_loader;
@@ -132,4 +151,5 @@ private:
     qreal m_lineHeightFactor = 0;
     bool m_complete = true;
     ResolvedFont m_resolved;
+    TextPlacement m_placement;
 };

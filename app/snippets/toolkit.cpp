@@ -30,7 +30,17 @@ const ToolkitChoice &toolkitChoice(Toolkit toolkit)
     return *std::find_if(choices.begin(), choices.end(), [&](const ToolkitChoice &c) { return c.toolkit == toolkit; });
 }
 
-StyleMatching styleMatching(Toolkit toolkit)
+DrawingRules drawingRules(Toolkit toolkit)
 {
-    return toolkit == Toolkit::Flutter ? StyleMatching::GoogleFontsPackage : StyleMatching::Css;
+    switch (toolkit) {
+    case Toolkit::Flutter:
+        return {StyleMatching::GoogleFontsPackage, LinePlacement::Proportional, false};
+    case Toolkit::Css:
+        return {StyleMatching::Css, LinePlacement::HalfLeading, false};
+    case Toolkit::QtQuick:
+        return {StyleMatching::Css, LinePlacement::QtQuick, true};
+    case Toolkit::Compose:
+        return {StyleMatching::Css, LinePlacement::ProportionalPadded, false};
+    }
+    return {};
 }

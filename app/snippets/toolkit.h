@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "fonts/font_style.h"
+#include "fonts/text_placement.h"
 
 #include <QList>
 #include <QString>
@@ -30,7 +30,7 @@ const QList<ToolkitChoice> &toolkitChoices();
 Toolkit toolkitNamed(const QString &name);
 const ToolkitChoice &toolkitChoice(Toolkit toolkit);
 
-// Whose rule picks the style the previews draw for one a family lacks: the package's under
-// Flutter, whose code names the style asked for; CSS's under the others, whose code names the
-// style the previews draw (StyledText::drawn).
-StyleMatching styleMatching(Toolkit toolkit);
+// How the toolkit's code draws, which the previews follow. The style drawn for one a family lacks
+// is the package's under Flutter, whose code names the style asked for, and CSS's under the
+// others, whose code names the style the previews draw (StyledText::drawn).
+DrawingRules drawingRules(Toolkit toolkit);

@@ -511,7 +511,7 @@ private slots:
             snippets().setCodeFor(QString::fromLatin1(toolkit));
             QCOMPARE(drawn(), others);
         }
-        QSignalSpy askedAgain(&loader, &WebFontLoader::matchingChanged);
+        QSignalSpy askedAgain(&loader, &WebFontLoader::rulesChanged);
         snippets().setCodeFor(QStringLiteral("flutter"));
         QCOMPARE(askedAgain.count(), 1);
         QCOMPARE(drawn(), flutter);

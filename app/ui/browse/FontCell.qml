@@ -148,13 +148,13 @@ Item {
             FontStateIcon {
                 id: fontState
                 anchors.verticalCenter: parent.verticalCenter
-                face: familyFace
+                face: preview.webFont
             }
 
             CoverageMarker {
                 anchors.verticalCenter: parent.verticalCenter
                 coverage: TextCoverage {
-                    face: familyFace
+                    face: preview.webFont
                     text: FontProperties.exampleTextPreview
                 }
             }
@@ -164,50 +164,29 @@ Item {
             width: parent.width
             height: preview.implicitHeight
 
-            WebFont {
-                id: baseFace
-                family: BaseFont.fontName
-            }
-            Binding {
-                target: baseFace
-                property: "pixelSize"
-                value: FontProperties.fontSize
-                when: cell.live
-                restoreMode: Binding.RestoreNone
-            }
             // Laid out only while shown: until then every card and every change of size would
             // lay out a text nobody sees.
-            PlainText {
+            ExampleText {
                 objectName: "comparisonText"
                 visible: FontProperties.showComparison
                 width: parent.width
+                live: cell.live
                 text: visible ? FontProperties.exampleTextPreview : ""
-                font: baseFace.font
+                family: BaseFont.fontName
+                size: FontProperties.fontSize
                 color: AppTheme.lightBlue
                 opacity: 0.5
-                wrapMode: Text.Wrap
             }
 
-            WebFont {
-                id: familyFace
-                objectName: "previewFace"
-                family: cell.info.name
-            }
-            Binding {
-                target: familyFace
-                property: "pixelSize"
-                value: FontProperties.fontSize
-                when: cell.live
-                restoreMode: Binding.RestoreNone
-            }
-            PlainText {
+            ExampleText {
                 id: preview
                 objectName: "previewText"
+                webFontName: "previewFace"
                 width: parent.width
+                live: cell.live
                 text: FontProperties.exampleTextPreview
-                font: familyFace.font
-                color: AppTheme.bodyTextColor
-                wrapMode: Text.Wrap
+                family: cell.info.name
+                size: FontProperties.fontSize
             }
         }
     }

@@ -6,13 +6,17 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Letterwell
 
-// A text drawn in a web font: the family in a weight and slant, at a pixel size (fractions kept),
-// with a letter spacing and a line height given as a multiple of the size (0 for the font's own
-// line height). It wraps at its width. While not `live` it keeps the font and line height it was
-// last laid out with, so that a text far from the screen costs no layout while a slider moves.
-PlainText {
+// A text drawn in a web font as the chosen toolkit's code draws it: the family in a weight and
+// slant, at a pixel size (fractions kept: Qt makes fonts at whole sizes, so the text is scaled by
+// the rest), with a letter spacing and a line height given as a multiple of the size (0 for the
+// font's own), its lines placed in that height where the toolkit places them (see WebFont). It
+// wraps at its width. While not `live` it keeps the look it was last laid out with, so that a text
+// far from the screen costs no layout while a slider moves.
+Item {
     id: example
 
+    property alias text: shown.text
+    property alias color: shown.color
     property string family
     property int weight: 400
     property bool italic: false
@@ -20,34 +24,80 @@ PlainText {
     property real spacing: 0
     property real lineHeightFactor: 0
     property bool live: true
-    // The font the text is drawn with.
+    // The font the text is drawn with, and the font as a Text holds it (at a whole size).
     readonly property WebFont webFont: face
+    property alias webFontName: face.objectName
+    readonly property alias font: shown.font
+    // The size the text is drawn at.
+    readonly property real drawnSize: face.drawnSize
+
+    implicitWidth: shown.implicitWidth * shown.scale
+    implicitHeight: shown.linePitch > 0 ? shown.lineCount * shown.linePitch + shown.linePadding
+                                        : shown.implicitHeight * shown.scale
 
     WebFont {
         id: face
         family: example.family
         weight: example.weight
         italic: example.italic
-        pixelSize: example.size
         letterSpacing: example.spacing
         lineHeightFactor: example.lineHeightFactor
     }
+    // A size that moves while the text is not live asks the loader nothing.
+    Binding {
+        target: face
+        property: "pixelSize"
+        value: example.size
+        when: example.live
+        restoreMode: Binding.RestoreNone
+    }
 
-    Binding on font {
-        value: face.font
-        when: example.live
-        restoreMode: Binding.RestoreNone
+    PlainText {
+        id: shown
+
+        // The placement it was last laid out with.
+        property real linePitch
+        property real linePadding
+
+        width: example.width / scale
+        transformOrigin: Item.TopLeft
+        color: AppTheme.bodyTextColor
+        wrapMode: Text.Wrap
+
+        Binding on font {
+            value: face.font
+            when: example.live
+            restoreMode: Binding.RestoreNone
+        }
+        Binding on scale {
+            value: face.drawnScale
+            when: example.live
+            restoreMode: Binding.RestoreNone
+        }
+        Binding on y {
+            value: face.lineShift
+            when: example.live
+            restoreMode: Binding.RestoreNone
+        }
+        Binding on linePitch {
+            value: face.linePitch
+            when: example.live
+            restoreMode: Binding.RestoreNone
+        }
+        Binding on linePadding {
+            value: face.linePadding
+            when: example.live
+            restoreMode: Binding.RestoreNone
+        }
+        Binding on lineHeightMode {
+            value: face.fixedLineHeight > 0 ? Text.FixedHeight : Text.ProportionalHeight
+            when: example.live
+            restoreMode: Binding.RestoreNone
+        }
+        Binding on lineHeight {
+            value: face.fixedLineHeight > 0 ? face.fixedLineHeight : 1
+            when: example.live
+            restoreMode: Binding.RestoreNone
+        }
     }
-    Binding on lineHeightMode {
-        value: example.lineHeightFactor > 0 ? Text.FixedHeight : Text.ProportionalHeight
-        when: example.live
-        restoreMode: Binding.RestoreNone
-    }
-    Binding on lineHeight {
-        value: example.lineHeightFactor > 0 ? example.lineHeightFactor * example.size : 1
-        when: example.live
-        restoreMode: Binding.RestoreNone
-    }
-    color: AppTheme.bodyTextColor
-    wrapMode: Text.Wrap
 }

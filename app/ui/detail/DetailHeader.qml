@@ -6,32 +6,28 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Letterwell
 
-// A section header of the detail screen, in Bebas Neue at the given size, with the detail rows'
-// margins at the sides.
-PlainText {
+// A section header of the detail screen, in Bebas Neue at the given size (fractions kept, as the
+// rows draw them), with the detail rows' margins at the sides.
+Item {
     id: header
 
+    property alias text: title.text
     property real size: AppTheme.titleTextSize
     // While not live the header keeps its size (see ExampleText).
-    property bool live: true
+    property alias live: title.live
+    readonly property alias font: title.font
 
-    WebFont {
-        id: face
-        family: "Bebas Neue"
-        pixelSize: header.size
-    }
-
-    Binding on font {
-        value: face.font
-        when: header.live
-        restoreMode: Binding.RestoreNone
-    }
-    color: AppTheme.bodyTextColor
-    leftPadding: AppTheme.detailRowMargin
-    rightPadding: AppTheme.detailRowMargin
-    topPadding: AppTheme.detailHeaderVerticalMargin
-    bottomPadding: AppTheme.detailHeaderVerticalMargin
-    wrapMode: Text.Wrap
+    implicitHeight: title.implicitHeight + 2 * AppTheme.detailHeaderVerticalMargin
     Accessible.role: Accessible.Heading
     Accessible.name: text
+
+    ExampleText {
+        id: title
+        objectName: "detailHeaderText"
+        x: AppTheme.detailRowMargin
+        y: AppTheme.detailHeaderVerticalMargin
+        width: parent.width - 2 * AppTheme.detailRowMargin
+        family: "Bebas Neue"
+        size: header.size
+    }
 }

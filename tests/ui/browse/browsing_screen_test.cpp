@@ -440,10 +440,10 @@ private slots:
         const double free = properties.fontSize();
         QVERIFY(free != std::round(free));
         QCOMPARE(value->property("text").toString(), QString::number(free, 'f', 1));
-        // Cards draw the size unrounded.
-        const QFont previewFont = in(cell(QStringLiteral("aBeeZee")), "previewText")->property("font").value<QFont>();
-        QCOMPARE(QFontInfo(previewFont).pixelSize(), qRound(free));
-        QVERIFY(qAbs(previewFont.pointSizeF() * m_app->window().screen()->logicalDotsPerInchY() / 72.0 - free) < 0.01);
+        // Cards draw the size unrounded: the font at the nearest whole size, scaled by the rest.
+        QQuickItem *preview = in(cell(QStringLiteral("aBeeZee")), "previewText");
+        QCOMPARE(QFontInfo(preview->property("font").value<QFont>()).pixelSize(), qRound(free));
+        QCOMPARE(preview->property("drawnSize").toDouble(), free);
 
         // The preference is read afresh at the next move.
         application().settings().setIntFontSize(true);

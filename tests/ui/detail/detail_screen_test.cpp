@@ -181,8 +181,9 @@ private slots:
         QCOMPARE(text(headers[1]), QStringLiteral("FONT PAIRINGS"));
         const QFont headerFont = headers[0]->property("font").value<QFont>();
         QVERIFY2(headerFont.family().contains(QStringLiteral("Bebas")), qPrintable(headerFont.family()));
-        QCOMPARE(headers[0]->property("leftPadding").toDouble(), 20.0);
-        QCOMPARE(headers[0]->property("topPadding").toDouble(), 10.0);
+        QQuickItem *headerText = find(QStringLiteral("detailHeaderText"), headers[0]);
+        QCOMPARE(headerText->position(), QPointF(20.0, 10.0));
+        QCOMPARE(headerText->width(), headers[0]->width() - 40.0);
         QCOMPARE(headers[0]->property("size").toDouble(), 20 * 1.618 * 1.618);
         properties().setFontSize(30);
         QCOMPARE(headers[1]->property("size").toDouble(), 30 * 1.618 * 1.618);
