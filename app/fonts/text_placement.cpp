@@ -6,8 +6,36 @@
 #include <algorithm>
 #include <cmath>
 
-TextPlacement placeText(double size, double lineHeightFactor, double ascent, double descent, const DrawingRules &rules)
+namespace {
+
+int signed16(const QByteArray &table, int offset)
 {
+    return qint16((quint8(table[offset]) << 8) | quint8(table[offset + 1]));
+}
+
+constexpr int useTypoMetrics = 1 << 7;
+
+} // namespace
+
+LineMetrics fileLineMetrics(const QByteArray &hhea, const QByteArray &os2, int unitsPerEm, double size, double qtAscent)
+{
+    if (hhea.size() < 10 || unitsPerEm <= 0)
+        return {qtAscent, 0, qtAscent};
+    int ascender = signed16(hhea, 4);
+    int descender = signed16(hhea, 6);
+    // OS/2 fsSelection at 62, sTypoAscender and sTypoDescender at 68 and 70.
+    if (os2.size() >= 72 && ((quint8(os2[62]) << 8 | quint8(os2[63])) & useTypoMetrics)) {
+        ascender = signed16(os2, 68);
+        descender = signed16(os2, 70);
+    }
+    const double scale = size / unitsPerEm;
+    return {ascender * scale, -descender * scale, qtAscent};
+}
+
+TextPlacement placeText(double size, double lineHeightFactor, const LineMetrics &metrics, const DrawingRules &rules)
+{
+    const double ascent = metrics.ascent;
+    const double descent = metrics.descent;
     TextPlacement placement;
     const double whole = std::max(1.0, std::round(size));
     placement.fontPixelSize = whole;
@@ -20,7 +48,7 @@ TextPlacement placeText(double size, double lineHeightFactor, double ascent, dou
     placement.qtLineHeight = lineHeight / placement.scale;
     // Qt Quick's baseline in a fixed line height, which the others move from: an ascent below the
     // line's top, the extra space all under the glyphs.
-    const double qtBaseline = ascent;
+    const double qtBaseline = metrics.qtAscent;
     double baseline = qtBaseline;
     switch (rules.linePlacement) {
     case LinePlacement::QtQuick:

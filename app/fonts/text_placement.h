@@ -5,6 +5,8 @@
 
 #include "font_style.h"
 
+#include <QByteArray>
+
 // Where a toolkit puts a line of text inside the line height it is given (a multiple of the size),
 // when that height differs from the font's own ascent plus descent.
 enum class LinePlacement {
@@ -51,5 +53,18 @@ struct TextPlacement {
     double padding = 0;       // added to the lines' heights (Compose's padding of a tight height)
 };
 
-// `ascent` and `descent` are the font's at the size drawn; a line height factor of 0 means none.
-TextPlacement placeText(double size, double lineHeightFactor, double ascent, double descent, const DrawingRules &rules);
+// A font's heights at the size drawn: the ascent and descent the other toolkits lay lines out with
+// (the file's hhea values, or its typographic ones when OS/2 asks for them with USE_TYPO_METRICS,
+// as FreeType and Skia report them), and the ascent Qt puts a line's baseline at.
+struct LineMetrics {
+    double ascent = 0;
+    double descent = 0;
+    double qtAscent = 0;
+};
+
+// The line metrics of a font file's tables (hhea, OS/2) at a size; nothing when it has no hhea.
+LineMetrics fileLineMetrics(const QByteArray &hhea, const QByteArray &os2, int unitsPerEm, double size,
+                            double qtAscent);
+
+// A line height factor of 0 means none.
+TextPlacement placeText(double size, double lineHeightFactor, const LineMetrics &metrics, const DrawingRules &rules);

@@ -7,6 +7,7 @@
 
 #include <QFontMetricsF>
 #include <QQmlEngine>
+#include <QRawFont>
 
 namespace {
 
@@ -91,10 +92,17 @@ void WebFontStyle::place()
         return;
     }
     const DrawingRules &rules = m_loader->drawingRules();
-    const TextPlacement whole = placeText(m_pixelSize, 0, 0, 0, rules);
-    const QFontMetricsF metrics(m_resolved.font(whole.fontPixelSize));
-    m_placement = placeText(m_pixelSize, m_lineHeightFactor, metrics.ascent() * whole.scale,
-                            metrics.descent() * whole.scale, rules);
+    const TextPlacement whole = placeText(m_pixelSize, 0, {}, rules);
+    if (m_lineHeightFactor <= 0) {
+        m_placement = whole;
+        return;
+    }
+    const QFont font = m_resolved.font(whole.fontPixelSize);
+    const QRawFont raw = QRawFont::fromFont(font);
+    const double drawn = whole.fontPixelSize * whole.scale;
+    const LineMetrics metrics = fileLineMetrics(raw.fontTable("hhea"), raw.fontTable("OS/2"), int(raw.unitsPerEm()),
+                                                drawn, QFontMetricsF(font).ascent() * whole.scale);
+    m_placement = placeText(m_pixelSize, m_lineHeightFactor, metrics, rules);
 }
 
 void WebFontStyle::classBegin()

@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QRawFont>
 
 #include <cmath>
 #include <memory>
@@ -116,9 +117,9 @@ private slots:
         QCOMPARE(ink(31.4).width(), ink(31.0).width());
     }
 
-    // The first line's ink in a line height of 3 × 20 px, against the same text in the font's own
-    // line height, whose baseline lies an ascent down: each toolkit's baseline from the font's
-    // ascent A and descent D, in a line L high.
+    // The first line's ink in a line height of 3 × 20 px and 0.8 × 20 px, against the same text in
+    // the font's own line height, whose baseline lies Qt's ascent down: each toolkit's baseline
+    // from the font's ascent A and descent D, in a line L high.
     void firstLineSitsWhereTheToolkitPutsIt_data()
     {
         QTest::addColumn<QString>("toolkit");
@@ -134,16 +135,21 @@ private slots:
         QFETCH(double, factor);
         m_app->application().snippets().setCodeFor(toolkit);
         const double size = 20;
-        QFont roboto(QStringLiteral("Roboto"));
-        roboto.setPixelSize(int(size));
         QQuickItem *natural = show(QStringLiteral("ExampleText { family: \"Roboto\"; size: 20 }"));
         QVERIFY(natural);
-        roboto = natural->property("font").value<QFont>();
-        const QFontMetricsF metrics(roboto);
-        const double a = metrics.ascent();
-        const double d = metrics.descent();
+        const QFont roboto = natural->property("font").value<QFont>();
+        // The others lay lines out with the file's hhea heights (Roboto asks for no typographic
+        // ones), Qt with its own ascent.
+        const QRawFont raw = QRawFont::fromFont(roboto);
+        const QByteArray hhea = raw.fontTable("hhea");
+        const auto height = [&](int offset) {
+            return qint16(quint8(hhea[offset]) << 8 | quint8(hhea[offset + 1])) * size / raw.unitsPerEm();
+        };
+        const double a = height(4);
+        const double d = -height(6);
+        const double qtAscent = QFontMetricsF(roboto).ascent();
         const double l = factor * size;
-        double baseline = a; // Qt Quick's fixed height: the extra space under the glyphs
+        double baseline = qtAscent; // Qt Quick's fixed height: the extra space under the glyphs
         if (toolkit == u"flutter")
             baseline = a * l / (a + d);
         else if (toolkit == u"css")
@@ -154,8 +160,9 @@ private slots:
         const QRect own = ink(size);
         const QRect placed = ink(size, factor);
         QVERIFY(!own.isEmpty() && !placed.isEmpty());
-        QVERIFY2(std::abs(placed.top() - own.top() - (baseline - a)) <= 1.0,
-                 qPrintable(QStringLiteral("moved %1, expected %2").arg(placed.top() - own.top()).arg(baseline - a)));
+        QVERIFY2(
+            std::abs(placed.top() - own.top() - (baseline - qtAscent)) <= 1.0,
+            qPrintable(QStringLiteral("moved %1, expected %2").arg(placed.top() - own.top()).arg(baseline - qtAscent)));
         // Two lines lie one line height apart.
         const QRect twoLines = ink(size, factor, QStringLiteral("Hxg\\nHxg"));
         const QRect oneLine = ink(size, factor, QStringLiteral("Hxg"));
