@@ -10,6 +10,8 @@
 #include "maker/update_check.h"
 #include "network/image_network.h"
 #include "platform/platform_services.h"
+#include "scene_glyph_caches.h"
+#include "shell/qml_warnings.h"
 #include "snippets/snippets.h"
 #include "state/base_font.h"
 #include "state/browsing_choices.h"
@@ -18,7 +20,6 @@
 #include "state/settings.h"
 #include "state/swap_table.h"
 #include "state/theme_switcher.h"
-#include "ui/shell/qml_warnings.h"
 
 #include <QDir>
 #include <QQmlEngine>
@@ -37,6 +38,7 @@ LetterwellApplication::LetterwellApplication(PlatformServices &services, QObject
       m_fontProperties(std::make_unique<FontProperties>(*m_settings)),
       m_baseFont(std::make_unique<BaseFont>(*m_settings)),
       m_themeSwitcher(std::make_unique<ThemeSwitcher>(services.preferences())),
+      m_glyphCaches(std::make_unique<SceneGlyphCaches>()),
       m_webFonts(std::make_unique<WebFontLoader>(WebFontSources::standard(services.paths()))),
       m_snippets(std::make_unique<Snippets>(*m_fontProperties, *m_settings)),
       m_familyFiles(std::make_unique<FamilyFiles>(*m_webFonts, services.linkOpener(),
@@ -51,6 +53,9 @@ LetterwellApplication::LetterwellApplication(PlatformServices &services, QObject
           QDir(services.paths().cacheDirectory()).filePath(QStringLiteral("images")))),
       m_swapTable(std::make_unique<SwapTable>())
 {
+    // A font leaves Qt's font list once the windows dropped their glyph caches of it.
+    m_webFonts->setGlyphCacheRelease([this](const QStringList &families) { return m_glyphCaches->release(families); });
+    connect(m_glyphCaches.get(), &SceneGlyphCaches::released, m_webFonts.get(), &WebFontLoader::glyphCachesReleased);
     // The previews draw what the chosen toolkit's code will draw.
     const auto followToolkit = [this] { m_webFonts->setDrawingRules(drawingRules(m_snippets->toolkit())); };
     followToolkit();

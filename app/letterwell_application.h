@@ -19,6 +19,7 @@ class FamilyFiles;
 class Favorites;
 class FontProperties;
 class PlatformServices;
+class SceneGlyphCaches;
 class QQmlEngine;
 class Settings;
 class Snippets;
@@ -73,6 +74,8 @@ private:
     std::unique_ptr<Favorites> m_favorites;
     std::unique_ptr<BaseFont> m_baseFont;
     std::unique_ptr<ThemeSwitcher> m_themeSwitcher;
+    // Made before the loader and gone after it, which hands it the fonts it lets go.
+    std::unique_ptr<SceneGlyphCaches> m_glyphCaches;
     std::unique_ptr<WebFontLoader> m_webFonts;
     std::unique_ptr<Snippets> m_snippets;
     std::unique_ptr<FamilyFiles> m_familyFiles;

@@ -5,9 +5,9 @@
 
 #include "fonts/shipped_fonts.h"
 #include "letterwell_application.h"
+#include "list_reading_order.h"
 #include "platform/platform_services.h"
 #include "state/settings.h"
-#include "ui/shell/list_reading_order.h"
 #include "util/diagnostics.h"
 
 #include <QLocale>

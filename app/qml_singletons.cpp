@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/shell/qml_singletons.h"
+#include "shell/qml_singletons.h"
 
 #include "letterwell_application.h"
 #include "platform/platform_services.h"

@@ -43,8 +43,8 @@
 #include "main_window.h"
 #include "platform/freed_memory.h"
 #include "platform/platform_services.h"
-#include "platform/renderer_choice.h"
 #include "platform/standard_services.h"
+#include "renderer_choice.h"
 #include "window_placement.h"
 
 #include <QCommandLineParser>

@@ -8,9 +8,9 @@
 #include "catalogue/font_info.h"
 #include "letterwell_application.h"
 #include "main_window.h"
+#include "shell/accessible_names.h"
 #include "state/base_font.h"
 #include "test_environment.h"
-#include "ui/shell/accessible_names.h"
 
 #include <QAccessible>
 #include <QClipboard>

@@ -52,7 +52,7 @@ private slots:
     {
         QVERIFY(m_tree.isValid());
         QVERIFY(QDir(m_tree.path()).removeRecursively() && QDir().mkpath(m_tree.path()));
-        for (const char *folder : {"data/catalogue", "assets", "app/catalogue"})
+        for (const char *folder : {"data/catalogue", "assets", "app/core/catalogue"})
             QVERIFY(QDir().mkpath(treePath(QLatin1String(folder))));
         const QDir fixture(sourcePath(QStringLiteral("tests/fixtures/catalogue_generator")));
         for (const QString &file : fixture.entryList(QDir::Files))
@@ -141,8 +141,8 @@ private slots:
         const Run run = generate();
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.errors.contains(reason), qPrintable(run.errors));
-        for (const char *output :
-             {"assets/fontlist.json", "assets/fontfiles.txt", "assets/scriptranges.txt", "app/catalogue/generated.cpp"})
+        for (const char *output : {"assets/fontlist.json", "assets/fontfiles.txt", "assets/scriptranges.txt",
+                                   "app/core/catalogue/generated.cpp"})
             QVERIFY2(!QFile::exists(treePath(QLatin1String(output))), output);
     }
 };

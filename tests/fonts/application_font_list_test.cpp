@@ -4,8 +4,8 @@
 // fontconfig once removed, and every other font keeps its engine throughout. The adapter reaches
 // into Qt's private font database, so this test also says when the Qt in use is not the one it was
 // written for.
+#include "application_font_list.h"
 #include "font_fixtures.h"
-#include "fonts/application_font_list.h"
 #include "fonts/sfnt_renamer.h"
 
 #include <QFontDatabase>

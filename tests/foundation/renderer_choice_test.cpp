@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/renderer_choice.h"
+#include "renderer_choice.h"
 #include "test_environment.h"
 
 // When the program draws with Qt Quick's software renderer: where Mesa is told to rasterise in

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "build_config.h"
+#include "controls/favorite_mark.h"
 #include "letterwell_application.h"
 #include "platform/preferences_store.h"
 #include "state/base_font.h"
@@ -11,7 +12,6 @@
 #include "state/theme_switcher.h"
 #include "test_application.h"
 #include "test_environment.h"
-#include "ui/controls/favorite_mark.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -8,7 +8,7 @@
 #include "letterwell_application.h"
 #include "letterwell_host.h"
 #include "main_window.h"
-#include "ui/shell/qml_warnings.h"
+#include "shell/qml_warnings.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>

@@ -4,7 +4,7 @@
 //   assets/fontlist.json   the catalogue
 //   assets/fontfiles.txt   the web-font loader's manifest
 //   assets/scriptranges.txt the Unicode ranges of the script subsets the families cover
-//   app/catalogue/generated.cpp designerList()
+//   app/core/catalogue/generated.cpp designerList()
 // Usage: catalogue_generator <source tree>. The output depends on the inputs alone.
 // Nothing is written when a family's method name differs from the one the Flutter google_fonts
 // package gives it: a copied code line would not compile.
@@ -127,7 +127,7 @@ int main(int argc, char **argv)
         && writeFile(tree.filePath(u"assets/fontlist.json"_qs), catalogueJson(records))
         && writeFile(tree.filePath(u"assets/fontfiles.txt"_qs), *manifest)
         && writeFile(tree.filePath(u"assets/scriptranges.txt"_qs), *scriptRanges)
-        && writeFile(tree.filePath(u"app/catalogue/generated.cpp"_qs), designerListSource(designers));
+        && writeFile(tree.filePath(u"app/core/catalogue/generated.cpp"_qs), designerListSource(designers));
     QTextStream(stdout) << records.size() << " families (" << lacking << " not in google_fonts "
                         << flutterPackage->version << "), " << designers.size() << " designers\n";
     return written ? 0 : 1;

@@ -28,5 +28,5 @@ std::optional<QByteArray> fontManifest(const QList<SourceFamily> &families, cons
 // the program could not read what would be written.
 std::optional<QByteArray> scriptRangesText(const SubsetRanges &ranges, const QStringList &subsets);
 
-// app/catalogue/generated.cpp: the definition of designerList().
+// app/core/catalogue/generated.cpp: the definition of designerList().
 QByteArray designerListSource(const QStringList &designers);

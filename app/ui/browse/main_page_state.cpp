@@ -4,7 +4,7 @@
 #include "main_page_state.h"
 
 #include "catalogue/font_info.h"
-#include "ui/shell/links.h"
+#include "shell/links.h"
 
 MainPageState::MainPageState(QObject *parent) : QObject(parent) {}
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "controls/size_slider.h"
 #include "state/font_properties.h"
-#include "ui/controls/size_slider.h"
 
 #include <QObject>
 #include <QPointer>

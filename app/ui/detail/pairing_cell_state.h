@@ -4,10 +4,10 @@
 #pragma once
 
 #include "catalogue/font_info_view.h"
+#include "controls/size_slider.h"
 #include "snippets/snippets.h"
 #include "state/font_properties.h"
 #include "state/swap_table.h"
-#include "ui/controls/size_slider.h"
 
 #include <QObject>
 #include <QPointer>

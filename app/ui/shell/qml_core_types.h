@@ -3,10 +3,15 @@
 
 #pragma once
 
-// The types of the layers below the screens, under the names QML knows them by. They are plain
-// C++ types there; the screens' module registers them.
+// The types of the layers below the screens, under the names QML knows them by. Those layers are
+// plain C++ and know no QML module; the screens' module registers their types here.
 
 #include "catalogue/font_info_view.h"
+#include "coverage/text_coverage.h"
+#include "fonts/character_maps.h"
+#include "fonts/fonts_ahead.h"
+#include "fonts/web_font_style.h"
+#include "state/theme.h"
 
 #include <QtQml/qqml.h>
 
@@ -14,4 +19,35 @@ struct FontInfoViewValueType {
     Q_GADGET
     QML_FOREIGN(FontInfoView)
     QML_VALUE_TYPE(fontInfo)
+};
+
+struct ThemeValueType {
+    Q_GADGET
+    QML_FOREIGN(Theme)
+    QML_VALUE_TYPE(theme)
+};
+
+struct WebFontElement {
+    Q_GADGET
+    QML_FOREIGN(WebFontStyle)
+    QML_NAMED_ELEMENT(WebFont)
+};
+
+struct FontsAheadElement {
+    Q_GADGET
+    QML_FOREIGN(FontsAhead)
+    QML_NAMED_ELEMENT(FontsAhead)
+};
+
+struct TextCoverageElement {
+    Q_GADGET
+    QML_FOREIGN(TextCoverage)
+    QML_NAMED_ELEMENT(TextCoverage)
+};
+
+struct CharacterMapsType {
+    Q_GADGET
+    QML_FOREIGN(CharacterMaps)
+    QML_NAMED_ELEMENT(CharacterMaps)
+    QML_UNCREATABLE("The web-font loader's")
 };

@@ -5,12 +5,21 @@
 
 // The parts of the application that the screens reach by name, as QML singletons. Each hands out
 // the member of the LetterwellApplication attached to the engine (it keeps ownership), so all
-// screens of a window share the same objects; stateless helpers are made from those members.
+// screens of a window share the same objects; stateless helpers are made from those members. The
+// composition root defines the makers (app/qml_singletons.cpp): the screens' module declares
+// them, and never sees the root itself.
 
+#include "controls/size_slider.h"
+#include "editor/example_text_editor.h"
 #include "family_files/family_files.h"
 #include "fonts/web_font_loader.h"
 #include "maker/update_check.h"
 #include "platform/preferences_store.h"
+#include "settings/settings_sources.h"
+#include "shell/accessible_names.h"
+#include "shell/links.h"
+#include "shell/style_keys.h"
+#include "shell/vocabularies.h"
 #include "snippets/snippets.h"
 #include "state/base_font.h"
 #include "state/browsing_choices.h"
@@ -18,13 +27,6 @@
 #include "state/font_properties.h"
 #include "state/swap_table.h"
 #include "state/theme_switcher.h"
-#include "ui/controls/size_slider.h"
-#include "ui/editor/example_text_editor.h"
-#include "ui/settings/settings_sources.h"
-#include "ui/shell/accessible_names.h"
-#include "ui/shell/links.h"
-#include "ui/shell/style_keys.h"
-#include "ui/shell/vocabularies.h"
 
 #include <QtQml/qqml.h>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "browse/family_filter_model.h"
 #include "catalogue/font_info.h"
 #include "test_environment.h"
-#include "ui/browse/family_filter_model.h"
 
 #include <QAbstractItemModelTester>
 

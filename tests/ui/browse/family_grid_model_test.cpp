@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "browse/family_grid_model.h"
 #include "test_environment.h"
-#include "ui/browse/family_grid_model.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

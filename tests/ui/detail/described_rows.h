@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/detail/detail_rows_model.h"
+#include "detail/detail_rows_model.h"
 
 #include <QMetaEnum>
 #include <QStringList>

@@ -4,13 +4,13 @@
 // texts read, how a pairing row sizes and labels its families, and which pairing rows a record
 // gets.
 #include "catalogue/font_info.h"
+#include "detail/bottom_detail_properties_bar_state.h"
+#include "detail/detail_page_state.h"
+#include "detail/pairing_cell_state.h"
 #include "fonts/web_font_loader.h"
 #include "snippets/snippet_composer.h"
 #include "standard_output_capture.h"
 #include "test_environment.h"
-#include "ui/detail/bottom_detail_properties_bar_state.h"
-#include "ui/detail/detail_page_state.h"
-#include "ui/detail/pairing_cell_state.h"
 #include "util/number_format.h"
 
 #include <QTemporaryDir>

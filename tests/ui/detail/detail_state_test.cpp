@@ -4,7 +4,11 @@
 // application: the bar (what each control stores and shows, its caption flags and resets), a
 // pairing row (labels, swaps) and the screen's rows.
 #include "catalogue/font_info.h"
+#include "controls/size_slider.h"
 #include "described_rows.h"
+#include "detail/bottom_detail_properties_bar_state.h"
+#include "detail/detail_page_state.h"
+#include "detail/pairing_cell_state.h"
 #include "letterwell_application.h"
 #include "snippets/snippets.h"
 #include "state/base_font.h"
@@ -13,10 +17,6 @@
 #include "state/swap_table.h"
 #include "test_application.h"
 #include "test_environment.h"
-#include "ui/controls/size_slider.h"
-#include "ui/detail/bottom_detail_properties_bar_state.h"
-#include "ui/detail/detail_page_state.h"
-#include "ui/detail/pairing_cell_state.h"
 
 #include <memory>
 

@@ -7,18 +7,18 @@
 // host routine in a child process on the xcb platform (the test runs under a virtual X server),
 // against a server on 127.0.0.1 that hands out a fixture font for every file, a little late; a
 // child that stops answering is ended and reported as hung.
+#include "detail/detail_rows_model.h"
 #include "font_fixtures.h"
 #include "letterwell_application.h"
 #include "letterwell_host.h"
 #include "loopback_http_server.h"
 #include "main_window.h"
 #include "platform/platform_services.h"
-#include "platform/renderer_choice.h"
 #include "process_status.h"
 #include "program_probe.h"
+#include "renderer_choice.h"
 #include "state/font_properties.h"
 #include "state/theme_switcher.h"
-#include "ui/detail/detail_rows_model.h"
 
 #include <QElapsedTimer>
 #include <QFile>

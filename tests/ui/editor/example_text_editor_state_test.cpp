@@ -3,12 +3,12 @@
 // The example-text editor's rules without a window: saving stores the three texts exactly as
 // typed (or cut to the length a field takes) and shows them on the shared display properties, and
 // the Reset buttons' defaults are the texts a fresh preferences file starts with.
+#include "editor/example_text_editor.h"
 #include "letterwell_application.h"
 #include "state/font_properties.h"
 #include "state/settings.h"
 #include "test_application.h"
 #include "test_environment.h"
-#include "ui/editor/example_text_editor.h"
 
 #include <memory>
 

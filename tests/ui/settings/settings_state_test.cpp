@@ -6,10 +6,10 @@
 #include "letterwell_application.h"
 #include "maker/maker_site.h"
 #include "platform/platform_services.h"
+#include "settings/settings_page_state.h"
 #include "state/settings.h"
 #include "test_application.h"
 #include "test_environment.h"
-#include "ui/settings/settings_page_state.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

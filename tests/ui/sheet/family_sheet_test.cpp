@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app_screen.h"
+#include "browse/main_page_state.h"
 #include "catalogue/designer_set.h"
 #include "catalogue/font_info.h"
 #include "letterwell_application.h"
@@ -12,7 +13,6 @@
 #include "state/font_properties.h"
 #include "state/settings.h"
 #include "test_environment.h"
-#include "ui/browse/main_page_state.h"
 
 #include <QClipboard>
 #include <QFont>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "recording_link_opener.h"
+#include "shell/links.h"
 #include "test_environment.h"
-#include "ui/shell/links.h"
 
 // Only web and mail addresses reach the desktop's handler; everything else is dropped quietly.
 class LinkOpeningTest : public QObject {

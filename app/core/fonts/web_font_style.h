@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QTimer>
-#include <QtQml/qqmlregistration.h>
 
 #include "resolved_font.h"
 #include "text_placement.h"
@@ -36,7 +35,6 @@ WebFontLoader *qmlWebFonts(const QObject *object);
 class WebFontStyle : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
-    QML_NAMED_ELEMENT(WebFont)
 
     Q_PROPERTY(QString family READ family WRITE setFamily NOTIFY requestChanged)
     Q_PROPERTY(int weight READ weight WRITE setWeight NOTIFY requestChanged)

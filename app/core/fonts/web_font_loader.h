@@ -24,7 +24,6 @@
 #include "font_run_journal.h"
 #include "font_sanitizer.h"
 #include "resolved_font.h"
-#include "scene_glyph_caches.h"
 #include "text_placement.h"
 
 class PathService;
@@ -72,7 +71,7 @@ struct WebFontSources {
 // A style a family lacks resolves to its nearest offered style (CSS font matching). Registered
 // files are held while they have users (see retain/release; the QML element WebFont is one) and
 // the idle ones are released least recently used beyond the registry's bound, each after the
-// windows dropped their glyph caches of it (SceneGlyphCaches).
+// windows dropped their glyph caches of it (setGlyphCacheRelease).
 class WebFontLoader : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString fallbackFamily READ fallbackFamily CONSTANT)
@@ -140,6 +139,16 @@ public:
     // resource of a shipped font); empty for a font that is not ready.
     QString characterMapOf(const ResolvedFont &font);
 
+    // Windows that keep glyph caches of the fonts they drew (a hardware scene graph's) must drop
+    // those of a font before it leaves Qt's font list: a family the loader lets go is handed to
+    // `release`, and leaves once glyphCachesReleased() says its caches are gone (see
+    // FontRegistry::setReleaser). Without one, released families leave at once.
+    void setGlyphCacheRelease(FontRegistry::Releaser release) { m_registry.setReleaser(std::move(release)); }
+    void glyphCachesReleased(const QStringList &released, const QStringList &stillDrawn)
+    {
+        m_registry.releaseFinished(released, stillDrawn);
+    }
+
     const FontManifest &manifest() const { return m_manifest; }
     FontRegistry &registry() { return m_registry; }
     const FontDownloader &downloader() const { return m_downloader; }
@@ -185,7 +194,6 @@ private:
     FontSanitizer m_sanitizer;
     FontRunJournal m_journal;
     FontDownloader m_downloader;
-    SceneGlyphCaches m_sceneGlyphCaches;
     FontRegistry m_registry;
     CharacterMaps m_characterMaps;
     QHash<QString, QString> m_shippedFamilies; // family as asked -> Qt family

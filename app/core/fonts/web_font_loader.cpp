@@ -78,11 +78,6 @@ WebFontLoader::WebFontLoader(WebFontSources sources, FontDownloader::Settings do
     for (const QString &address : m_journal.takeSuspectAddresses())
         m_cache.discard(address);
     registerShippedFonts();
-    m_registry.setReleaser([this](const QStringList &families) { return m_sceneGlyphCaches.release(families); });
-    connect(&m_sceneGlyphCaches, &SceneGlyphCaches::released, this,
-            [this](const QStringList &released, const QStringList &stillDrawn) {
-                m_registry.releaseFinished(released, stillDrawn);
-            });
     connect(&m_downloader, &FontDownloader::downloaded, this, &WebFontLoader::accept);
     connect(&m_downloader, &FontDownloader::failed, this, &WebFontLoader::reject);
     m_batchTimer.setSingleShot(true);

@@ -11,7 +11,6 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <optional>
@@ -24,8 +23,6 @@
 // released, so that what one file proved stays proven.
 class CharacterMaps : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("The web-font loader's")
 
 public:
     using QObject::QObject;

@@ -7,10 +7,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
-#include "character_maps.h"
-#include "web_font_style.h"
+#include "fonts/character_maps.h"
+#include "fonts/web_font_style.h"
 
 // Which characters of a text the font of a WebFont cannot draw, as a QML element:
 //
@@ -22,7 +21,6 @@
 // that has every character, nothing is missing.
 class TextCoverage : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(WebFontStyle *face READ face WRITE setFace NOTIFY faceChanged)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(int missingCount READ missingCount NOTIFY resultChanged)

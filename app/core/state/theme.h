@@ -5,7 +5,6 @@
 
 #include <QColor>
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 
 enum class Brightness { Light, Dark };
 
@@ -13,7 +12,6 @@ enum class Brightness { Light, Dark };
 // invalid switch colour means the style's own.
 struct Theme {
     Q_GADGET
-    QML_VALUE_TYPE(theme)
     Q_PROPERTY(bool dark MEMBER dark CONSTANT)
     Q_PROPERTY(QColor primaryColor MEMBER primaryColor CONSTANT)
     Q_PROPERTY(QColor accentColor MEMBER accentColor CONSTANT)

@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
-#include <QtQml/qqmlregistration.h>
 
 #include "resolved_font.h"
 
@@ -28,7 +27,6 @@ class WebFontLoader;
 // engine's WebFonts loader.
 class FontsAhead : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(QStringList families READ families WRITE setFamilies NOTIFY familiesChanged)
 
 public:
