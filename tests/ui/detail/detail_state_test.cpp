@@ -8,6 +8,7 @@
 #include "described_rows.h"
 #include "detail/bottom_detail_properties_bar_state.h"
 #include "detail/detail_page_state.h"
+#include "detail/detail_rows_part.h"
 #include "detail/pairing_cell_state.h"
 #include "letterwell_application.h"
 #include "snippets/snippets.h"
@@ -17,6 +18,8 @@
 #include "state/swap_table.h"
 #include "test_application.h"
 #include "test_environment.h"
+
+#include <QAbstractItemModelTester>
 
 #include <memory>
 
@@ -294,8 +297,49 @@ private slots:
         QFETCH(QStringList, rows);
         const FontInfo lato = record(QStringLiteral("Lato"), pairings, variants);
         DetailPageState state(properties(), m_fixture->application().baseFont(), m_fixture->application().webFonts());
+        QAbstractItemModelTester tester(state.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         state.setInfo(hasRecord ? FontInfoView(&lato) : FontInfoView());
         QCOMPARE(describedRows(*state.rows()), rows);
+    }
+
+    void detailRowsParts_data()
+    {
+        QTest::addColumn<DetailRowsPart::Part>("part");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("rowsOfTheNextFamily");
+        QTest::newRow("all") << DetailRowsPart::All
+                             << QStringList{"header:STYLES", "style:regular",        "style:700italic",
+                                            "divider:",      "header:FONT PAIRINGS", "pairing:Merriweather",
+                                            "pairing:Roboto"}
+                             << QStringList{"header:STYLES", "style:300", "divider:", "header:FONT PAIRINGS",
+                                            "pairing:Roboto"};
+        QTest::newRow("styles") << DetailRowsPart::Styles
+                                << QStringList{"header:STYLES", "style:regular", "style:700italic"}
+                                << QStringList{"header:STYLES", "style:300"};
+        QTest::newRow("pairings") << DetailRowsPart::Pairings
+                                  << QStringList{"header:FONT PAIRINGS", "pairing:Merriweather", "pairing:Roboto"}
+                                  << QStringList{"header:FONT PAIRINGS", "pairing:Roboto"};
+    }
+
+    // A part of the rows follows its part and the screen's rows, which the detail screen replaces
+    // all at once for another family.
+    void detailRowsParts()
+    {
+        QFETCH(DetailRowsPart::Part, part);
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, rowsOfTheNextFamily);
+        const FontInfo lato = record(QStringLiteral("Lato"), QStringList{QStringLiteral("Merriweather")},
+                                     {QStringLiteral("regular"), QStringLiteral("700italic")});
+        const FontInfo oswald = record(QStringLiteral("Oswald"), QStringList(), {QStringLiteral("300")});
+        DetailPageState state(properties(), m_fixture->application().baseFont(), m_fixture->application().webFonts());
+        DetailRowsPart shown;
+        QAbstractItemModelTester tester(&shown, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        shown.setRows(state.rows());
+        state.setInfo(FontInfoView(&lato));
+        shown.setPart(part);
+        QCOMPARE(describedRows(shown), rows);
+        state.setInfo(FontInfoView(&oswald));
+        QCOMPARE(describedRows(shown), rowsOfTheNextFamily);
     }
 
     void detailHeaderSizeFollowsThePreviewSize()
