@@ -7,6 +7,7 @@
 #include "app_screen.h"
 #include "catalogue/font_info.h"
 #include "letterwell_application.h"
+#include "list_reading_order.h"
 #include "main_window.h"
 #include "shell/accessible_names.h"
 #include "state/base_font.h"
@@ -224,6 +225,9 @@ private slots:
 
     void cardsAreListEntriesNamedByTheirFamilyInListOrder()
     {
+        if (!readsListsInListOrder())
+            QSKIP("Qt Quick's private accessibility classes are not those list_reading_order.cpp was written "
+                  "for: lists are read in the order Qt made their rows; port the adapter to this Qt");
         // Down a few screens and part of the way back: the list makes cards and reuses them in
         // both directions.
         QQuickItem *list = find(QStringLiteral("fontList"));

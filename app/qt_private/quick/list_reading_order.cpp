@@ -3,6 +3,18 @@
 
 #include "list_reading_order.h"
 
+#include <QtGlobal>
+
+// The layout of Qt Quick's accessible items this file was written against; any other Qt reads the
+// lists in Qt's own order, without a line of the private layout compiled in.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 4, 0) && QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+#define LETTERWELL_KNOWN_ACCESSIBLE_ITEMS 1
+#else
+#define LETTERWELL_KNOWN_ACCESSIBLE_ITEMS 0
+#endif
+
+#if LETTERWELL_KNOWN_ACCESSIBLE_ITEMS
+
 #include <QAccessible>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
 #include <QtQuick/private/qquickitem_p.h>
@@ -72,12 +84,29 @@ QAccessibleInterface *listInReadingOrder(const QString &, QObject *object)
 
 } // namespace
 
+#endif
+
+bool readsListsInListOrder()
+{
+#if LETTERWELL_KNOWN_ACCESSIBLE_ITEMS
+    // Private layouts can change with any release: the Qt running must be the one built against.
+    static const bool reads = qstrcmp(qVersion(), QT_VERSION_STR) == 0;
+    return reads;
+#else
+    return false;
+#endif
+}
+
 void readListsInListOrder()
 {
+#if LETTERWELL_KNOWN_ACCESSIBLE_ITEMS
+    if (!readsListsInListOrder())
+        return;
     static const bool installed = [] {
         // Factories installed last are asked first, before Qt Quick's own.
         QAccessible::installFactory(listInReadingOrder);
         return true;
     }();
     Q_UNUSED(installed);
+#endif
 }

@@ -3,6 +3,16 @@
 
 #include "scene_glyph_caches.h"
 
+// The layout of Qt Quick's scene graph this file was written against; any other Qt keeps the
+// windows' caches as Qt does, without a line of the private layout compiled in.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 4, 0) && QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+#define LETTERWELL_KNOWN_SCENE_GRAPH 1
+#else
+#define LETTERWELL_KNOWN_SCENE_GRAPH 0
+#endif
+
+#if LETTERWELL_KNOWN_SCENE_GRAPH
+
 #include <QGuiApplication>
 #include <QMutex>
 #include <QPointer>
@@ -114,8 +124,24 @@ private:
 
 } // namespace
 
+#endif
+
+bool SceneGlyphCaches::dropsGlyphCaches()
+{
+#if LETTERWELL_KNOWN_SCENE_GRAPH
+    // Private layouts can change with any release: the Qt running must be the one built against.
+    static const bool drops = qstrcmp(qVersion(), QT_VERSION_STR) == 0;
+    return drops;
+#else
+    return false;
+#endif
+}
+
 bool SceneGlyphCaches::release(const QStringList &qtFamilies)
 {
+#if LETTERWELL_KNOWN_SCENE_GRAPH
+    if (!dropsGlyphCaches())
+        return false;
     QList<QQuickWindow *> windows;
     for (QWindow *window : QGuiApplication::allWindows()) {
         auto *quickWindow = qobject_cast<QQuickWindow *>(window);
@@ -133,4 +159,8 @@ bool SceneGlyphCaches::release(const QStringList &qtFamilies)
         window->update();
     }
     return true;
+#else
+    Q_UNUSED(qtFamilies);
+    return false;
+#endif
 }

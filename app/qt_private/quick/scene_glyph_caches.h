@@ -21,10 +21,17 @@
 // families that no glyph node draws with any more. Once all windows did, released() names the
 // families whose caches are all gone, which can then leave Qt's font list. The software scene graph
 // draws text with QPainter from Qt's ordinary font cache and keeps no such caches.
+//
+// It reaches into Qt Quick's private scene-graph classes, whose layout belongs to one Qt version:
+// built against another version, or run with another one, it leaves the caches to Qt (release()
+// answers that the families may go at once, and a window keeps their caches as Qt does).
 class SceneGlyphCaches : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
+
+    // Whether release() drops caches on this Qt; otherwise the windows keep them as Qt does.
+    static bool dropsGlyphCaches();
 
     // Starts dropping the caches of these Qt families. Returns false, and emits nothing, when no
     // window keeps glyph caches of its own, so the families may go at once.
