@@ -9,10 +9,10 @@
 
 #include <optional>
 
-// The Unicode characters a TrueType / OpenType file has a glyph for, read from its character map
-// ("cmap" table): the full-repertoire Unicode subtable (format 12 or 13) where the file has one,
-// else the basic-plane one (format 4 or 6); a symbol font's subtable also answers for the
-// characters U+0020 to U+00FF, as text engines map them. Characters mapped to glyph 0 (the
-// "missing" glyph) do not count. Returns nothing when the file has no such subtable or it is cut
-// off; any data gives an answer or nothing, in time linear in its size.
+// The Unicode characters a TrueType / OpenType file has a glyph for, as HarfBuzz reads its
+// character map ("cmap" table): the full-repertoire Unicode subtable where the file has one, else
+// the basic-plane one; a symbol font's subtable also answers for the characters U+0020 to U+00FF,
+// as text engines map them. Characters mapped to glyph 0 (the "missing" glyph) do not count.
+// Returns nothing when the file maps no character: it has no such subtable, or HarfBuzz's checks
+// find it damaged. Any data gives an answer or nothing, in time linear in its size.
 std::optional<CodePointRanges> characterMap(const QByteArray &font);
