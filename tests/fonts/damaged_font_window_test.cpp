@@ -204,6 +204,26 @@ private slots:
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
+    void outlinesTheRendererCannotDrawNeverCrashNorStay()
+    {
+        // Files that pass every checksum and the sanitizer, with outlines that crash Qt's
+        // distance-field generator on the render thread: the same bytes under every address, as
+        // a hostile server sends them. Twice over the same folders, the second time offline.
+        QDir(cacheFolder()).removeRecursively();
+        QList<QByteArray> crafted;
+        for (const quint32 seed : rendererCrashingSeeds)
+            crafted.append(withFlippedOutlineBits(abeezeeRegular(), 8, seed));
+        LoopbackHttpServer server;
+        QVERIFY(server.listen());
+        for (qsizetype i = 0; i < m_addresses.size(); ++i)
+            server.serve(m_addresses[i], LoopbackHttpServer::ok(crafted[i % crafted.size()]));
+        QString failure = runSession(server);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY(server.totalRequests() >= 20);
+        failure = runSession(QStringLiteral("http://127.0.0.1:9"));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
     void damagedFilesInTheCacheNeverCrash()
     {
         // A cache filled by an earlier, careless version of the program, or by a forger; the

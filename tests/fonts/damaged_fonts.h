@@ -76,6 +76,24 @@ inline QByteArray withSumsRepaired(QByteArray font)
 // Crafted files, as a hostile server would make them: damage that checksums cannot show, since
 // every sum is recomputed after it.
 
+// `bits` bits of the "glyf" table flipped, the same for the same seed: outlines that parse and pass
+// the sanitizer more often than not, some with a point flung far across the others.
+inline QByteArray withFlippedOutlineBits(QByteArray font, int bits, quint32 seed)
+{
+    const auto [offset, length] = sfntTable(font, "glyf");
+    QRandomGenerator random(seed);
+    for (int i = 0; i < bits; ++i) {
+        const qsizetype bit = offset * 8 + qsizetype(random.bounded(quint64(length) * 8));
+        font[bit / 8] = char(quint8(font[bit / 8]) ^ (1u << (bit % 8)));
+    }
+    return withSumsRepaired(font);
+}
+
+// Seeds of withFlippedOutlineBits(abeezeeRegular(), 8, seed) whose files pass the sanitizer and
+// crash Qt's distance-field generator (qSimplifyPath, on the render thread) as soon as the example
+// text is drawn: its "T" spans 9.2 em, its "u" 9.6 em, its "k" 21 em.
+constexpr quint32 rendererCrashingSeeds[] = {1662, 63, 151};
+
 // Every glyph description in the middle third of the "glyf" table overwritten with bytes that
 // claim impossible contours and point counts.
 inline QByteArray withGarbledOutlines(const QByteArray &font)

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a downloaded font goes through before anything draws with it, against a font server on
 // 127.0.0.1: the sanitizer (the real one, and stand-ins that hang, crash or run wild), the record
-// each cache file carries, and the journal that keeps a file in use at an unclean end from being
-// drawn again.
+// each cache file carries, and the journal that keeps a file drawn just before a crash from being
+// drawn again unchecked.
 #include "damaged_fonts.h"
 #include "font_fixtures.h"
 #include "fonts/font_sanitizer.h"
@@ -52,17 +52,20 @@ struct Setup {
         return QDir(checksFolder()).entryList({QStringLiteral("run-*.journal")}, QDir::Files);
     }
 
-    // A journal as a run that ended uncleanly leaves it, noting the file of the fixture's address
-    // registered `agoMs` before its last note.
-    void leaveJournal(const QByteArray &font, qint64 agoMs = 0) const
+    // A journal as a run that ended uncleanly leaves it: the font first drawn under another
+    // address (the same bytes are the same file) `agoMs` before the end, and a crash line when it
+    // crashed.
+    void leaveJournal(const QByteArray &font, qint64 agoMs, bool crashed) const
     {
         QDir().mkpath(checksFolder());
         QFile journal(QDir(checksFolder()).filePath(QStringLiteral("run-%1.journal").arg(endedRun)));
         QVERIFY(journal.open(QIODevice::WriteOnly));
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        journal.write(QByteArray::number(now - agoMs) + ' ' + FontDiskCache::hashOf(font).toHex() + ' '
-                      + fontPath.toUtf8() + '\n');
-        journal.write(QByteArray::number(now) + ' ' + QByteArray(64, 'a') + " /s/other/v1/regular.ttf\n");
+        journal.write(QByteArray::number(now - agoMs) + ' ' + FontDiskCache::hashOf(font).toHex()
+                      + " /s/other/v1/regular.ttf\n");
+        journal.write(QByteArray::number(now) + ' ' + QByteArray(64, 'a') + " /s/another/v1/regular.ttf\n");
+        if (crashed)
+            journal.write(QByteArray::number(now) + " crashed\n");
     }
 
     LoopbackHttpServer server;
@@ -162,6 +165,7 @@ private slots:
         QTest::newRow("the file of another address") << "other address";
         QTest::newRow("the font changed after its record") << "changed";
         QTest::newRow("written while no sanitizer was installed") << "unsanitized";
+        QTest::newRow("written before glyphs were checked") << "glyphs unchecked";
     }
     void onlyACacheFileThatPassedIsUsed()
     {
@@ -176,18 +180,20 @@ private slots:
             place.write(withGarbledOutlines(abeezeeRegular()));
             place.close();
         } else if (swap == u"other address") {
-            QVERIFY(cache.write(QStringLiteral("/s/other/v1/regular.ttf"), {font, {}, true}));
+            QVERIFY(cache.write(QStringLiteral("/s/other/v1/regular.ttf"), {font, {}, true, true}));
             QVERIFY(QFile::rename(cache.pathFor(QStringLiteral("/s/other/v1/regular.ttf")), setup.cacheFile()));
         } else if (swap == u"changed") {
-            QVERIFY(cache.write(fontPath, {font, {}, true}));
+            QVERIFY(cache.write(fontPath, {font, {}, true, true}));
             QVERIFY(place.open(QIODevice::ReadWrite));
             QByteArray bytes = place.readAll();
             bytes[bytes.size() - 10] = char(bytes[bytes.size() - 10] ^ 1);
             place.seek(0);
             place.write(bytes);
             place.close();
+        } else if (swap == u"unsanitized") {
+            QVERIFY(cache.write(fontPath, {abeezeeRegular(), {}, false, true}));
         } else {
-            QVERIFY(cache.write(fontPath, {abeezeeRegular(), {}, false}));
+            QVERIFY(cache.write(fontPath, {font, {}, true, false}));
         }
         const ResolvedFont font2 = load(*setup.loader());
         QVERIFY(font2.ready());
@@ -250,41 +256,37 @@ private slots:
         QCOMPARE(openFiles(), openBefore);
     }
 
-    void aFileInUseAtAnUncleanEndIsDroppedThenRefused()
+    void aFileDrawnJustBeforeACrashIsCheckedAnewWhereverItIsCached_data()
     {
+        QTest::addColumn<qint64>("drawnBeforeTheEnd");
+        QTest::addColumn<bool>("crashed");
+        QTest::addColumn<QString>("source");
+        QTest::newRow("drawn just before a crash") << qint64(0) << true << "network";
+        QTest::newRow("drawn long before a crash") << 2 * FontRunJournal::suspectWindowMs << true << "disk";
+        QTest::newRow("drawn just before a kill") << qint64(0) << false << "disk";
+    }
+    void aFileDrawnJustBeforeACrashIsCheckedAnewWhereverItIsCached()
+    {
+        QFETCH(qint64, drawnBeforeTheEnd);
+        QFETCH(bool, crashed);
+        QFETCH(QString, source);
         Setup setup;
         setup.server.serve(fontPath, LoopbackHttpServer::ok(abeezeeRegular()));
         const QByteArray font = sanitized(abeezeeRegular());
-        QVERIFY(setup.diskCache().write(fontPath, {font, {}, true}));
-
-        // Registered long before the end: innocent, and drawn from the cache.
-        setup.leaveJournal(font, 2 * FontRunJournal::suspectWindowMs);
-        QCOMPARE(load(*setup.loader()).source, QStringLiteral("disk"));
-        QVERIFY(setup.journals().isEmpty());
-
-        // Registered just before an unclean end: dropped before use, and fetched anew.
-        setup.leaveJournal(font);
+        QVERIFY(setup.diskCache().write(fontPath, {font, {}, true, true}));
+        setup.leaveJournal(font, drawnBeforeTheEnd, crashed);
         {
             auto loader = setup.loader();
-            QVERIFY(!QFile::exists(setup.cacheFile()));
-            const ResolvedFont again = load(*loader);
-            QVERIFY(again.ready());
-            QCOMPARE(again.source, QStringLiteral("network"));
-            // This run notes it too, and removes its journal as it ends.
+            const ResolvedFont loaded = load(*loader);
+            QVERIFY(loaded.ready());
+            QCOMPARE(loaded.source, source);
+            QVERIFY(setup.journals().isEmpty());
+            // This run notes it once drawn, and removes its journal as it ends.
+            loader->noteDrawn(loaded);
             QCOMPARE(setup.journals(),
                      QStringList{QStringLiteral("run-%1.journal").arg(QCoreApplication::applicationPid())});
         }
         QVERIFY(setup.journals().isEmpty());
-
-        // At a second unclean end: that file is never used again, from the cache or the server.
-        setup.leaveJournal(font);
-        auto loader = setup.loader();
-        QVERIFY(load(*loader).failed());
-        QCOMPARE(setup.server.requestCount(fontPath), 2);
-        QVERIFY(!QFile::exists(setup.cacheFile()));
-        // A changed file on the server is a new file.
-        setup.server.serve(fontPath, LoopbackHttpServer::ok(abeezeeItalic()));
-        QVERIFY(load(*setup.loader()).ready());
     }
 };
 

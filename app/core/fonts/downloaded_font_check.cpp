@@ -4,6 +4,8 @@
 #include "downloaded_font_check.h"
 
 #include "font_sanitizer.h"
+#include "glyph_drawing_check.h"
+#include "glyph_outlines.h"
 #include "regular_file.h"
 #include "sfnt_integrity.h"
 
@@ -12,8 +14,9 @@
 namespace {
 
 DownloadedFontCheck check(const QString &address, const QString &path, const FontDiskCache &cache,
-                          const FontSanitizer &sanitizer, qint64 maximumBytes)
+                          const FontChecks &checks, qint64 maximumBytes)
 {
+    const FontSanitizer &sanitizer = checks.sanitizer;
     auto font = readRegularFile(path, maximumBytes);
     if (!font)
         return {false, {}, QStringLiteral("unreadable or too large")};
@@ -27,7 +30,9 @@ DownloadedFontCheck check(const QString &address, const QString &path, const Fon
             return {false, {}, QStringLiteral("the sanitizer's output is not an intact font file")};
         font = std::move(sanitized.data);
     }
-    DownloadedFontCheck accepted{true, {*font, FontDiskCache::hashOf(*font), sanitizer.isAvailable()}, {}};
+    if (const QString problem = checkGlyphs(*font, checks.drawing); !problem.isEmpty())
+        return {false, {}, problem};
+    DownloadedFontCheck accepted{true, {*font, FontDiskCache::hashOf(*font), sanitizer.isAvailable(), true}, {}};
     // Kept for later runs when the cache can take it; used in this run either way.
     cache.write(address, accepted.entry);
     return accepted;
@@ -35,10 +40,18 @@ DownloadedFontCheck check(const QString &address, const QString &path, const Fon
 
 } // namespace
 
-DownloadedFontCheck checkDownloadedFont(const QString &address, const QString &path, const FontDiskCache &cache,
-                                        const FontSanitizer &sanitizer, qint64 maximumBytes)
+QString checkGlyphs(const QByteArray &font, const GlyphDrawingCheck &drawing)
 {
-    DownloadedFontCheck result = check(address, path, cache, sanitizer, maximumBytes);
+    const GlyphOutlines outlines = inspectGlyphOutlines(font);
+    if (!outlines.problem.isEmpty())
+        return outlines.problem;
+    return outlines.needsDrawingCheck ? drawing.check(font) : QString();
+}
+
+DownloadedFontCheck checkDownloadedFont(const QString &address, const QString &path, const FontDiskCache &cache,
+                                        const FontChecks &checks, qint64 maximumBytes)
+{
+    DownloadedFontCheck result = check(address, path, cache, checks, maximumBytes);
     QFile::remove(path);
     return result;
 }

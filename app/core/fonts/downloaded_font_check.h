@@ -8,18 +8,30 @@
 #include <QString>
 
 class FontSanitizer;
+class GlyphDrawingCheck;
 
 // What a font file from the server goes through before anything draws with it: the checksums and
 // "head" checks (sfnt_integrity.h) as the first gate, then the sanitizer when it is installed
-// (font_sanitizer.h), whose output must pass the first gate too. A file that passes is written to
-// the disk cache as the sanitizer made it.
+// (font_sanitizer.h), whose output must pass the first gate too, and last the glyph outlines as
+// the scene graph will draw them (glyph_outlines.h, and for a file with large glyphs
+// glyph_drawing_check.h). A file that passes is written to the disk cache as the sanitizer made
+// it, recorded as checked.
 struct DownloadedFontCheck {
     bool accepted = false;
     FontDiskCache::Entry entry; // when accepted
     QString problem;            // when not
 };
 
-// Blocks for as long as the sanitizer runs: call it on a worker thread. The file at `path` (read
-// up to `maximumBytes`) is removed in any case.
+// The checks a font goes through before it is drawn: the file's integrity, then its glyphs. Every
+// file is checked for what it is, wherever it came from.
+struct FontChecks {
+    const FontSanitizer &sanitizer;
+    const GlyphDrawingCheck &drawing;
+};
+
+// Blocks for as long as the sanitizer and the drawing check run: call it on a worker thread. The
+// file at `path` (read up to `maximumBytes`) is removed in any case.
 DownloadedFontCheck checkDownloadedFont(const QString &address, const QString &path, const FontDiskCache &cache,
-                                        const FontSanitizer &sanitizer, qint64 maximumBytes);
+                                        const FontChecks &checks, qint64 maximumBytes);
+// The glyph checks alone: empty when the outlines pass, otherwise why not. Blocks likewise.
+QString checkGlyphs(const QByteArray &font, const GlyphDrawingCheck &drawing);

@@ -29,6 +29,8 @@ constexpr qsizetype addressHashOffset = 8;
 constexpr qsizetype fontHashOffset = addressHashOffset + hashSize;
 constexpr qsizetype recordSize = fontHashOffset + hashSize;
 constexpr char sanitizedFlag = 1;
+// Set by this version on; an older one ignores it and reads the file as it always did.
+constexpr char glyphsCheckedFlag = 2;
 
 QByteArray addressHash(const QString &address) { return sha256(address.toUtf8()); }
 
@@ -55,6 +57,7 @@ std::optional<FontDiskCache::Entry> FontDiskCache::read(const QString &address) 
         return std::nullopt;
     Entry entry;
     entry.sanitized = (data->at(flagsOffset) & sanitizedFlag) != 0;
+    entry.glyphsChecked = (data->at(flagsOffset) & glyphsCheckedFlag) != 0;
     const QByteArray recordedHash = data->mid(fontHashOffset, hashSize);
     entry.font = std::move(data->remove(0, recordSize));
     entry.fontHash = hashOf(entry.font);
@@ -71,7 +74,7 @@ bool FontDiskCache::write(const QString &address, const Entry &entry) const
         return false;
     QByteArray record(recordTag, sizeof recordTag);
     record += QByteArray(addressHashOffset - record.size(), '\0');
-    record[flagsOffset] = entry.sanitized ? sanitizedFlag : '\0';
+    record[flagsOffset] = char((entry.sanitized ? sanitizedFlag : 0) | (entry.glyphsChecked ? glyphsCheckedFlag : 0));
     record += addressHash(address) + (entry.fontHash.isEmpty() ? hashOf(entry.font) : entry.fontHash);
     // QSaveFile would write through a link in the file's place; a new file (created exclusively,
     // so never through a link either) renamed over the name replaces the link instead.

@@ -13,7 +13,8 @@
 // no outside text ever becomes part of a path.
 //
 // Each file starts with a record of what was written: the hash of its address, the hash of the
-// font that follows and whether the sanitizer made that font (font_sanitizer.h). A file is read
+// font that follows, whether the sanitizer made that font (font_sanitizer.h) and whether its glyphs
+// passed the checks of their drawing (glyph_outlines.h). A file is read
 // only when its record holds for its place and its contents, so that a file this program did not
 // write there (left by an older version, copied in, moved from another address's place, or
 // damaged on disk) is never taken for a checked font.
@@ -43,6 +44,7 @@ public:
         QByteArray font;
         QByteArray fontHash; // SHA-256 of the font
         bool sanitized = false;
+        bool glyphsChecked = false;
     };
 
     // The font in the place of an address, when its record holds; nothing otherwise.

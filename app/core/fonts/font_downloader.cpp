@@ -86,10 +86,19 @@ bool FontDownloader::request(const QString &address)
 
 bool FontDownloader::withdraw(const QString &address) { return m_waiting.removeOne(address); }
 
-void FontDownloader::refuse(const QString &address)
+void FontDownloader::refuse(const QString &address, const QString &reason)
 {
     m_refused.insert(address);
     m_waiting.removeOne(address);
+    if (!reason.isEmpty())
+        m_refusalReasons.insert(address, reason);
+}
+
+void FontDownloader::forgive(const QString &address)
+{
+    m_refused.remove(address);
+    m_refusalReasons.remove(address);
+    m_failures.remove(address);
 }
 
 QString FontDownloader::failureReason(const QString &address) const
@@ -97,7 +106,7 @@ QString FontDownloader::failureReason(const QString &address) const
     if (m_serverBase.isEmpty())
         return QStringLiteral("No font server is set for this run.");
     if (m_refused.contains(address))
-        return QStringLiteral("The font server sent a file that is not a sound font.");
+        return m_refusalReasons.value(address, QStringLiteral("The font server sent a file that is not a sound font."));
     return m_failureReasons.value(address);
 }
 

@@ -72,8 +72,11 @@ public:
     // Drops a request that has not started yet; returns whether there was one.
     bool withdraw(const QString &address);
     // Remembers, for the rest of the run, that the file of an address is unusable (a reply or a
-    // cached copy that is not an intact font): it is never fetched again.
-    void refuse(const QString &address);
+    // cached copy that is not an intact font): it is never fetched again. `reason` is what the
+    // user reads of it, when not the usual words.
+    void refuse(const QString &address, const QString &reason = {});
+    // Forgets a refusal: the address may be fetched again.
+    void forgive(const QString &address);
     bool failedRecently(const QString &address) const;
     // Why the last download of an address failed, in words for the user; empty when it did not.
     QString failureReason(const QString &address) const;
@@ -119,6 +122,7 @@ private:
     QHash<QString, QDeadlineTimer> m_failures;
     QHash<QString, QString> m_failureReasons;
     QSet<QString> m_refused;
+    QHash<QString, QString> m_refusalReasons;
     QTimer m_recheck; // while wanted requests wait for a busy screen slot
     int m_started = 0;
     // Every reply is read through this one buffer on its way to its file.

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "limited_child.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,18 +14,13 @@
 // that cannot be parsed). A file with correct checksums can still carry outlines that crash the
 // scene graph's glyph rasteriser; the sanitizer's output never does what the file's parts forbid.
 //
-// It runs in a child process, so that a fault in it cannot take the program down, with a limit on
-// its time, memory, CPU and output, and without a core file. A run blocks its thread: call it on a
+// It runs in a child process with limits (limited_child.h). A run blocks its thread: call it on a
 // worker thread.
 class FontSanitizer {
 public:
-    struct Limits {
-        // A font of the manifest takes the sanitizer tens of milliseconds; a 5 MB Japanese one a
-        // twentieth of a second of CPU.
-        int timeMs = 15 * 1000;
-        // Its address space: a 5 MB Japanese font passes within 64 MiB, 12 MB resident.
-        qint64 memoryBytes = qint64(512) << 20;
-    };
+    // A font of the manifest takes the sanitizer a few milliseconds; a 5 MB Japanese one a
+    // twentieth of a second of CPU, within 64 MiB of address space (12 MB resident).
+    using Limits = ChildLimits;
 
     struct Result {
         enum Outcome {

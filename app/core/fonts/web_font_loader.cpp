@@ -66,6 +66,7 @@ WebFontLoader::WebFontLoader(WebFontSources sources, FontDownloader::Settings do
       m_manifest(std::move(sources.manifest)),
       m_cache(std::move(sources.cacheDirectory), downloads.maximumFileBytes),
       m_sanitizer(std::move(sources.sanitizer)),
+      m_drawingCheck(std::move(sources.glyphCheck)),
       m_journal(QDir(m_cache.directory()).filePath(QStringLiteral("checks"))),
       // Replies are spooled in the cache folder, so that a kept one is only renamed. A file
       // somebody holds is one on screen now.
@@ -74,9 +75,6 @@ WebFontLoader::WebFontLoader(WebFontSources sources, FontDownloader::Settings do
       m_registry(memory),
       m_cacheLimitBytes(sources.cacheLimitBytes)
 {
-    // Before any read: what was drawn just before an unclean end is fetched and checked anew.
-    for (const QString &address : m_journal.takeSuspectAddresses())
-        m_cache.discard(address);
     registerShippedFonts();
     connect(&m_downloader, &FontDownloader::downloaded, this, &WebFontLoader::accept);
     connect(&m_downloader, &FontDownloader::failed, this, &WebFontLoader::reject);
@@ -280,6 +278,10 @@ void WebFontLoader::takeDiskRead(const QString &address, DiskRead read)
     m_readingFromDisk.remove(address);
     if (!m_loadingFamilies.contains(address) || m_waitingForDisk.contains(address))
         return; // let go of meanwhile, or asked again and read once more
+    if (read.entry && m_journal.isRefused(read.entry->fontHash)) {
+        setAside(address, read.entry->fontHash);
+        return;
+    }
     // A file that Qt does not take is found out when it is registered (see registerBatch()).
     if (std::optional<FontDiskCache::Entry> &entry = read.entry; isUsable(entry)) {
         m_arrived.insert(
@@ -314,16 +316,17 @@ void WebFontLoader::accept(const QString &address, const QString &filePath)
     });
     // The rows on screen go first. The task holds copies only: it may outlive the loader.
     const int priority = m_registry.users(address) > 0 ? 1 : 0;
-    watcher->setFuture(QtConcurrent::task([address, taken, cache = m_cache, sanitizer = m_sanitizer,
-                                           maximum = m_downloader.settings().maximumFileBytes] {
-                           CheckedDownload download{checkDownloadedFont(address, taken, cache, sanitizer, maximum), {}};
-                           if (download.check.accepted)
-                               download.prepared = PreparedFont::prepare(address, download.check.entry.font);
-                           return download;
-                       })
-                           .onThreadPool(checkPool())
-                           .withPriority(priority)
-                           .spawn());
+    watcher->setFuture(
+        QtConcurrent::task([address, taken, cache = m_cache, sanitizer = m_sanitizer, drawing = m_drawingCheck,
+                            maximum = m_downloader.settings().maximumFileBytes] {
+            CheckedDownload download{checkDownloadedFont(address, taken, cache, {sanitizer, drawing}, maximum), {}};
+            if (download.check.accepted)
+                download.prepared = PreparedFont::prepare(address, download.check.entry.font);
+            return download;
+        })
+            .onThreadPool(checkPool())
+            .withPriority(priority)
+            .spawn());
 }
 
 void WebFontLoader::admit(const QString &address, const CheckedDownload &download)
@@ -331,16 +334,19 @@ void WebFontLoader::admit(const QString &address, const CheckedDownload &downloa
     const DownloadedFontCheck &check = download.check;
     // Whoever asked for it: a reply that is not a sound font is never cached, and not fetched
     // again in this run.
-    if (!check.accepted || m_journal.isRefused(check.entry.fontHash)) {
-        qCInfo(lcFonts).noquote() << address << "refused:"
-                                  << (check.accepted ? QStringLiteral("it was in use at two unexpected ends")
-                                                     : check.problem);
-        if (check.accepted)
-            m_cache.discard(address);
+    if (!check.accepted) {
+        qCInfo(lcFonts).noquote() << address << "refused:" << check.problem;
         m_downloader.refuse(address);
         reject(address);
         return;
     }
+    // The same file, set aside after crashes: kept in the cache for the user's "Try again".
+    if (m_journal.isRefused(check.entry.fontHash)) {
+        setAside(address, check.entry.fontHash);
+        return;
+    }
+    // A suspect of a crash that passed the checks afresh.
+    m_journal.cleared(check.entry.fontHash);
     // Cached even when nobody wants it any more, for a later request.
     if (!m_trimTimer.isActive())
         m_trimTimer.start();
@@ -384,12 +390,11 @@ void WebFontLoader::registerBatch()
     const QHash<QString, RegisteredFace> registered = m_registry.add(files);
     QStringList ready;
     QStringList failed;
-    QList<std::pair<QString, QByteArray>> journalled;
     for (auto it = arrived.cbegin(); it != arrived.cend(); ++it) {
         const QString &address = it.key();
         if (registered.contains(address)) {
             m_characterMaps.learn(address, m_loadingFamilies.value(address), it->data);
-            journalled.append({address, it->hash});
+            m_fileHashes.insert(address, it->hash);
             m_readySources.insert(address, it->source);
             ready.append(m_loadingFamilies.take(address));
             continue;
@@ -402,7 +407,6 @@ void WebFontLoader::registerBatch()
         if (!m_downloader.request(address))
             failed.append(m_loadingFamilies.take(address));
     }
-    m_journal.record(journalled);
     m_registry.trim();
     m_restTimer.start();
     // Told once the registry is settled, so that the receivers' new requests find their files.
@@ -442,9 +446,10 @@ void WebFontLoader::fetchFile(const QString &address, QObject *context, FileDone
 
 bool WebFontLoader::isUsable(const std::optional<FontDiskCache::Entry> &entry) const
 {
-    // One the sanitizer did not make, while there is one, is made anew; one in use at two
-    // unexpected ends is never used again.
-    return entry && (entry->sanitized || !m_sanitizer.isAvailable()) && !m_journal.isRefused(entry->fontHash);
+    // One the sanitizer did not make, while there is one, or whose glyphs were not checked (an
+    // older version wrote it) is made anew, and so is one drawn just before a crash.
+    return entry && (entry->sanitized || !m_sanitizer.isAvailable()) && entry->glyphsChecked
+        && !m_journal.isSuspect(entry->fontHash) && !m_journal.isRefused(entry->fontHash);
 }
 
 void WebFontLoader::fetchFromCacheOrServer(const QString &address)
@@ -455,8 +460,13 @@ void WebFontLoader::fetchFromCacheOrServer(const QString &address)
         return; // a download of it is being checked: its verdict answers the fetch
     // The file handed out passes today's checks once more, as every file that is drawn does when
     // it is registered.
-    if (auto entry = m_cache.read(address); isUsable(entry) && isIntactSfnt(entry->font)) {
+    const auto entry = m_cache.read(address);
+    if (isUsable(entry) && isIntactSfnt(entry->font)) {
         answerFetches(address, entry->font, {});
+        return;
+    }
+    if (entry && m_journal.isRefused(entry->fontHash)) {
+        setAside(address, entry->fontHash);
         return;
     }
     // A damaged copy (or a link, FIFO or device in its place) is cleared away and fetched again,
@@ -491,4 +501,53 @@ void WebFontLoader::withdrawFetches(QObject *context)
             m_downloader.withdraw(it.key());
         it = m_fetches.erase(it);
     }
+}
+
+QString WebFontLoader::setAsideReason()
+{
+    return QStringLiteral("The font file was set aside after Letterwell crashed twice while drawing it.");
+}
+
+void WebFontLoader::setAside(const QString &address, const QByteArray &fontHash)
+{
+    qCInfo(lcFonts).noquote() << address << "set aside: it was drawn just before two crashes";
+    m_downloader.refuse(address, setAsideReason());
+    if (!m_setAside.contains(address)) {
+        m_setAside.insert(address, fontHash);
+        ++m_setAsideChanges;
+        emit setAsideChanged();
+    }
+    reject(address);
+}
+
+bool WebFontLoader::isSetAside(const QString &family) const
+{
+    const QList<FontManifest::File> files = m_manifest.files(family);
+    return std::any_of(files.begin(), files.end(),
+                       [this](const FontManifest::File &file) { return m_setAside.contains(file.address); });
+}
+
+void WebFontLoader::tryAgain(const QString &family)
+{
+    bool forgiven = false;
+    for (const FontManifest::File &file : m_manifest.files(family)) {
+        const auto it = m_setAside.constFind(file.address);
+        if (it == m_setAside.constEnd())
+            continue;
+        m_journal.forgive(*it);
+        m_downloader.forgive(file.address);
+        m_setAside.erase(it);
+        forgiven = true;
+    }
+    if (!forgiven)
+        return;
+    ++m_setAsideChanges;
+    emit setAsideChanged();
+    emit familyReset(family);
+}
+
+void WebFontLoader::noteDrawn(const ResolvedFont &font)
+{
+    if (font.ready() && !font.address.isEmpty())
+        m_journal.noteDrawn(font.address, m_fileHashes.value(font.address));
 }

@@ -23,6 +23,7 @@
 #include "font_registry.h"
 #include "font_run_journal.h"
 #include "font_sanitizer.h"
+#include "glyph_drawing_check.h"
 #include "resolved_font.h"
 #include "text_placement.h"
 
@@ -37,6 +38,9 @@ struct WebFontSources {
     qint64 cacheLimitBytes = defaultCacheLimitBytes;
     // The sanitizer every downloaded file goes through; empty: none (only the basic checks).
     QString sanitizer = FontSanitizer::installedProgram();
+    // The helper that draws the large glyphs of a downloaded file; empty: none (such files are
+    // refused).
+    QString glyphCheck = GlyphDrawingCheck::installedProgram();
 
     static constexpr qint64 defaultCacheLimitBytes = qint64(LETTERWELL_FONT_CACHE_MIB) * 1024 * 1024;
 
@@ -60,13 +64,14 @@ struct WebFontSources {
 // its first change, so that the costly rebuild happens once per batch rather than once per file. A file whose last user
 // let go before its batch (or during its download) is not registered; it stays in the disk cache for a later request.
 //
-// Every file is checked before it is cached or registered. A reply goes through the checksums and
-// then the sanitizer on a worker thread (downloaded_font_check.h), and the cache keeps the
-// sanitised file with a record of it; a reply that fails is refused, and its address not fetched
-// again in this run. A cache file is used only when its record holds and, with a sanitizer
-// installed, the sanitizer made it; otherwise it is fetched once more. Files that were registered
-// shortly before the program ended uncleanly are dropped from the cache at the next start, and a
-// file found there twice is refused for good (font_run_journal.h).
+// Every file is checked before it is cached or registered. A reply goes through the checksums, the
+// sanitizer and the checks of its glyphs' drawing on a worker thread (downloaded_font_check.h),
+// and the cache keeps the sanitised file with a record of it; a reply that fails is refused, and
+// its address not fetched again in this run. A cache file is used only when its record holds, its
+// glyphs were checked and, with a sanitizer installed, the sanitizer made it; otherwise it is
+// fetched once more. A file first drawn shortly before a crash is fetched and checked anew at the
+// next start, under whatever address it is cached; one drawn before two crashes is set aside
+// (font_run_journal.h) until the user asks for it again (tryAgain()).
 //
 // A style a family lacks resolves to its nearest offered style (CSS font matching). Registered
 // files are held while they have users (see retain/release; the QML element WebFont is one) and
@@ -77,6 +82,11 @@ class WebFontLoader : public QObject {
     Q_PROPERTY(QString fallbackFamily READ fallbackFamily CONSTANT)
     // What the files drawn with can draw (see CharacterMaps).
     Q_PROPERTY(CharacterMaps *characterMaps READ characterMapsPointer CONSTANT)
+    // What the user reads of a file set aside after crashes.
+    Q_PROPERTY(QString setAsideReason READ setAsideReason CONSTANT)
+    // Counts the changes of the files set aside after crashes: a binding that asks isSetAside()
+    // reads it to be evaluated again at each change.
+    Q_PROPERTY(int setAsideChanges READ setAsideChanges NOTIFY setAsideChanged)
 
 public:
     explicit WebFontLoader(WebFontSources sources, FontDownloader::Settings downloads = {},
@@ -115,6 +125,14 @@ public:
     // holds any more is not downloaded if its download has not started yet.
     void retain(const ResolvedFont &font);
     void release(const ResolvedFont &font);
+    // Notes that an element draws a ready font, for the crash guard (font_run_journal.h).
+    void noteDrawn(const ResolvedFont &font);
+    // Whether a file of the family was set aside after crashes, and asking for it once more.
+    Q_INVOKABLE bool isSetAside(const QString &family) const;
+    Q_INVOKABLE void tryAgain(const QString &family);
+    int setAsideChanges() const { return m_setAsideChanges; }
+    static QString setAsideReason();
+
     // Whether a file somebody wants is still on its way (read, fetched or waiting for its batch).
     bool isLoading(const QString &address) const { return m_loadingFamilies.contains(address); }
     int loadingCount() const { return int(m_loadingFamilies.size()); }
@@ -157,6 +175,9 @@ signals:
     void styleReady(const QString &family);
     void styleFailed(const QString &family);
     void rulesChanged();
+    // The family's files may be asked for again: what failed may succeed now.
+    void familyReset(const QString &family);
+    void setAsideChanged();
 
 private:
     // The styles of a family: those of its files in the manifest, or else the shipped ones.
@@ -179,11 +200,13 @@ private:
     void accept(const QString &address, const QString &filePath);
     void admit(const QString &address, const CheckedDownload &download);
     // Whether a file read from the cache may be used: its record held, the sanitizer made it
-    // (while there is one), and it never was in use at two unexpected ends.
+    // (while there is one), its glyphs were checked, and the crash guard does not distrust it.
     bool isUsable(const std::optional<FontDiskCache::Entry> &entry) const;
     void fetchFromCacheOrServer(const QString &address);
     void answerFetches(const QString &address, const QByteArray &font, const QString &problem);
     void reject(const QString &address);
+    // Refuses a file that was drawn before two crashes, for the rest of the run or until tryAgain().
+    void setAside(const QString &address, const QByteArray &fontHash);
     void scheduleBatch();
     void registerBatch();
     // Trims the disk cache to its size on a worker thread, keeping every file in use.
@@ -192,6 +215,7 @@ private:
     FontManifest m_manifest;
     FontDiskCache m_cache;
     FontSanitizer m_sanitizer;
+    GlyphDrawingCheck m_drawingCheck;
     FontRunJournal m_journal;
     FontDownloader m_downloader;
     FontRegistry m_registry;
@@ -216,7 +240,10 @@ private:
     QTimer m_trimTimer;
     QTimer m_restTimer;
     QDeadlineTimer m_batchDeadline;
-    QHash<QString, QString> m_readySources; // address -> where it came from this run
+    QHash<QString, QString> m_readySources;  // address -> where it came from this run
+    QHash<QString, QByteArray> m_fileHashes; // address -> hash of the file registered for it
+    QHash<QString, QByteArray> m_setAside;   // address -> hash of its file, set aside after crashes
+    int m_setAsideChanges = 0;
     DrawingRules m_drawingRules;
     struct Fetch {
         QPointer<QObject> context;

@@ -46,6 +46,10 @@ void WebFontStyle::useLoader(WebFontLoader *loader)
     connect(loader, &WebFontLoader::styleReady, this, &WebFontStyle::onLoaderNews);
     connect(loader, &WebFontLoader::styleFailed, this, &WebFontStyle::onLoaderNews);
     connect(loader, &WebFontLoader::rulesChanged, this, &WebFontStyle::resolve);
+    connect(loader, &WebFontLoader::familyReset, this, [this](const QString &family) {
+        if (family == m_family && m_resolved.failed())
+            resolve();
+    });
     m_resolved.qtFamily = loader->fallbackFamily();
 }
 
@@ -129,6 +133,8 @@ void WebFontStyle::resolve()
     // Hold the new file before letting go of the old one, which may be the same.
     m_loader->retain(m_resolved);
     m_loader->release(previous);
+    // The text is drawn with it from now on.
+    m_loader->noteDrawn(m_resolved);
     if (m_resolved.state == ResolvedFont::State::Failed && m_resolved.retryLater)
         m_retry.start(m_loader->downloader().settings().failureMemoryMs + retryMarginMs);
     else

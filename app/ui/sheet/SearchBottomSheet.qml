@@ -26,6 +26,8 @@ Item {
     // Re-read whenever a family's files are written or removed.
     readonly property bool isInstalled: FamilyFiles.installedChanges >= 0 && FamilyFiles.isInstalled(info.name)
     readonly property bool filesBusy: FamilyFiles.busyFamilies.length >= 0 && FamilyFiles.isBusy(info.name)
+    // A file of the family was drawn just before two crashes and is not drawn until asked for.
+    readonly property bool fileSetAside: WebFonts.setAsideChanges >= 0 && WebFonts.isSetAside(info.name)
     // The size and text of the moment the sheet opened: read once, when it is made (see
     // Component.onCompleted), and kept while the sheet is open.
     property real previewSize: FontProperties.fontSize
@@ -242,6 +244,28 @@ Item {
                         id: facts
                         width: parent.width
                         info: sheet.info
+                    }
+
+                    Column {
+                        objectName: "sheetSetAsideNote"
+                        visible: sheet.fileSetAside
+                        x: AppTheme.sheetInset
+                        width: parent.width - 2 * AppTheme.sheetInset
+                        spacing: 4
+                        PlainText {
+                            objectName: "sheetSetAsideText"
+                            width: parent.width
+                            text: WebFonts.setAsideReason
+                            color: AppTheme.styleCaptionColor
+                            font.pixelSize: AppTheme.captionTextSize
+                            wrapMode: Text.Wrap
+                        }
+                        TextAction {
+                            objectName: "sheetTryAgainButton"
+                            colour: AppTheme.linkColor
+                            text: "Try again"
+                            onClicked: WebFonts.tryAgain(sheet.info.name)
+                        }
                     }
 
                     Flow {
