@@ -57,10 +57,15 @@ AppPage {
         families.characterMaps: WebFonts.characterMaps
     }
 
-    // A new order starts from its first family; the search text stays.
+    // A new order, or a flip of the switch that keeps only the families that can draw the text,
+    // starts from the first family; the search text stays.
     Connections {
         target: pageState.families
         function onSortOrderChanged() { list.moveToEnd(-1) }
+    }
+    Connections {
+        target: BrowsingChoices
+        function onOnlyDrawableChanged() { list.moveToEnd(-1) }
     }
 
     // Gives the search field the keyboard once it is on screen; a text kept from before is

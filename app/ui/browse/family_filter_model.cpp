@@ -133,7 +133,13 @@ void FamilyFilterModel::setSortOrder(const QString &name)
 void FamilyFilterModel::applyOrder()
 {
     // The Name order is the catalogue's own: nothing to sort.
-    sort(m_order == FamilyOrder::Name ? -1 : 0);
+    if (m_order == FamilyOrder::Name)
+        sort(-1);
+    // A sort by the column already sorted does nothing: the ranks of another order need a new one.
+    else if (sortColumn() == 0)
+        invalidate();
+    else
+        sort(0);
 }
 
 bool FamilyFilterModel::lessThan(const QModelIndex &left, const QModelIndex &right) const

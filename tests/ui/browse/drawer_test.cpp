@@ -7,6 +7,7 @@
 #include "letterwell_application.h"
 #include "main_window.h"
 #include "state/browsing_choices.h"
+#include "state/family_order.h"
 #include "state/theme_switcher.h"
 #include "test_environment.h"
 
@@ -266,6 +267,91 @@ private slots:
         openDrawer();
         QCOMPARE(m_app->find(QStringLiteral("sortOrderEntry"), drawer())->property("text").toString(),
                  QStringLiteral("Sort: Name"));
+    }
+
+    // The first families of the whole catalogue in an order.
+    static QStringList firstFamilies(const QString &order, int count)
+    {
+        QObject context;
+        const std::vector<FontInfo> *items = nullptr;
+        getFontList(&context, [&](const std::vector<FontInfo> *answer) { items = answer; });
+        if (!QTest::qWaitFor([&] { return items != nullptr; }))
+            return {};
+        std::vector<const FontInfo *> rows;
+        for (const FontInfo &info : *items)
+            rows.push_back(&info);
+        const std::vector<int> ranks = familyRanks(familyOrderNamed(order), rows);
+        QStringList names(count);
+        for (size_t row = 0; row < rows.size(); ++row) {
+            if (ranks[row] < count)
+                names[ranks[row]] = rows[row]->name;
+        }
+        return names;
+    }
+
+    void chooseOrder(const QString &order)
+    {
+        m_app->click(m_app->find(QStringLiteral("sortOrderEntry"), drawer()));
+        const QString option = QStringLiteral("sortOrder_") + order;
+        QTRY_VERIFY(m_app->find(option));
+        m_app->click(m_app->find(option));
+        QTRY_VERIFY(!m_app->find(option));
+    }
+
+    // The name of the family whose card is at the top of the list on screen.
+    QString familyOnTop() const
+    {
+        auto *list = qobject_cast<QQuickItem *>(m_app->find(QStringLiteral("fontList")));
+        QQuickItem *content = list->property("contentItem").value<QQuickItem *>();
+        const QPointF top = content->mapFromItem(list, QPointF(20, 1));
+        for (QQuickItem *row : content->childItems()) {
+            if (!row->isVisible() || !row->contains(row->mapFromItem(content, top)))
+                continue;
+            for (QQuickItem *card : m_app->findAll(QStringLiteral("cellTitle"), row))
+                return card->property("text").toString();
+        }
+        return {};
+    }
+
+    // Every change of order sorts the list anew, whichever order was in force, and shows its top;
+    // so does a flip of the switch.
+    void everyChangeOfOrderSortsAndShowsTheTop_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("popularity to styles") << "popularity"
+                                              << "styles";
+        QTest::newRow("styles to popularity") << "styles"
+                                              << "popularity";
+        // From Name, the default, and back.
+        QTest::newRow("updated to name") << "updated"
+                                         << "name";
+    }
+
+    void everyChangeOfOrderSortsAndShowsTheTop()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QQuickItem *list = m_app->find(QStringLiteral("fontList"));
+        const auto atTop = [list] {
+            return qAbs(list->property("contentY").toReal() - list->property("originY").toReal()) < 1;
+        };
+        openDrawer();
+        for (const QString &order : {from, to}) {
+            list->setProperty("contentY", 9000);
+            chooseOrder(order);
+            QCOMPARE(shownNames().mid(0, 8), firstFamilies(order, 8));
+            QTRY_VERIFY(atTop());
+            QCOMPARE(familyOnTop(), firstFamilies(order, 1).first());
+        }
+        QQuickItem *entry = m_app->find(QStringLiteral("sortOrderEntry"), drawer());
+        QCOMPARE(entry->property("text").toString(),
+                 QStringLiteral("Sort: ") + familyOrderChoice(familyOrderNamed(to)).label);
+
+        list->setProperty("contentY", 9000);
+        m_app->click(m_app->find(QStringLiteral("onlyDrawableRow"), drawer()));
+        QTRY_VERIFY(atTop());
+        QCOMPARE(familyOnTop(), shownNames().first());
     }
 
     // The keyboard alone: Space on the entry opens the choice at the order in force, the arrows

@@ -200,13 +200,17 @@ private slots:
         QCOMPARE(names(model), shown);
         QCOMPARE(model.familyAt(0)->name, shown.first());
 
-        // The same order chosen after the catalogue arrived, and typing on in it.
+        // The same order chosen after the catalogue arrived, coming from another order than Name,
+        // and typing on in it.
         FamilyFilterModel later;
         QAbstractItemModelTester laterTester(&later, QAbstractItemModelTester::FailureReportingMode::QtTest);
         later.setCategory(category);
         later.setCatalogue(orderedCatalogue());
-        later.setFilterText(search + u"x"_qs);
+        later.setSortOrder(order == u"styles" ? u"popularity"_qs : u"styles"_qs);
+        later.setFilterText(search);
         later.setSortOrder(order);
+        QCOMPARE(names(later), shown);
+        later.setFilterText(search + u"x"_qs);
         later.setFilterText(search);
         QCOMPARE(names(later), shown);
     }
