@@ -33,6 +33,14 @@ AppPage {
         }
     }
 
+    // Escape closes an open search field before it leaves the screen.
+    function closeInner(): bool {
+        if (!isSearching)
+            return false
+        setSearching(false)
+        return true
+    }
+
     function openDrawer() {
         drawer.wanted = true
         const made = drawer.item as MyDrawer

@@ -21,6 +21,13 @@ Rectangle {
     // The most of the screen's height the bar may take. Beyond it (an expanded bar on a small
     // window) the rows above the size row scroll; the size row and the arrow stay in view.
     property real maximumHeight: Infinity
+    readonly property bool expanded: barState.expanded
+
+    // Collapses the expanded bar.
+    function collapse() {
+        if (barState.expanded)
+            barState.toggleExpanded()
+    }
 
     color: AppTheme.bottomBarColor
     implicitHeight: column.implicitHeight

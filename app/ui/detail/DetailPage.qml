@@ -31,6 +31,15 @@ AppPage {
 
     keyboardItem: list
 
+    // Escape collapses an expanded bar before it leaves the screen.
+    function closeInner(): bool {
+        const bar = footer as BottomDetailPropertiesBar
+        if (!bar.expanded)
+            return false
+        bar.collapse()
+        return true
+    }
+
     DetailPageState {
         id: pageState
         objectName: "detailPageState"

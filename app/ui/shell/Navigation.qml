@@ -86,12 +86,11 @@ QtObject {
             stack.pop()
     }
 
-    // Escape: like back, but an open search field closes first.
+    // Escape: like back, but what the screen has open of its own (a search field, an expanded
+    // bar) closes first.
     function closeTopmost() {
         const page = stack.currentItem
-        if (!page.overlay && page.isSearching)
-            page.setSearching(false)
-        else
+        if (page.overlay || !page.closeInner || !page.closeInner())
             back()
     }
 }

@@ -575,6 +575,12 @@ private slots:
         clickSlider("detailSizeSlider", 1);
         QVERIFY(list->hasActiveFocus());
 
+        // Escape first collapses an expanded bar, then leaves the screen.
+        expandBar();
+        QTest::keyClick(&m_app->window(), Qt::Key_Escape);
+        QTRY_VERIFY(!find(QStringLiteral("ratioRow"))->isVisible());
+        QTest::qWait(300);
+        QCOMPARE(m_app->pageCount(), 2);
         QTest::keyClick(&m_app->window(), Qt::Key_Escape);
         QVERIFY(m_app->waitForPageCount(1));
         QVERIFY(find(QStringLiteral("fontBottomSheet")));
