@@ -10,7 +10,9 @@
 #include "main_window.h"
 #include "shell/qml_warnings.h"
 
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickWindow>
 #include <QtTest>
 
@@ -153,6 +155,20 @@ void AppScreen::press(QQuickItem *item)
 void AppScreen::release(QQuickItem *item)
 {
     QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, scenePoint(item, {-1, -1}));
+}
+
+QObject *AppScreen::shownToolTip(QQuickItem *control, QQuickItem *declaredIn)
+{
+    // From beside the control: a move to where the pointer already is moves nothing.
+    const QPoint centre = control->mapToScene(control->boundingRect().center()).toPoint();
+    QTest::mouseMove(m_window.get(), centre + QPoint(1, 1));
+    QTest::mouseMove(m_window.get(), centre);
+    const QQmlProperty attached(control, QStringLiteral("ToolTip.toolTip"),
+                                qmlContext(declaredIn ? declaredIn : control));
+    auto *toolTip = attached.read().value<QObject *>();
+    if (!toolTip || !QTest::qWaitFor([&] { return toolTip->property("visible").toBool(); }, 1000))
+        return nullptr;
+    return toolTip;
 }
 
 void AppScreen::typeText(const QString &text)

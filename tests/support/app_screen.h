@@ -51,6 +51,10 @@ public:
     bool waitUntilStill(QQuickItem *item);
     void press(QQuickItem *item);
     void release(QQuickItem *item);
+    // The tooltip a control shows once the pointer rests on it, or null when it shows none. The
+    // attached ToolTip is looked up in the context of `declaredIn` (the control when null): an item
+    // of a file that imports the controls.
+    QObject *shownToolTip(QQuickItem *control, QQuickItem *declaredIn = nullptr);
     // Types any text, one key event per character, as a keyboard would.
     void typeText(const QString &text);
 

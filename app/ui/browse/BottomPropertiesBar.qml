@@ -4,6 +4,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Controls
 import Letterwell
 
 // The bar under a family list: the preview size (value and slider) and the compare button,
@@ -78,8 +79,10 @@ Rectangle {
             Accessible.onPressAction: FontProperties.showComparison = !FontProperties.showComparison
 
             MouseArea {
+                id: compareArea
                 anchors.fill: parent
                 anchors.margins: -8
+                hoverEnabled: true
                 onPressed: FontProperties.showComparison = true
                 onReleased: FontProperties.showComparison = false
                 // A press that slides off or is taken away ends the comparison too.
@@ -87,9 +90,14 @@ Rectangle {
             }
             // Held Space or Enter compares as a held press does.
             KeyboardPress {
+                id: compareKeys
                 ringOutset: 6
                 onHeldChanged: FontProperties.showComparison = held
             }
+            // A click shows the comparison only for as long as it lasts: the tip says to hold.
+            ToolTip.visible: (compareArea.containsMouse || compareKeys.activeFocus) && !FontProperties.showComparison
+            ToolTip.text: "Hold to compare with the base family"
+            ToolTip.delay: 300
         }
 
         Item { width: 15; height: 1 }

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Dialogs
 import Letterwell

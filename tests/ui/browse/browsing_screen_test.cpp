@@ -466,6 +466,10 @@ private slots:
         m_app->release(button);
         QVERIFY(!application().fontProperties().showComparison());
         QVERIFY(!comparison->isVisible());
+        // A click that seemed to do nothing is explained by the tip of the button under the pointer.
+        QObject *toolTip = m_app->shownToolTip(button);
+        QVERIFY(toolTip);
+        QCOMPARE(toolTip->property("text").toString(), QStringLiteral("Hold to compare with the base family"));
 
         // From the keyboard: Tab reaches it after the size slider, and it compares while Space is
         // held down, auto-repeat included.

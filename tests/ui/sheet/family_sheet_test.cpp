@@ -16,8 +16,6 @@
 
 #include <QClipboard>
 #include <QFont>
-#include <QQmlContext>
-#include <QQmlProperty>
 #include <QWheelEvent>
 
 // A family's information sheet and the screens it leads to: filtered lists by category, script
@@ -41,18 +39,12 @@ class FamilySheetTest : public QObject {
 
     QQuickItem *in(QQuickItem *item, const QString &objectName) const { return m_app->find(objectName, item); }
 
-    // The tooltip a control shows while the pointer rests on it, or null when it shows none.
+    // The tooltip a control shows while the pointer rests on it, or null when it shows none. The
+    // attached ToolTip is named in the control's own file, which imports the controls; the file
+    // that places the control need not.
     QObject *shownToolTip(QQuickItem *control)
     {
-        QTest::mouseMove(&m_app->window(), control->mapToScene(control->boundingRect().center()).toPoint());
-        // The attached ToolTip is named in the control's own file, which imports the controls; the
-        // file that places the control need not.
-        auto *ownFileItem = control->property("contentItem").value<QQuickItem *>();
-        const QQmlProperty attached(control, QStringLiteral("ToolTip.toolTip"), qmlContext(ownFileItem));
-        auto *toolTip = attached.read().value<QObject *>();
-        if (!toolTip || !QTest::qWaitFor([&] { return toolTip->property("visible").toBool(); }, 1000))
-            return nullptr;
-        return toolTip;
+        return m_app->shownToolTip(control, control->property("contentItem").value<QQuickItem *>());
     }
 
     QString title() const { return m_app->find(QStringLiteral("pageTitle"))->property("text").toString(); }
