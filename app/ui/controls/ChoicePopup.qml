@@ -11,7 +11,7 @@ import Letterwell
 // under a title, the chosen one marked. A choice takes effect (`chosen`) and closes the popup at
 // once; a tap outside or Escape closes it without a change. The arrow keys move between the
 // options.
-Popup {
+AppPopup {
     id: choice
 
     property string title
@@ -22,19 +22,13 @@ Popup {
     property string current
     // Each option's objectName is this prefix followed by its name.
     property string optionObjectPrefix
-    // What takes the keyboard back when the popup closes; the screen's own item when unset.
-    property Item returnFocusTo: null
 
     signal chosen(string name)
 
-    parent: Overlay.overlay
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0
     width: parent ? Math.min(parent.width - 2 * AppTheme.settingsRowPadding, 320) : 0
-    modal: true
-    focus: true
     padding: 0
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     background: Rectangle { color: AppTheme.backgroundColor; radius: 4 }
 
@@ -46,7 +40,6 @@ Popup {
                 option.forceActiveFocus(Qt.TabFocusReason)
         }
     }
-    onClosed: returnFocusTo ? returnFocusTo.forceActiveFocus() : Navigation.restoreFocus()
 
     Column {
         width: choice.availableWidth

@@ -11,7 +11,7 @@ import Letterwell
 // "Edit Example Text", for a card "Download family…" and "Install for this user" (or "Remove"
 // when the family is installed), a separator and "Cancel". A tap outside or Escape closes it without a
 // change.
-Popup {
+AppPopup {
     id: menu
 
     property bool showSetAsBase: false
@@ -22,7 +22,6 @@ Popup {
     readonly property bool familyBusy: FamilyFiles.busyFamilies.length >= 0 && FamilyFiles.isBusy(family.name)
     readonly property bool familyInstalled: FamilyFiles.installedChanges >= 0 && FamilyFiles.isInstalled(family.name)
 
-    parent: Overlay.overlay
     width: parent ? parent.width : 0
     // How far the menu has risen out of the bottom edge, 0 to 1: animated instead of y itself, so
     // the menu's place follows its height, which is final only after its first layout. An
@@ -30,16 +29,9 @@ Popup {
     property real rise: 1
     height: implicitHeight
     y: parent ? parent.height - height * rise : 0
-    modal: true
-    // Takes the keyboard while open, so that Escape reaches it (a modal menu blocks the window's
-    // shortcuts).
-    focus: true
     padding: 0
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     background: Rectangle { color: AppTheme.bottomBarColor }
-
-    onClosed: Navigation.restoreFocus()
 
     enter: Transition {
         NumberAnimation { property: "rise"; from: 0; to: 1; duration: 150 }

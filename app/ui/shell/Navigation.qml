@@ -76,6 +76,34 @@ QtObject {
             page.restoreFocus()
     }
 
+    // Whether `item` lies within `outer`.
+    function isWithin(item, outer) {
+        for (let inside = item; inside; inside = inside.parent) {
+            if (inside === outer)
+                return true
+        }
+        return false
+    }
+
+    // What has the keyboard now.
+    function focusedItem() {
+        return stack.Window.activeFocusItem
+    }
+
+    // Gives the keyboard back to `item` (what had it before a menu, sheet or drawer opened) when it
+    // is still there and shown, on the current screen or outside every screen, with the keyboard's
+    // mark when `marked`; otherwise to the current screen's own item. A screen that is on its way
+    // in takes the keyboard itself.
+    function giveFocusBack(item, marked) {
+        if (stack.busy)
+            return
+        if (item && item.visible && item.enabled
+                && (isWithin(item, stack.currentItem) || !isWithin(item, stack)))
+            item.forceActiveFocus(marked ? Qt.TabFocusReason : Qt.OtherFocusReason)
+        else
+            restoreFocus()
+    }
+
     // Back: closes what is open over the current screen (its information sheet or drawer), else
     // returns to the screen before.
     function back() {
