@@ -14,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickWindow>
+#include <QWheelEvent>
 #include <QtTest>
 
 namespace {
@@ -145,6 +146,16 @@ void AppScreen::click(QQuickItem *item, Qt::MouseButton button, QPointF at)
     if (!waitUntilStill(item))
         qWarning("clicking %s, which keeps moving or stays outside the window", qPrintable(item->objectName()));
     QTest::mouseClick(m_window.get(), button, {}, scenePoint(item, at));
+}
+
+void AppScreen::wheel(QQuickItem *item, int notches, QPointF at)
+{
+    const QPointF point = scenePoint(item, at);
+    for (int notch = 0; notch < std::abs(notches); ++notch) {
+        QWheelEvent event(point, m_window->mapToGlobal(point), {}, {0, notches > 0 ? -120 : 120}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(m_window.get(), &event);
+    }
 }
 
 void AppScreen::press(QQuickItem *item)

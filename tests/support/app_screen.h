@@ -49,6 +49,9 @@ public:
     void click(QQuickItem *item, Qt::MouseButton button = Qt::LeftButton, QPointF at = {-1, -1});
     // Waits until the item keeps its place on screen over a few frames.
     bool waitUntilStill(QQuickItem *item);
+    // Turns the wheel by `notches` (down when positive) over a point of the item (its centre unless
+    // given).
+    void wheel(QQuickItem *item, int notches, QPointF at = {-1, -1});
     void press(QQuickItem *item);
     void release(QQuickItem *item);
     // The tooltip a control shows once the pointer rests on it, or null when it shows none. The

@@ -53,9 +53,11 @@ Item {
         anchors.fill: parent
         color: AppTheme.scrimColor
         opacity: drawer.progress
+        // A tap closes the drawer; the wheel moves nothing behind it.
         MouseArea {
             anchors.fill: parent
             onClicked: drawer.close()
+            onWheel: wheel => wheel.accepted = true
         }
     }
 
@@ -75,8 +77,11 @@ Item {
         Accessible.role: Accessible.Dialog
         Accessible.name: AccessibleNames.menu
 
-        // Swallows taps on the panel's own background.
-        MouseArea { anchors.fill: parent }
+        // Swallows taps on the panel's own background, and the wheel once the chips are at an end.
+        MouseArea {
+            anchors.fill: parent
+            onWheel: wheel => wheel.accepted = true
+        }
 
         Column {
             anchors { fill: parent; leftMargin: 5; rightMargin: 5; topMargin: 10; bottomMargin: 10 }

@@ -85,9 +85,11 @@ Item {
         color: AppTheme.scrimColor
         opacity: sheet.closing ? 0 : 1
         Behavior on opacity { NumberAnimation { duration: AppTheme.animationDuration } }
+        // A tap closes the sheet; the wheel moves nothing behind it.
         MouseArea {
             anchors.fill: parent
             onClicked: sheet.close()
+            onWheel: wheel => wheel.accepted = true
         }
     }
 
@@ -105,8 +107,11 @@ Item {
             NumberAnimation { duration: AppTheme.animationDuration; easing.type: Easing.OutCubic }
         }
 
-        // Swallows taps on the sheet's own background.
-        MouseArea { anchors.fill: parent }
+        // Swallows taps on the sheet's own background, and the wheel once its content is at an end.
+        MouseArea {
+            anchors.fill: parent
+            onWheel: wheel => wheel.accepted = true
+        }
 
         // Dragging the sheet down far enough closes it; a shorter drag lets it spring back.
         DragHandler {

@@ -16,7 +16,6 @@
 
 #include <QClipboard>
 #include <QFont>
-#include <QWheelEvent>
 
 // A family's information sheet and the screens it leads to: filtered lists by category, script
 // and designer, the detail screen and the family's web page. Every test function starts the
@@ -141,12 +140,7 @@ private slots:
         QQuickItem *sheet = openSheet(QStringLiteral("roboto"));
         QQuickItem *strip = in(sheet, QStringLiteral("chipStrip"));
         QVERIFY(strip->property("contentWidth").toDouble() > strip->width());
-        const QPointF centre = strip->mapToScene({strip->width() / 2, strip->height() / 2});
-        for (int notch = 0; notch < 20; ++notch) {
-            QWheelEvent wheel(centre, m_app->window().mapToGlobal(centre), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
-                              Qt::NoScrollPhase, false);
-            QGuiApplication::sendEvent(&m_app->window(), &wheel);
-        }
+        m_app->wheel(strip, 20);
         QCOMPARE(strip->property("contentX").toDouble(), strip->property("contentWidth").toDouble() - strip->width());
     }
 
