@@ -19,6 +19,7 @@ ItemDelegate {
 
     // A screen reader's press acts as a click (buttons of this Qt version leave it unanswered).
     Accessible.onPressAction: clicked()
+    background: ButtonHighlight { control: button }
 
     contentItem: Row {
         spacing: 5

@@ -66,6 +66,7 @@ AppPopup {
                 text: choice.labels[index]
                 checked: choice.current === modelData
                 focusPolicy: Qt.TabFocus
+                background: ButtonHighlight { control: option }
                 Keys.onUpPressed: (options.itemAt(Math.max(0, index - 1)) as Item).forceActiveFocus(Qt.TabFocusReason)
                 Keys.onDownPressed: (options.itemAt(Math.min(options.count - 1, index + 1)) as Item)
                                     .forceActiveFocus(Qt.TabFocusReason)

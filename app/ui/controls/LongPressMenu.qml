@@ -98,6 +98,7 @@ AppPopup {
         FocusRing { shown: row.visualFocus }
         width: parent ? parent.width : 0
         Accessible.onPressAction: clicked()
+        background: ButtonHighlight { control: row }
         contentItem: PlainText {
             text: row.text
             color: row.enabled ? AppTheme.bodyTextColor : AppTheme.styleCaptionColor

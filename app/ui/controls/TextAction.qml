@@ -18,6 +18,12 @@ Button {
     flat: true
     focusPolicy: Qt.TabFocus
     Material.foreground: colour
+    background: ButtonHighlight {
+        control: button
+        implicitWidth: 64
+        implicitHeight: button.Material.buttonHeight
+        radius: 2
+    }
     font.pixelSize: AppTheme.bodyTextSize
     font.capitalization: Font.MixedCase
     Accessible.name: text

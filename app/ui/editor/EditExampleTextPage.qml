@@ -48,8 +48,14 @@ AppPage {
         leading: BackButton {}
 
         ToolButton {
+            id: saveButton
             objectName: "saveButton"
             height: AppTheme.appBarButtonSize
+            background: ButtonHighlight {
+                control: saveButton
+                implicitWidth: saveButton.Material.touchTarget
+                implicitHeight: saveButton.Material.touchTarget
+            }
             Accessible.name: AccessibleNames.save
             Accessible.onPressAction: clicked()
             contentItem: PlainText {

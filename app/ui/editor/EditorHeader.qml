@@ -5,6 +5,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Letterwell
 
 // A header of the example-text editor in Bebas Neue, with a "Reset" button at its end.
@@ -45,6 +46,12 @@ Item {
         flat: true
         text: "Reset"
         font.family: bebasButton.qtFamily
+        background: ButtonHighlight {
+            control: resetButton
+            implicitWidth: 64
+            implicitHeight: resetButton.Material.buttonHeight
+            radius: 2
+        }
         Accessible.name: header.resetName
         Accessible.onPressAction: clicked()
         onClicked: header.reset()

@@ -29,6 +29,7 @@ ItemDelegate {
     Accessible.description: AccessibleNames.oneLine(value)
     Accessible.onPressAction: if (enabled) clicked()
     onClicked: tapped()
+    background: ButtonHighlight { control: row }
 
     contentItem: RowLayout {
         spacing: AppTheme.settingsRowSpacing

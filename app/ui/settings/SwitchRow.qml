@@ -36,6 +36,7 @@ ItemDelegate {
     Accessible.name: title
     Accessible.onPressAction: clicked()
     onClicked: setEnable(!on)
+    background: ButtonHighlight { control: row }
 
     contentItem: RowLayout {
         spacing: AppTheme.settingsRowSpacing
