@@ -216,31 +216,40 @@ private slots:
         QVERIFY(!m_app->find(QStringLiteral("fontBottomSheet")));
     }
 
-    // The confirmation lies over the bottom bar: a drag of the size slider beneath it still moves
-    // the size, and a second copy replaces the message at once.
-    void copyConfirmationLetsInputThroughAndGivesWayToTheNextCopy()
+    // The confirmation lies over the bottom bar. It stays while the pointer rests on it and goes
+    // once the pointer has left; a click on it dismisses it and reaches nothing beneath (the size
+    // slider, a card); a second copy replaces the message at once.
+    void copyConfirmationStaysWhilePointedAtAndTakesItsClicks()
     {
         m_app->click(in(cell(QStringLiteral("aBeeZee")), "copyButton"));
-        QQuickItem *message = m_app->find(QStringLiteral("messageText"));
-        QTRY_VERIFY(message && message->isVisible());
+        QQuickItem *bar = m_app->find(QStringLiteral("messageBar"));
+        QTRY_VERIFY(bar->isVisible());
         QQuickItem *slider = m_app->find(QStringLiteral("sizeSlider"));
-        const QPointF sliderCentre = slider->mapToScene({slider->width() / 2, slider->height() / 2});
-        QVERIFY(message->parentItem()
-                    ->parentItem()
-                    ->mapRectToScene(message->parentItem()->parentItem()->boundingRect())
-                    .contains(sliderCentre));
-        const QPoint from = slider->mapToScene({slider->width() * 0.5, slider->height() / 2}).toPoint();
-        const QPoint to = slider->mapToScene({slider->width() * 0.9, slider->height() / 2}).toPoint();
-        QTest::mousePress(&m_app->window(), Qt::LeftButton, {}, from);
-        for (int step = 1; step <= 8; ++step)
-            QTest::mouseMove(&m_app->window(), from + (to - from) * step / 8);
-        QTest::mouseRelease(&m_app->window(), Qt::LeftButton, {}, to);
-        QVERIFY2(m_app->application().fontProperties().fontSize() > 40,
-                 qPrintable(QString::number(m_app->application().fontProperties().fontSize())));
-        QVERIFY(message->isVisible());
+        const QPoint onSlider = slider->mapToScene({slider->width() * 0.9, slider->height() / 2}).toPoint();
+        QVERIFY(bar->mapRectToScene(bar->boundingRect()).contains(onSlider));
+        QTest::mouseMove(&m_app->window(), onSlider);
+        QTest::qWait(4000);
+        QVERIFY(bar->isVisible());
+        QTest::mouseMove(&m_app->window(), {m_app->window().width() / 2, 100});
+        QElapsedTimer left;
+        left.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), 5000);
+        QVERIFY2(left.elapsed() > 2500, qPrintable(QString::number(left.elapsed())));
 
+        const double size = m_app->application().fontProperties().fontSize();
+        for (const QPoint at : {onSlider, bar->mapToScene({bar->width() / 2, 4}).toPoint()}) {
+            m_app->click(in(cell(QStringLiteral("aBeeZee")), "copyButton"));
+            QTRY_VERIFY(bar->isVisible() && bar->opacity() == 1);
+            QTest::mouseClick(&m_app->window(), Qt::LeftButton, {}, at);
+            QTRY_VERIFY(!bar->isVisible());
+            QCOMPARE(m_app->application().fontProperties().fontSize(), size);
+            QVERIFY(!m_app->find(QStringLiteral("fontBottomSheet")));
+        }
+
+        m_app->click(in(cell(QStringLiteral("aBeeZee")), "copyButton"));
+        QTRY_VERIFY(bar->isVisible());
         m_app->click(in(cell(QStringLiteral("aDLaMDisplay")), "copyButton"));
-        QVERIFY(message->property("text").toString().startsWith(QStringLiteral("GoogleFonts.aDLaMDisplay(")));
+        QVERIFY(bar->property("message").toString().startsWith(QStringLiteral("GoogleFonts.aDLaMDisplay(")));
     }
 
     // Every stop of Tab (forwards from the list into the cards, backwards into the app bar) shows

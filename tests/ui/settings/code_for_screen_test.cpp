@@ -76,9 +76,18 @@ private slots:
                            "  font-style: normal;\n"
                            "}");
         QCOMPARE(copyFromTheCard(), expected);
-        // The confirmation of the first copy may still show: the new one replaces it.
-        QTRY_COMPARE(find(QStringLiteral("messageText"))->property("text").toString(),
-                     expected + QStringLiteral("\ncopied to clipboard"));
+        // The confirmation of the first copy may still show: the new one replaces it. Code of many
+        // lines shows its first four, and the whole of it on demand.
+        QQuickItem *bar = find(QStringLiteral("messageBar"));
+        QTRY_COMPARE(bar->property("message").toString(), expected + QStringLiteral("\ncopied to clipboard"));
+        QQuickItem *text = find(QStringLiteral("messageText"));
+        QCOMPARE(text->property("text").toString(),
+                 expected.section(u'\n', 0, 3) + QStringLiteral(" \u2026\ncopied to clipboard"));
+        const double shortHeight = bar->height();
+        m_app->click(find(QStringLiteral("showAllButton")));
+        QCOMPARE(text->property("text").toString(), expected + QStringLiteral("\ncopied to clipboard"));
+        QVERIFY(bar->height() > shortHeight);
+        QCOMPARE(find(QStringLiteral("showAllButton"))->property("text").toString(), QStringLiteral("Show less"));
 
         QVERIFY(changeButton()->isVisible());
         m_app->click(changeButton());
