@@ -30,7 +30,9 @@ ItemDelegate {
         }
         PlainText {
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, button.availableWidth - AppTheme.iconSize - 5 - button.trailingSpace)
+            // The room there is, not the text's own width: a wrapping text's width bound to its implicit
+            // width makes a binding loop.
+            width: button.availableWidth - AppTheme.iconSize - 5 - button.trailingSpace
             text: button.text
             color: AppTheme.onColourColor
             font.pixelSize: button.textSize
