@@ -60,3 +60,10 @@ set(licence_texts
   "/usr/share/common-licenses/Apache-2.0|licences/Apache-2.0.txt"
 )
 letterwell_add_aliased_resources(licences ${licence_texts})
+
+# The program's licence and credits, for its About screen.
+set(about_texts
+  "${PROJECT_SOURCE_DIR}/LICENSE|about/LICENSE"
+  "${PROJECT_SOURCE_DIR}/CREDITS.md|about/CREDITS.md"
+)
+letterwell_add_aliased_resources(about ${about_texts})

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "build_config.h"
 #include "catalogue/font_info.h"
 #include "letterwell_application.h"
 #include "letterwell_host.h"
@@ -344,6 +345,45 @@ private slots:
         ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
         QVERIFY(first.waitForFinished());
         QCOMPARE(runRealProgramFor(1500), QByteArray());
+    }
+
+    void commandLineOptionsAnswerAndEnd_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<QByteArray>("errors");
+        const QByteArray version = "Letterwell " LETTERWELL_VERSION "\n";
+        QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0 << version << QByteArray();
+        QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << 0 << version << QByteArray();
+        QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0 << QByteArray("Usage: letterwell")
+                                << QByteArray();
+        // Answered before Qt looks for a display: with a Qt option before it, and without one.
+        QTest::newRow("-h after a Qt option")
+            << QStringList{QStringLiteral("-platform"), QStringLiteral("no-such-platform"), QStringLiteral("-h")} << 0
+            << QByteArray("  -v, --version") << QByteArray();
+        QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")} << 2 << QByteArray()
+                                        << QByteArray("letterwell: Unknown option 'frobnicate'.");
+        QTest::newRow("an argument") << QStringList{QStringLiteral("Lato")} << 2 << QByteArray()
+                                     << QByteArray("letterwell: unexpected argument 'Lato'");
+    }
+    void commandLineOptionsAnswerAndEnd()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, output);
+        QFETCH(QByteArray, errors);
+        QProcess program;
+        program.start(QStringLiteral(LETTERWELL_BINARY), arguments);
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), exitCode);
+        const QByteArray printed = program.readAllStandardOutput();
+        const QByteArray reported = program.readAllStandardError();
+        QVERIFY2(output.isEmpty() ? printed.isEmpty() : printed.contains(output), printed.constData());
+        QVERIFY2(errors.isEmpty() ? reported.isEmpty() : reported.startsWith(errors), reported.constData());
+        // Nothing of the program started: no screen reported its filter.
+        QVERIFY(!printed.contains("applyFilter"));
     }
 
     void damagedPreferencesDoNotStopTheProgram()

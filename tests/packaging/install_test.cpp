@@ -59,6 +59,7 @@ private slots:
         for (const char *size : {"16", "22", "24", "32", "48", "64", "128", "256"})
             QTest::newRow(size) << QStringLiteral("share/icons/hicolor/%1x%1/apps/").arg(QLatin1String(size)) + appId()
                     + ".png";
+        QTest::newRow("manual page") << "share/man/man1/letterwell.1.gz";
         QTest::newRow("licence") << "share/doc/letterwell/LICENSE";
         QTest::newRow("credits") << "share/doc/letterwell/CREDITS.md";
         QTest::newRow("Roboto's licence") << "share/doc/letterwell/font-licenses/fonts-roboto-unhinted.copyright";
@@ -85,12 +86,21 @@ private slots:
     void desktopEntryAndMetainfoAreValid()
     {
         QByteArray output;
-        // Hints (such as a second main category, which a font browser for developers has) are fine.
-        QVERIFY2(run(QStringLiteral("desktop-file-validate"), {installed("share/applications/" + appId() + ".desktop")},
-                     &output)
-                         == 0
-                     && !output.contains("error:") && !output.contains("warning:"),
-                 output.constData());
+        // Hints (such as a second main category, which a font browser for developers has) are fine,
+        // and so is the format's SingleMainWindow key, which Debian 12's validator predates.
+        run(QStringLiteral("desktop-file-validate"), {installed("share/applications/" + appId() + ".desktop")},
+            &output);
+        QByteArrayList findings = output.split('\n');
+        findings.removeIf([](const QByteArray &line) {
+            return line.isEmpty() || line.contains(": hint: ") || line.contains("key \"SingleMainWindow\"");
+        });
+        QVERIFY2(findings.isEmpty(), output.constData());
+        // The window's X11 class names the entry.
+        QFile entry(installed("share/applications/" + appId() + ".desktop"));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QByteArray entryText = entry.readAll();
+        QVERIFY(entryText.contains("\nStartupWMClass=Letterwell\n"));
+        QVERIFY(entryText.contains("\nSingleMainWindow=true\n"));
         QVERIFY2(run(QStringLiteral("appstreamcli"),
                      {QStringLiteral("validate"), QStringLiteral("--no-net"),
                       installed("share/metainfo/" + appId() + ".metainfo.xml")},

@@ -4,13 +4,12 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import Letterwell
 
 // The settings screen: dark mode, the example-text editor, the integer-size rule and the toolkit
-// the copy buttons write code for; the
-// program's platforms and web site, version and contact; and the maker's other apps, shown from
-// the stored list at once and refreshed from the maker's server (SettingsPageState).
+// the copy buttons write code for; the program's platforms and web site, version, contact and its
+// About screen; and the maker's other apps, shown from the stored list at once and refreshed from
+// the maker's server (SettingsPageState).
 AppPage {
     id: page
     objectName: "settingsPage"
@@ -39,23 +38,11 @@ AppPage {
         leading: BackButton {}
     }
 
-    Flickable {
+    PagedFlickable {
         id: body
         objectName: "settingsBody"
         anchors.fill: parent
         contentHeight: rows.height
-        boundsBehavior: Flickable.StopAtBounds
-        focus: true
-        // An indicator, not a bar: it takes no clicks from the marks at the rows' right end.
-        ScrollIndicator.vertical: ScrollIndicator {}
-
-        Keys.onPressed: event => {
-            if (event.key === Qt.Key_PageDown || event.key === Qt.Key_PageUp) {
-                const step = event.key === Qt.Key_PageDown ? height : -height
-                contentY = Math.max(0, Math.min(contentHeight - height, contentY + step))
-                event.accepted = true
-            }
-        }
 
         Column {
             id: rows
@@ -120,6 +107,13 @@ AppPage {
                 value: pageState.developerMail
                 tappable: pageState.contactMail.length > 0
                 onTapped: Links.launchUrlStr(pageState.contactMail)
+            }
+            SubPageRow {
+                objectName: "aboutRow"
+                width: parent.width
+                title: "About Letterwell"
+                tappable: true
+                onTapped: Navigation.showAbout()
             }
             // The maker's other apps, while there is one to list: a build without a built-in
             // entry shows none until a feed has arrived, and a build without a server never.

@@ -136,6 +136,10 @@ QtObject {
     readonly property int settingsRowSpacing: 8
     readonly property int settingsHeaderPadding: 8
     readonly property int appRowHeight: 60
+    // The About screen: the program's icon and name above its version, and the inset of its texts.
+    readonly property int aboutIconSize: 96
+    readonly property int aboutNameSize: 28
+    readonly property int aboutTextInset: 16
     readonly property int appIconSize: 44
     readonly property int appIconRadius: 8
     readonly property int appRowGap: 10

@@ -16,6 +16,7 @@ QtObject {
     readonly property url editExampleTextPage: Qt.resolvedUrl("EditExampleTextPage.qml")
     readonly property url favoritesPage: Qt.resolvedUrl("FavoritesPage.qml")
     readonly property url settingsPage: Qt.resolvedUrl("SettingsPage.qml")
+    readonly property url aboutPage: Qt.resolvedUrl("AboutPage.qml")
     property Component fontBottomSheet: null
     // Downloads, installs and removes a family's files with the frame's folder chooser and
     // progress (FamilyFilesPanel); the frame sets it when it starts.
@@ -62,6 +63,10 @@ QtObject {
 
     function showSettings() {
         stack.push(settingsPage)
+    }
+
+    function showAbout() {
+        stack.push(aboutPage)
     }
 
     // The settings screen with the choice of toolkit for copied code open.

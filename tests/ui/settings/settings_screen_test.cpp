@@ -191,6 +191,7 @@ private slots:
             {"platformsRow", "Available Platforms", "iOS/Android/\nMac/Windows/Linux", false},
             {"versionRow", "Version", "", false},
             {"developerRow", "Developer", "", false},
+            {"aboutRow", "About Letterwell", "", true},
             {"otherAppsHeader", "Other Apps by Velkamo", nullptr, false},
             {"appRow", nullptr, nullptr, false},
             {"flutterAppsFooter", nullptr, nullptr, false},
@@ -214,7 +215,7 @@ private slots:
         }
         // The gaps before the two headers.
         QCOMPARE(row("informationHeader")->y() - (row("codeForRow")->y() + row("codeForRow")->height()), 20.0);
-        QCOMPARE(row("otherAppsHeader")->y() - (row("developerRow")->y() + row("developerRow")->height()), 20.0);
+        QCOMPARE(row("otherAppsHeader")->y() - (row("aboutRow")->y() + row("aboutRow")->height()), 20.0);
 
         // Only rows that do something have a chevron and take taps.
         QVERIFY(in(row("exampleTextSettingRow"), "rowChevron")->isVisible());
@@ -238,8 +239,8 @@ private slots:
         QVERIFY(appTitles().isEmpty());
         QVERIFY(!row("otherAppsHeader")->isVisible());
         QVERIFY(!row("flutterAppsFooter")->isVisible());
-        QQuickItem *developer = row("developerRow");
-        QCOMPARE(developer->y() + developer->height(), developer->parentItem()->height());
+        QQuickItem *about = row("aboutRow");
+        QCOMPARE(about->y() + about->height(), about->parentItem()->height());
 
         // A feed that arrives brings the section.
         application().settings().setOtherApps(
@@ -286,6 +287,28 @@ private slots:
                  QUrl(QStringLiteral("mailto:dev@example.org?subject=Letterwell%20" LETTERWELL_VERSION "%20macos")));
         QCOMPARE(QUrl(opened()[1]).query(QUrl::FullyDecoded),
                  QStringLiteral("subject=Letterwell " LETTERWELL_VERSION " macos"));
+    }
+
+    void aboutShowsTheVersionLicenceAndCredits()
+    {
+        openSettings();
+        m_app->click(row("aboutRow"));
+        QVERIFY(m_app->waitForPageCount(3));
+        QCOMPARE(m_app->currentPage()->objectName(), QStringLiteral("aboutPage"));
+        QCOMPARE(row("aboutVersion")->property("text").toString(), QStringLiteral("Version ") + versionText);
+        // The project's address shows only when the build names one.
+        QCOMPARE(row("projectRow")->isVisible(), !QStringLiteral(LETTERWELL_PROJECT_URL).isEmpty());
+        const QString credits = row("credits")->property("text").toString();
+        for (const char *credited : {"Roboto", "Bebas Neue", "Material Design Icons", "CC BY 4.0"})
+            QVERIFY2(credits.contains(QLatin1String(credited)), credited);
+
+        // The licence's whole text is there on demand.
+        QQuickItem *licence = row("licenceText");
+        QVERIFY(!licence->isVisible());
+        m_app->click(row("licenceRow"));
+        QTRY_VERIFY(licence->isVisible());
+        QVERIFY(licence->property("text").toString().contains(QLatin1String("GNU GENERAL PUBLIC LICENSE")));
+        QCOMPARE(row("licenceRow")->property("title").toString(), QStringLiteral("Hide the licence"));
     }
 
     void darkModeRowSwitchesTheThemeAndKeepsItsOwnState()
