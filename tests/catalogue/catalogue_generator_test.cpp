@@ -96,6 +96,41 @@ private slots:
         QVERIFY(ranges->cover({u"braille"_qs}, std::array{char32_t(0x2800)}));
     }
 
+    // A variable family's axes come in the order screens list them, registered ones first and
+    // without "ital"; a static family has none. Its files of subsets with known ranges make its
+    // line of the variable manifest, with the cut the service serves without a range (it holds every
+    // character), and the registry's names are carried in sentence case.
+    void carriesTheAxesAndFilesOfVariableFamilies()
+    {
+        const Run run = generate();
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        QVERIFY2(run.output.contains(QStringLiteral("1 variable")), qPrintable(run.output));
+        QFile file(treePath(QStringLiteral("assets/fontlist.json")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto list = FontList::fromRawJson(file.readAll());
+        QVERIFY(list && list->items && list->items->size() == 4);
+        const QList<FontAxis> expected = {{u"wght"_qs, 300, 800, 400, 1},
+                                          {u"opsz"_qs, 8, 62.5, 14, 0.1},
+                                          {u"XOPQ"_qs, 27, 175, 96, 1}};
+        QCOMPARE(list->items->at(0).axes, expected);
+        QCOMPARE(list->items->at(1).axes, std::nullopt);
+
+        QFile variableFiles(treePath(QStringLiteral("assets/variablefiles.txt")));
+        QVERIFY(variableFiles.open(QIODevice::ReadOnly));
+        QCOMPARE(
+            variableFiles.readAll(),
+            "Open Sans\tfallback=/s/opensans/v44/open-sans-fallback.woff2\tlatin=/s/opensans/v44/open-sans-latin.woff2"
+            "\titalic:latin=/s/opensans/v44/open-sans-italic-latin.woff2\n"_qba);
+
+        QFile registry(treePath(QStringLiteral("app/core/catalogue/axis_registry_table.cpp")));
+        QVERIFY(registry.open(QIODevice::ReadOnly));
+        const QByteArray source = registry.readAll();
+        for (const char *entry : {R"({QStringLiteral("opsz"), QStringLiteral("Optical size"),)",
+                                  R"({QStringLiteral("CRSV"), QStringLiteral("Cursive"),)",
+                                  R"(QStringLiteral("Control the substitution of cursive forms.")})"})
+            QVERIFY2(source.contains(entry), entry);
+    }
+
     void stopsWithoutWriting_data()
     {
         QTest::addColumn<QString>("file");
@@ -120,6 +155,13 @@ private slots:
             << QStringLiteral("subset-unicode-ranges.json")
             << R"({"ranges":{"latin":"U+0041-0020","braille":"U+2800-28FF"}})"_qba
             << QStringLiteral("Unicode ranges the program cannot read");
+        QTest::newRow("no variable facts")
+            << QStringLiteral("google-fonts-variable.json") << QByteArray() << QStringLiteral("cannot read");
+        QTest::newRow("variable file off the server")
+            << QStringLiteral("google-fonts-variable.json")
+            << R"({"axisRegistry":[],"families":[{"name":"Open Sans","axes":{},
+                   "files":{"normal":{"latin":"https://example.org/open-sans.woff2"}}}]})"_qba
+            << QStringLiteral("variable file unfit for the manifest: Open Sans latin");
         QTest::newRow("no removals list")
             << QStringLiteral("flutter-google-fonts-removals.tsv") << QByteArray() << QStringLiteral("cannot read");
     }
@@ -141,8 +183,9 @@ private slots:
         const Run run = generate();
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.errors.contains(reason), qPrintable(run.errors));
-        for (const char *output : {"assets/fontlist.json", "assets/fontfiles.txt", "assets/scriptranges.txt",
-                                   "app/core/catalogue/generated.cpp"})
+        for (const char *output :
+             {"assets/fontlist.json", "assets/fontfiles.txt", "assets/scriptranges.txt", "assets/variablefiles.txt",
+              "app/core/catalogue/generated.cpp", "app/core/catalogue/axis_registry_table.cpp"})
             QVERIFY2(!QFile::exists(treePath(QLatin1String(output))), output);
     }
 };

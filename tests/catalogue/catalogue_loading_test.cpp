@@ -108,6 +108,49 @@ private slots:
             QCOMPARE(list->items->front().lastModified, date);
     }
 
+    // A variable family's axes, whole or fractional numbers; an axis that cannot be one (a default
+    // outside its range, no tag of four letters or digits, a value missing) is left out, while a value of
+    // the wrong type fails the catalogue as any member does.
+    void axesAreReadWithTheirValues_data()
+    {
+        QTest::addColumn<QByteArray>("axes");
+        QTest::addColumn<bool>("loads");
+        QTest::addColumn<QList<FontAxis>>("expected");
+        const QList<FontAxis> weightAndWidth = {{u"wght"_qs, 100, 900, 400, 1}, {u"wdth"_qs, 62.5, 100, 100, 0.1}};
+        const QByteArray wdth = R"({"tag":"wdth","min":62.5,"max":100,"default":100,"step":0.1})";
+        QTest::newRow("whole and fractional")
+            << "[{\"tag\":\"wght\",\"min\":100,\"max\":900,\"default\":400,\"step\":1}," + wdth + ']' << true
+            << weightAndWidth;
+        QTest::newRow("no step means 1") << R"([{"tag":"wght","min":100,"max":900,"default":400}])"_qba << true
+                                         << QList<FontAxis>{{u"wght"_qs, 100, 900, 400, 1}};
+        QTest::newRow("default outside the range") << "[{\"tag\":\"wght\",\"min\":100,\"max\":900,\"default\":950},"
+                + wdth + ']' << true << QList<FontAxis>{weightAndWidth[1]};
+        QTest::newRow("tag of three letters")
+            << R"([{"tag":"wgt","min":1,"max":2,"default":1}])"_qba << true << QList<FontAxis>{};
+        QTest::newRow("tag with a slash")
+            << R"([{"tag":"w/ht","min":1,"max":2,"default":1}])"_qba << true << QList<FontAxis>{};
+        QTest::newRow("no default") << R"([{"tag":"wght","min":1,"max":2}])"_qba << true << QList<FontAxis>{};
+        QTest::newRow("zero step") << R"([{"tag":"wght","min":1,"max":2,"default":1,"step":0}])"_qba << true
+                                   << QList<FontAxis>{};
+        QTest::newRow("value as text") << R"([{"tag":"wght","min":"1","max":2,"default":1}])"_qba << false
+                                       << QList<FontAxis>{};
+        QTest::newRow("tag as number") << R"([{"tag":7,"min":1,"max":2,"default":1}])"_qba << false
+                                       << QList<FontAxis>{};
+        QTest::newRow("axis as text") << R"(["wght"])"_qba << false << QList<FontAxis>{};
+        QTest::newRow("axes as object") << R"({"wght":{}})"_qba << false << QList<FontAxis>{};
+    }
+
+    void axesAreReadWithTheirValues()
+    {
+        QFETCH(QByteArray, axes);
+        QFETCH(bool, loads);
+        QFETCH(QList<FontAxis>, expected);
+        const auto list = FontList::fromRawJson(oneFamily({{"axes", axes}}));
+        QCOMPARE(bool(list), loads);
+        if (loads)
+            QCOMPARE(list->items->front().axes, std::optional(expected));
+    }
+
     void absentAndNullMembersStayAbsent()
     {
         const auto list =
@@ -122,6 +165,8 @@ private slots:
             QVERIFY(!info.pairings && !info.variants);
             // Catalogues from before the dates and the scripts beyond the vocabulary.
             QVERIFY(info.lastModified.isNull() && !info.subsets);
+            // Catalogues from before the axes: every family is static.
+            QVERIFY(!info.axes);
             // Catalogues from before the Flutter package flag: every family is offered.
             QVERIFY(info.inFlutterPackage && info.flutterPackageRemovedIn.isNull());
         }

@@ -5,6 +5,7 @@
 
 #include "catalogue_answers.h"
 
+#include "catalogue/axis_registry.h"
 #include "catalogue/catalogue_vocabularies.h"
 #include "catalogue/font_info.h"
 #include "catalogue/generated.h"
@@ -158,6 +159,33 @@ private slots:
     }
 
     // The manifest lists the families in catalogue order, each with a file for every style.
+    // A variable family lists its axes, registered ones first, each named by the registry; a static
+    // family has none. Every family with axes has variable files to draw them from, except one cut
+    // only in numbered slices, whose ranges are unknown.
+    void variableFamiliesHaveAxesAndFiles()
+    {
+        const FontInfo *flex = m_byName.value(u"Roboto Flex"_qs);
+        QVERIFY(flex && flex->axes && flex->axes->size() == 13);
+        QCOMPARE(flex->axes->at(0), (FontAxis{u"wght"_qs, 100, 1000, 400, 1}));
+        QCOMPARE(flex->axes->at(1), (FontAxis{u"wdth"_qs, 25, 151, 100, 0.1}));
+        QCOMPARE(axisName(flex->axes->at(2).tag), u"Optical size"_qs);
+        QCOMPARE(axisName(u"GRAD"_qs), u"Grade"_qs);
+        QCOMPARE(m_byName.value(u"ABeeZee"_qs)->axes, std::nullopt);
+        const auto variable =
+            std::count_if(m_items->begin(), m_items->end(), [](const FontInfo &info) { return info.axes.has_value(); });
+        QCOMPARE(variable, 525);
+
+        QFile file(u":/assets/variablefiles.txt"_qs);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QSet<QString> withFiles;
+        for (const QByteArray &line : file.readAll().split('\n'))
+            withFiles.insert(QString::fromUtf8(line.left(line.indexOf('\t'))));
+        for (const FontInfo &info : *m_items) {
+            if (info.axes && info.name != u"Noto Emoji")
+                QVERIFY2(withFiles.contains(info.name), qPrintable(info.name));
+        }
+    }
+
     void fontManifestMatchesTheCatalogue()
     {
         QFile file(u":/assets/fontfiles.txt"_qs);

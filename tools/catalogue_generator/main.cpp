@@ -4,7 +4,9 @@
 //   assets/fontlist.json   the catalogue
 //   assets/fontfiles.txt   the web-font loader's manifest
 //   assets/scriptranges.txt the Unicode ranges of the script subsets the families cover
+//   assets/variablefiles.txt the variable families' files, by style and script subset
 //   app/core/catalogue/generated.cpp designerList()
+//   app/core/catalogue/axis_registry_table.cpp axisRegistry()
 // Usage: catalogue_generator <source tree>. The output depends on the inputs alone.
 // Nothing is written when a family's method name differs from the one the Flutter google_fonts
 // package gives it: a copied code line would not compile.
@@ -32,7 +34,7 @@ const QString fileServer = QStringLiteral("https://fonts.gstatic.com");
 const QString specimenPage = QStringLiteral("https://fonts.google.com/specimen/");
 constexpr qsizetype designerListSize = 208;
 
-FontInfo catalogueRecord(const SourceFamily &family, const QStringList &pairings)
+FontInfo catalogueRecord(const SourceFamily &family, const QStringList &pairings, const VariableFacts &variable)
 {
     FontInfo info;
     info.name = family.name;
@@ -53,6 +55,8 @@ FontInfo catalogueRecord(const SourceFamily &family, const QStringList &pairings
     info.designers = family.designers;
     info.pairings = pairings;
     info.variants = family.variants;
+    if (const auto it = variable.families.constFind(family.name); it != variable.families.cend())
+        info.axes = it->axes;
     return info;
 }
 
@@ -83,7 +87,8 @@ int main(int argc, char **argv)
     const auto curatedPairs = readCuratedPairs(tree.filePath(u"data/catalogue/curated-pairs.json"_qs));
     const auto flutterPackage = readFlutterPackage(QDir(tree.filePath(u"data/catalogue"_qs)));
     const auto subsetRanges = readSubsetRanges(tree.filePath(u"data/catalogue/subset-unicode-ranges.json"_qs));
-    if (!sources || !curatedPairs || !flutterPackage || !subsetRanges)
+    const auto variable = readVariableFacts(tree.filePath(u"data/catalogue/google-fonts-variable.json"_qs));
+    if (!sources || !curatedPairs || !flutterPackage || !subsetRanges || !variable)
         return 1;
 
     // A family without designers is an icon font, not a typeface to browse.
@@ -97,7 +102,7 @@ int main(int argc, char **argv)
     std::vector<FontInfo> records;
     records.reserve(size_t(families.size()));
     for (qsizetype i = 0; i < families.size(); ++i)
-        records.push_back(catalogueRecord(families[i], pairings[i]));
+        records.push_back(catalogueRecord(families[i], pairings[i], *variable));
 
     const QStringList mismatches = methodMismatches(records, *flutterPackage);
     if (!mismatches.isEmpty()) {
@@ -112,9 +117,16 @@ int main(int argc, char **argv)
         std::count_if(records.cbegin(), records.cend(), [](const FontInfo &info) { return !info.inFlutterPackage; });
 
     const std::optional<QByteArray> manifest = fontManifest(families, fileServer);
+    const std::optional<QByteArray> variableFiles =
+        variableFileManifest(families, *variable, *subsetRanges, fileServer);
     QStringList subsets;
-    for (const SourceFamily &family : std::as_const(families))
+    for (const SourceFamily &family : std::as_const(families)) {
         subsets += family.subsets;
+        for (const VariableFile &file : variable->families.value(family.name).files) {
+            if (subsetRanges->contains(file.subset))
+                subsets.append(file.subset);
+        }
+    }
     subsets.removeDuplicates();
     const std::optional<QByteArray> scriptRanges = scriptRangesText(*subsetRanges, subsets);
     // The information sheet links these designer entries; they belong in the list whatever
@@ -123,12 +135,18 @@ int main(int argc, char **argv)
                                         QStringLiteral("NaN")};
     const QStringList designers = rankDesigners(families, requiredDesigners, designerListSize);
 
-    const bool written = manifest && scriptRanges
+    const bool written = manifest && variableFiles && scriptRanges
         && writeFile(tree.filePath(u"assets/fontlist.json"_qs), catalogueJson(records))
         && writeFile(tree.filePath(u"assets/fontfiles.txt"_qs), *manifest)
         && writeFile(tree.filePath(u"assets/scriptranges.txt"_qs), *scriptRanges)
-        && writeFile(tree.filePath(u"app/core/catalogue/generated.cpp"_qs), designerListSource(designers));
+        && writeFile(tree.filePath(u"assets/variablefiles.txt"_qs), *variableFiles)
+        && writeFile(tree.filePath(u"app/core/catalogue/generated.cpp"_qs), designerListSource(designers))
+        && writeFile(tree.filePath(u"app/core/catalogue/axis_registry_table.cpp"_qs),
+                     axisRegistrySource(variable->registry));
+    const auto variableCount =
+        std::count_if(records.cbegin(), records.cend(), [](const FontInfo &info) { return info.axes.has_value(); });
     QTextStream(stdout) << records.size() << " families (" << lacking << " not in google_fonts "
-                        << flutterPackage->version << "), " << designers.size() << " designers\n";
+                        << flutterPackage->version << "), " << variableCount << " variable, " << designers.size()
+                        << " designers\n";
     return written ? 0 : 1;
 }

@@ -23,6 +23,19 @@ QByteArray catalogueJson(const std::vector<FontInfo> &records);
 // when an address is not on `serverBase` or a text would break the line format.
 std::optional<QByteArray> fontManifest(const QList<SourceFamily> &families, const QString &serverBase);
 
+// assets/variablefiles.txt, the variable files the type tester draws from: one line per variable
+// family, "Family Name<TAB>subset=path<TAB>italic:subset=path...", the upright files first, each
+// path without the server's base address. Only subsets of `ranges` are written, and the cut
+// "fallback", which the service serves without a range since it holds every character of the
+// family; the numbered slices of CJK families are left out, and a family none of whose files is
+// left has no line. Returns nothing (after saying why on the standard
+// error) when an address is not on `serverBase` or a text would break the line format.
+std::optional<QByteArray> variableFileManifest(const QList<SourceFamily> &families, const VariableFacts &facts,
+                                               const SubsetRanges &ranges, const QString &serverBase);
+
+// app/catalogue/axis_registry_table.cpp: the definition of axisRegistry().
+QByteArray axisRegistrySource(const QList<RegisteredAxis> &registry);
+
 // assets/scriptranges.txt: "subset<TAB>U+0000-00FF,..." for each of `subsets`, sorted by name.
 // Returns nothing (after saying why on the standard error) when the table lacks one of them or
 // the program could not read what would be written.

@@ -9,6 +9,8 @@
 #include <QJsonObject>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace {
 
 std::optional<QJsonDocument> readJson(const QString &path)
@@ -105,4 +107,80 @@ std::optional<SubsetRanges> readSubsetRanges(const QString &path)
     for (auto entry = entries.begin(); entry != entries.end(); ++entry)
         ranges.insert(entry.key(), entry.value().toString());
     return ranges;
+}
+
+QString sentenceCase(const QString &name)
+{
+    QStringList words = name.split(u' ');
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        QString &word = words[i];
+        if (!word.isEmpty() && word != word.toUpper())
+            word[0] = word[0].toLower();
+    }
+    return words.join(u' ');
+}
+
+namespace {
+
+// The order screens list the registered axes in, before a family's own (by tag).
+const QStringList leadingAxes = {QStringLiteral("wght"), QStringLiteral("wdth"), QStringLiteral("opsz"),
+                                 QStringLiteral("slnt")};
+
+// google-font-metadata 6.0.8 gives the CRSV axis the name of one of its values; the registry's
+// own file for the axis names it "Cursive".
+const QHash<QString, QString> registryNameCorrections = {{QStringLiteral("CRSV"), QStringLiteral("Cursive")}};
+
+QList<FontAxis> familyAxes(const QJsonObject &axes)
+{
+    QList<FontAxis> listed;
+    for (auto it = axes.begin(); it != axes.end(); ++it) {
+        if (it.key() == u"ital")
+            continue;
+        const QJsonObject values = it.value().toObject();
+        listed.append({it.key(), values[u"min"].toDouble(), values[u"max"].toDouble(), values[u"default"].toDouble(),
+                       values[u"step"].toDouble(1)});
+    }
+    std::stable_sort(listed.begin(), listed.end(), [](const FontAxis &a, const FontAxis &b) {
+        const auto rank = [](const QString &tag) {
+            const qsizetype at = leadingAxes.indexOf(tag);
+            return at < 0 ? leadingAxes.size() : at;
+        };
+        return rank(a.tag) < rank(b.tag);
+    });
+    return listed;
+}
+
+} // namespace
+
+std::optional<VariableFacts> readVariableFacts(const QString &path)
+{
+    const std::optional<QJsonDocument> document = readJson(path);
+    if (!document)
+        return std::nullopt;
+    const QJsonValue families = document->object()[u"families"];
+    const QJsonValue registry = document->object()[u"axisRegistry"];
+    if (!families.isArray() || !registry.isArray()) {
+        QTextStream(stderr) << path << ": no \"families\" or \"axisRegistry\" array\n";
+        return std::nullopt;
+    }
+    VariableFacts facts;
+    for (const QJsonValue &record : families.toArray()) {
+        VariableFamily family;
+        family.axes = familyAxes(record[u"axes"].toObject());
+        const QJsonObject styles = record[u"files"].toObject();
+        for (const char *style : {"normal", "italic"}) {
+            const QJsonObject subsets = styles[QLatin1String(style)].toObject();
+            for (auto it = subsets.begin(); it != subsets.end(); ++it)
+                family.files.append({qstrcmp(style, "italic") == 0, it.key(), it.value().toString()});
+        }
+        facts.families.insert(record[u"name"].toString(), family);
+    }
+    for (const QJsonValue &axis : registry.toArray()) {
+        const QString tag = axis[u"tag"].toString();
+        const QString name = registryNameCorrections.value(tag, axis[u"name"].toString());
+        facts.registry.append({tag, sentenceCase(name), axis[u"description"].toString().trimmed()});
+    }
+    std::sort(facts.registry.begin(), facts.registry.end(),
+              [](const RegisteredAxis &a, const RegisteredAxis &b) { return a.tag < b.tag; });
+    return facts;
 }

@@ -3,6 +3,10 @@
 
 #pragma once
 
+#include "catalogue/axis_registry.h"
+#include "catalogue/font_info.h"
+
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -33,8 +37,36 @@ struct CuratedPair {
 // service's style sheets write them ("U+0000-00FF,U+0131,...").
 using SubsetRanges = QMap<QString, QString>;
 
-// All three return nothing, after printing why to the standard error, when a file cannot be read or
+// One variable file of data/catalogue/google-fonts-variable.json: a style's file for one script
+// subset.
+struct VariableFile {
+    bool italic = false;
+    QString subset; // "latin", or a numbered slice of a CJK family ("[12]")
+    QString address;
+};
+
+// A variable family: its axes in the order screens list them (without "ital", which says that the
+// italics are files of their own) and its files.
+struct VariableFamily {
+    QList<FontAxis> axes;
+    QList<VariableFile> files;
+};
+
+// data/catalogue/google-fonts-variable.json: the variable families by name, and the axis registry
+// with each name in sentence case.
+struct VariableFacts {
+    QHash<QString, VariableFamily> families;
+    QList<RegisteredAxis> registry;
+};
+
+// All four return nothing, after printing why to the standard error, when a file cannot be read or
 // does not have the expected shape.
 std::optional<QList<SourceFamily>> readSourceFamilies(const QString &path);
 std::optional<QList<CuratedPair>> readCuratedPairs(const QString &path);
 std::optional<SubsetRanges> readSubsetRanges(const QString &path);
+std::optional<VariableFacts> readVariableFacts(const QString &path);
+
+// A registry name in sentence case: every word after the first starts in lower case unless it is
+// all capitals ("Optical Size" gives "Optical size", "AR Retinal Resolution" "AR retinal
+// resolution").
+QString sentenceCase(const QString &name);

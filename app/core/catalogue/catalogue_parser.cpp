@@ -9,6 +9,9 @@
 #include <QDate>
 #include <QSet>
 
+#include <algorithm>
+#include <cmath>
+
 #include <simdjson.h>
 
 #include <string_view>
@@ -119,6 +122,59 @@ bool readTextList(element value, std::optional<QStringList> &field, SharedTexts 
     return true;
 }
 
+bool readNumber(element value, double &field) { return value.is_number() && !value.get_double().get(field); }
+
+// An axis the screens and the instancer can work with: a tag of four ASCII letters or digits (the
+// OpenType form, which also keeps it safe in code, file names and style sheets), a range with its
+// default inside, and a positive step, all finite.
+bool isUsableAxis(const FontAxis &axis)
+{
+    const bool plainTag = axis.tag.size() == 4 && std::all_of(axis.tag.begin(), axis.tag.end(), [](QChar c) {
+                              return c.unicode() < 0x80 && c.isLetterOrNumber();
+                          });
+    return plainTag && std::isfinite(axis.min) && std::isfinite(axis.max) && std::isfinite(axis.step)
+        && axis.min <= axis.defaultValue && axis.defaultValue <= axis.max && axis.step > 0;
+}
+
+// "axes": an array of objects with a text "tag" and the numbers "min", "max", "default" and
+// "step" (whole or not; a missing step is 1). A value of the wrong type fails the record as any
+// member does; an axis that lacks a value or whose values cannot describe one (a default outside
+// its range, say) is left out.
+bool readAxes(element value, std::optional<QList<FontAxis>> &field, SharedTexts &shared)
+{
+    if (value.is_null())
+        return true;
+    array elements;
+    if (value.get_array().get(elements))
+        return false;
+    QList<FontAxis> axes;
+    for (element item : elements) {
+        object members;
+        if (item.get_object().get(members))
+            return false;
+        FontAxis axis;
+        int valuesRead = 0;
+        for (auto [key, member] : members) {
+            double *number = key == "min" ? &axis.min
+                : key == "max"            ? &axis.max
+                : key == "default"        ? &axis.defaultValue
+                : key == "step"           ? &axis.step
+                                          : nullptr;
+            if (number) {
+                if (!readNumber(member, *number))
+                    return false;
+                valuesRead += key == "step" ? 0 : 1;
+            } else if (key == "tag" && !readSharedText(member, axis.tag, shared)) {
+                return false;
+            }
+        }
+        if (valuesRead == 3 && isUsableAxis(axis))
+            axes.append(axis);
+    }
+    field = std::move(axes);
+    return true;
+}
+
 bool readMember(std::string_view key, element value, FontInfo &info, SharedTexts &shared)
 {
     if (key == "name")
@@ -147,6 +203,8 @@ bool readMember(std::string_view key, element value, FontInfo &info, SharedTexts
         return readDate(value, info.lastModified);
     if (key == "inFlutterPackage")
         return readBoolean(value, info.inFlutterPackage);
+    if (key == "axes")
+        return readAxes(value, info.axes, shared);
     if (key == "flutterPackageRemovedIn")
         return readSharedText(value, info.flutterPackageRemovedIn, shared);
     return true; // members the catalogue does not name are ignored

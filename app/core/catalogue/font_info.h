@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -12,6 +13,18 @@
 #include <vector>
 
 class QObject;
+
+// One axis along which a variable family's files vary, as the catalogue lists it: its tag ("wght",
+// "wdth", "GRAD"), the range its files cover, its default, and the step the service's axis
+// registry gives it (1, 0.1 or 0.01).
+struct FontAxis {
+    QString tag;
+    double min = 0;
+    double max = 0;
+    double defaultValue = 0;
+    double step = 1;
+    friend bool operator==(const FontAxis &, const FontAxis &) = default;
+};
 
 // One family of the catalogue. Every member may be absent after reading: absent texts are null
 // QStrings (isNull()), absent numbers and lists are empty optionals. Records are never changed
@@ -37,6 +50,10 @@ struct FontInfo {
     // when the catalogue says so ("inFlutterPackage": false), so older catalogues load as offered.
     bool inFlutterPackage = true;
     QString flutterPackageRemovedIn; // the package release that removed the family, when known
+    // The axes of a variable family, in the order screens list them (weight, width, optical size,
+    // slant, then the family's own); absent for a family whose files are static, and in older
+    // catalogues. Italics are no axis here: a variable family's italics are files of their own.
+    std::optional<QList<FontAxis>> axes;
 };
 
 // The root of the catalogue file: the records in file order.

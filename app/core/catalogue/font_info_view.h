@@ -25,6 +25,8 @@ class FontInfoView {
     Q_PROPERTY(QString licenseString READ licenseString CONSTANT)
     Q_PROPERTY(QString designerLine READ designerLine CONSTANT)
     Q_PROPERTY(bool designerIsLink READ designerIsLink CONSTANT)
+    Q_PROPERTY(bool variable READ variable CONSTANT)
+    Q_PROPERTY(QString axesLine READ axesLine CONSTANT)
 
 public:
     FontInfoView() = default;
@@ -45,6 +47,11 @@ public:
     QString designerLine() const;
     // Whether the first designer can be browsed (is one of the known designers).
     bool designerIsLink() const;
+    // Whether the family's files vary along axes.
+    bool variable() const;
+    // The axes with their ranges, "Weight 100–900, Width 75–125, Optical size 8–144"; empty for a
+    // family without axes.
+    QString axesLine() const;
 
     bool operator==(const FontInfoView &other) const { return m_info == other.m_info; }
 
