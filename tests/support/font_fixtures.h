@@ -40,3 +40,7 @@ inline QString shippedAddress(const QString &family, FontStyle style = {})
     }
     return {};
 }
+
+// The committed variable fixture (Open Sans, OFL): the Latin subset's variable WOFF2 file as the
+// font service serves it, with the axes wdth 75-100 and wght 300-800.
+inline QByteArray openSansVariableLatin() { return fixtureFont(QStringLiteral("OpenSans[wdth,wght]-latin.woff2")); }

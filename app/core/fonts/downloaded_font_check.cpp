@@ -16,29 +16,43 @@ namespace {
 DownloadedFontCheck check(const QString &address, const QString &path, const FontDiskCache &cache,
                           const FontChecks &checks, qint64 maximumBytes)
 {
-    const FontSanitizer &sanitizer = checks.sanitizer;
     auto font = readRegularFile(path, maximumBytes);
     if (!font)
         return {false, {}, QStringLiteral("unreadable or too large")};
-    if (checkSfntIntegrity(*font) != SfntProblem::None)
-        return {false, {}, QStringLiteral("not an intact font file")};
-    if (sanitizer.isAvailable()) {
-        FontSanitizer::Result sanitized = sanitizer.sanitize(path, maximumBytes);
-        if (sanitized.outcome != FontSanitizer::Result::Sanitized)
-            return {false, {}, QStringLiteral("the sanitizer refused it: ") + sanitized.problem};
-        if (checkSfntIntegrity(sanitized.data) != SfntProblem::None)
-            return {false, {}, QStringLiteral("the sanitizer's output is not an intact font file")};
-        font = std::move(sanitized.data);
-    }
-    if (const QString problem = checkGlyphs(*font, checks.drawing); !problem.isEmpty())
-        return {false, {}, problem};
-    DownloadedFontCheck accepted{true, {*font, FontDiskCache::hashOf(*font), sanitizer.isAvailable(), true}, {}};
+    CheckedFont checked = checkFont(*font, path, checks, maximumBytes);
+    if (!checked.problem.isEmpty())
+        return {false, {}, checked.problem};
+    const bool sanitized = checks.sanitizer.isAvailable();
+    DownloadedFontCheck accepted{true, {checked.font, FontDiskCache::hashOf(checked.font), sanitized, true}, {}};
     // Kept for later runs when the cache can take it; used in this run either way.
     cache.write(address, accepted.entry);
     return accepted;
 }
 
 } // namespace
+
+CheckedFont checkFont(QByteArray font, const QString &path, const FontChecks &checks, qint64 maximumBytes)
+{
+    const FontSanitizer &sanitizer = checks.sanitizer;
+    // A web font (the variable files) is compressed: the sanitizer reads it and writes the font
+    // out, which must then pass the gate.
+    const bool woff2 = isWoff2(font);
+    if (woff2 && !sanitizer.isAvailable())
+        return {{}, QStringLiteral("a WOFF2 file needs the sanitizer to be read")};
+    if (!woff2 && checkSfntIntegrity(font) != SfntProblem::None)
+        return {{}, QStringLiteral("not an intact font file")};
+    if (sanitizer.isAvailable()) {
+        FontSanitizer::Result sanitized = sanitizer.sanitize(path, maximumBytes);
+        if (sanitized.outcome != FontSanitizer::Result::Sanitized)
+            return {{}, QStringLiteral("the sanitizer refused it: ") + sanitized.problem};
+        if (checkSfntIntegrity(sanitized.data) != SfntProblem::None)
+            return {{}, QStringLiteral("the sanitizer's output is not an intact font file")};
+        font = std::move(sanitized.data);
+    }
+    if (const QString problem = checkGlyphs(font, checks.drawing); !problem.isEmpty())
+        return {{}, problem};
+    return {std::move(font), {}};
+}
 
 QString checkGlyphs(const QByteArray &font, const GlyphDrawingCheck &drawing)
 {

@@ -5,6 +5,7 @@
 
 #include "font_disk_cache.h"
 
+#include <QByteArray>
 #include <QString>
 
 class FontSanitizer;
@@ -33,5 +34,13 @@ struct FontChecks {
 // file at `path` (read up to `maximumBytes`) is removed in any case.
 DownloadedFontCheck checkDownloadedFont(const QString &address, const QString &path, const FontDiskCache &cache,
                                         const FontChecks &checks, qint64 maximumBytes);
+// A font that passed the checks, as the sanitizer wrote it, or why it did not.
+struct CheckedFont {
+    QByteArray font;
+    QString problem; // empty when it passed
+};
+// The same checks of a font's data, whatever made it (a download, or the program itself), whose
+// file, for the sanitizer, is at `path`. Blocks likewise.
+CheckedFont checkFont(QByteArray font, const QString &path, const FontChecks &checks, qint64 maximumBytes);
 // The glyph checks alone: empty when the outlines pass, otherwise why not. Blocks likewise.
 QString checkGlyphs(const QByteArray &font, const GlyphDrawingCheck &drawing);

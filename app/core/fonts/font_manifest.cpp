@@ -3,6 +3,8 @@
 
 #include "font_manifest.h"
 
+#include "manifest_lines.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -47,21 +49,8 @@ FontManifest FontManifest::parse(QByteArray utf8)
     manifest.m_text = std::move(utf8);
     // Kept for the whole run: without the room a reader may have left after it.
     manifest.m_text.squeeze();
-    const QByteArrayView text(manifest.m_text);
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf('\n', start);
-        if (end < 0)
-            end = text.size();
-        QByteArrayView line = text.sliced(start, end - start);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        const qsizetype tab = line.indexOf('\t');
-        const QString family = tab < 0 ? QString() : QString::fromUtf8(line.first(tab)).trimmed();
-        if (!family.isEmpty() && !readFiles(line.sliced(tab)).isEmpty())
-            manifest.m_lines.insert(family, {start + tab, line.size() - tab});
-        start = end + 1;
-    }
+    manifest.m_lines =
+        indexManifestLines(manifest.m_text, [](QByteArrayView fields) { return !readFiles(fields).isEmpty(); });
     return manifest;
 }
 

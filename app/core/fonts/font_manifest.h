@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "font_style.h"
+#include "manifest_lines.h"
 
 // The font files of every catalogue family: for each family, each offered style with the address
 // of its file relative to the file server ("/s/abeezee/v23/....ttf").
@@ -36,14 +37,8 @@ public:
     QStringList families() const;
 
 private:
-    // A family's line, after its name: where it starts in the text and how long it is.
-    struct Line {
-        qsizetype start = 0;
-        qsizetype length = 0;
-    };
-
     // The text is kept as it came, and each family's files are read from their line when asked
     // for: the files of all families at once, as strings, would take several times its size.
     QByteArray m_text;
-    QHash<QString, Line> m_lines;
+    QHash<QString, ManifestLine> m_lines;
 };

@@ -99,3 +99,10 @@ SfntProblem checkSfntIntegrity(const QByteArray &font)
         return SfntProblem::FileChecksum;
     return SfntProblem::None;
 }
+
+bool isWoff2(const QByteArray &font)
+{
+    constexpr qsizetype headerSize = 48;
+    return font.size() >= headerSize && font.startsWith("wOF2")
+        && sfnt::readU32(font.constData() + 8) == quint32(font.size());
+}

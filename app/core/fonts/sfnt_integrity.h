@@ -32,3 +32,7 @@ enum class SfntProblem {
 SfntProblem checkSfntIntegrity(const QByteArray &font);
 
 inline bool isIntactSfnt(const QByteArray &font) { return checkSfntIntegrity(font) == SfntProblem::None; }
+
+// Whether a file is a WOFF2 web font whose header gives its own length: a compressed font that
+// only the sanitizer reads (and writes out as TrueType or OpenType).
+bool isWoff2(const QByteArray &font);

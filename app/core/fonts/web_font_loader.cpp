@@ -416,6 +416,21 @@ void WebFontLoader::registerBatch()
         emit styleFailed(family);
 }
 
+std::optional<RegisteredFace> WebFontLoader::addMadeFont(const QString &key, const PreparedFont &font)
+{
+    const QHash<QString, RegisteredFace> faces = m_madeFonts.add({{key, font}});
+    if (!faces.contains(key))
+        return std::nullopt;
+    m_madeFonts.retain(key);
+    return faces.value(key);
+}
+
+void WebFontLoader::releaseMadeFont(const QString &key)
+{
+    m_madeFonts.release(key);
+    m_madeFonts.trim();
+}
+
 QString WebFontLoader::characterMapOf(const ResolvedFont &font)
 {
     if (!font.ready())
@@ -544,6 +559,14 @@ void WebFontLoader::tryAgain(const QString &family)
     ++m_setAsideChanges;
     emit setAsideChanged();
     emit familyReset(family);
+}
+
+void WebFontLoader::noteDrawnFrom(const QString &address, const QByteArray &font)
+{
+    auto hash = m_fileHashes.find(address);
+    if (hash == m_fileHashes.end())
+        hash = m_fileHashes.insert(address, FontDiskCache::hashOf(font));
+    m_journal.noteDrawn(address, *hash);
 }
 
 void WebFontLoader::noteDrawn(const ResolvedFont &font)

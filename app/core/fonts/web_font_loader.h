@@ -149,6 +149,20 @@ public:
     // download has not started (one that runs still ends in the disk cache).
     void withdrawFetches(QObject *context);
 
+    // Fonts the program makes from checked files (the static instances of a variable font), added
+    // to Qt's font list as the loader's files are, under a key of their own. The caller holds a
+    // made font from the moment it is added until it lets go of it, and it leaves Qt's font list
+    // then, once the windows dropped their glyph caches of it. Returns nothing when Qt does not
+    // take the font.
+    std::optional<RegisteredFace> addMadeFont(const QString &key, const PreparedFont &font);
+    void releaseMadeFont(const QString &key);
+    // Notes, for the crash guard, that a font made from the file at `address` (its checked data) is
+    // drawn: should the run crash, that file is the suspect.
+    void noteDrawnFrom(const QString &address, const QByteArray &font);
+    // The checkers every file goes through, for the fonts made from them.
+    const FontSanitizer &sanitizer() const { return m_sanitizer; }
+    const GlyphDrawingCheck &drawingCheck() const { return m_drawingCheck; }
+
     // The character maps of the files this loader registered, each learnt as its file is
     // registered, and of the shipped files drawn with, learnt at the first question about them.
     CharacterMaps &characterMaps() { return m_characterMaps; }
@@ -161,10 +175,16 @@ public:
     // those of a font before it leaves Qt's font list: a family the loader lets go is handed to
     // `release`, and leaves once glyphCachesReleased() says its caches are gone (see
     // FontRegistry::setReleaser). Without one, released families leave at once.
-    void setGlyphCacheRelease(FontRegistry::Releaser release) { m_registry.setReleaser(std::move(release)); }
+    // The same holds for the made fonts.
+    void setGlyphCacheRelease(const FontRegistry::Releaser &release)
+    {
+        m_registry.setReleaser(release);
+        m_madeFonts.setReleaser(release);
+    }
     void glyphCachesReleased(const QStringList &released, const QStringList &stillDrawn)
     {
         m_registry.releaseFinished(released, stillDrawn);
+        m_madeFonts.releaseFinished(released, stillDrawn);
     }
 
     const FontManifest &manifest() const { return m_manifest; }
@@ -219,6 +239,8 @@ private:
     FontRunJournal m_journal;
     FontDownloader m_downloader;
     FontRegistry m_registry;
+    // Made fonts are kept no longer than they are held: a slider makes a new one every frame.
+    FontRegistry m_madeFonts{FontRegistry::Limits{0, 0}};
     CharacterMaps m_characterMaps;
     QHash<QString, QString> m_shippedFamilies; // family as asked -> Qt family
     QList<int> m_shippedFontIds;
@@ -240,9 +262,10 @@ private:
     QTimer m_trimTimer;
     QTimer m_restTimer;
     QDeadlineTimer m_batchDeadline;
-    QHash<QString, QString> m_readySources;  // address -> where it came from this run
-    QHash<QString, QByteArray> m_fileHashes; // address -> hash of the file registered for it
-    QHash<QString, QByteArray> m_setAside;   // address -> hash of its file, set aside after crashes
+    QHash<QString, QString> m_readySources; // address -> where it came from this run
+    // address -> hash of the file registered for it, or of a variable file instances are drawn from
+    QHash<QString, QByteArray> m_fileHashes;
+    QHash<QString, QByteArray> m_setAside; // address -> hash of its file, set aside after crashes
     int m_setAsideChanges = 0;
     DrawingRules m_drawingRules;
     struct Fetch {
