@@ -48,6 +48,8 @@ void endOnTerminationSignals(PlatformServices &services, QObject *context)
 
 } // namespace
 
+void reportFilesTooLargeAsErrors() { std::signal(SIGXFSZ, SIG_IGN); }
+
 void startLetterwell(MainWindow &window, PlatformServices &services)
 {
     window.usePlacementFile(QDir(services.paths().configDirectory()).filePath(QStringLiteral("window.json")));

@@ -6,6 +6,11 @@
 class MainWindow;
 class PlatformServices;
 
+// Makes a file grown beyond the limit of file sizes (ulimit -f) fail its write with EFBIG, which the
+// program reports as it reports a full disk, rather than end the process with SIGXFSZ and lose the
+// change. Call it first, before Qt's engines are made (the QML engine sizes a file for its stack).
+void reportFilesTooLargeAsErrors();
+
 // Runs the application's start routine in the window with the platform services (registered in
 // the order the application relies on: version query, path service, preferences store, link
 // opener) and shows the window where it was when it was last closed (a file beside the

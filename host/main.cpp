@@ -23,6 +23,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> answered = answerInformationOptions(arguments))
         return *answered;
 
+    reportFilesTooLargeAsErrors();
     useOneHeapForEveryThread();
     QGuiApplication application(argc, argv);
     if (const std::optional<int> refused = refuseOtherArguments(QGuiApplication::arguments()))

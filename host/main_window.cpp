@@ -38,6 +38,9 @@ void MainWindow::usePlacementFile(const QString &placementFile)
     const std::optional<WindowPlacement> remembered =
         placementFile.isEmpty() ? std::nullopt : readWindowPlacement(placementFile);
     QRect frame = remembered ? remembered->frame : declaredFrame;
+    // A stored size below the least the screens are made for is raised to it (no window manager
+    // need keep to the minimum a window declares).
+    frame.setSize(frame.size().expandedTo(declaredMinimumSize));
     // A place on a screen that is no longer there is forgotten; the size is kept.
     if (!desktopPlacesWindows() || !QGuiApplication::screenAt(frame.center()))
         frame.moveTopLeft(declaredFrame.topLeft());

@@ -10,6 +10,7 @@
 #include "fonts/web_font_loader.h"
 #include "loopback_http_server.h"
 #include "recording_link_opener.h"
+#include "small_disk.h"
 #include "test_environment.h"
 
 #include <QDateTime>
@@ -391,6 +392,23 @@ private slots:
         QCOMPARE(entries(m_files->installFolder()), QStringList({".Other-AbCdEf.part"}));
     }
 
+    void aFullDiskIsNamedAsTheReason()
+    {
+        // A disk of 24 KiB under the installed families: room for the folder, not for a font.
+        QVERIFY(QDir().mkpath(m_files->installFolder()));
+        if (!mountSmallDisk(m_files->installFolder(), 24 * 1024))
+            QSKIP("no mount namespace of its own here");
+        const auto unmount = qScopeGuard([&] { unmountSmallDisk(m_files->installFolder()); });
+        QSignalSpy finished(m_files.get(), &FamilyFiles::finished);
+        QVERIFY(m_files->install(FontInfoView(&m_testSans)));
+        const QList<QVariant> result = finish(*m_files, finished);
+        QVERIFY(!result.value(2).toBool());
+        QVERIFY2(result.value(4).toString().endsWith(
+                     QStringLiteral(".ttf could not be written: no space left on the device")),
+                 qPrintable(result.value(4).toString()));
+        QCOMPARE(entries(m_files->installFolder()), QStringList());
+    }
+
     void installStaysInsideItsFolder()
     {
         FontInfo escape = record(QStringLiteral("../Escape"), QStringLiteral("ofl"));
@@ -409,5 +427,9 @@ private slots:
     }
 };
 
-LETTERWELL_TEST_MAIN(FamilyFilesTest)
+int main(int argc, char **argv)
+{
+    enterMountNamespace();
+    return runTests<FamilyFilesTest>(argc, argv);
+}
 #include "family_files_test.moc"

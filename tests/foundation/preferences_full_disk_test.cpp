@@ -5,6 +5,7 @@
 // rights). The old file stays whole, the values stay in memory, the user is told once, and the
 // next change after space came back writes everything.
 #include "platform/preferences_store.h"
+#include "small_disk.h"
 #include "test_environment.h"
 
 #include <QDir>
@@ -14,58 +15,14 @@
 #include <QSignalSpy>
 
 #include <csignal>
-#include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
-
-// Whether the process has a mount namespace of its own, where it may mount a tmpfs: set up in
-// main() while the process has a single thread, as entering a user namespace requires.
-bool ownMountNamespace = false;
-
-bool writeProcFile(const char *path, const QByteArray &text)
-{
-    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
-    const bool written = fd >= 0 && ::write(fd, text.constData(), size_t(text.size())) == text.size();
-    if (fd >= 0)
-        ::close(fd);
-    return written;
-}
-
-void enterMountNamespace()
-{
-    const uid_t uid = ::getuid();
-    const gid_t gid = ::getgid();
-    if (::unshare(CLONE_NEWNS) != 0) {
-        // Without the right to do so as this user, as root of a user namespace of its own.
-        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-            return;
-        writeProcFile("/proc/self/setgroups", "deny");
-        if (!writeProcFile("/proc/self/uid_map", QByteArray::number(uid).prepend("0 ").append(" 1"))
-            || !writeProcFile("/proc/self/gid_map", QByteArray::number(gid).prepend("0 ").append(" 1")))
-            return;
-    }
-    // Mounts made here stay here.
-    ownMountNamespace = ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-}
 
 QJsonObject readJson(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
-}
-
-// Fills the file system of a folder up to its last byte.
-void fill(const QString &folder)
-{
-    QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
-    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return;
-    const QByteArray block(512, 'x');
-    while (filler.write(block) > 0) {}
 }
 
 } // namespace
@@ -90,14 +47,11 @@ private slots:
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("letterwell"));
         QVERIFY(QDir().mkpath(folder));
-        if (limit == u"tmpfs") {
-            if (!ownMountNamespace
-                || ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=16k") != 0)
-                QSKIP("no mount namespace of its own here: the file size limit shows the same");
-        }
+        if (limit == u"tmpfs" && !mountSmallDisk(folder, 16 * 1024))
+            QSKIP("no mount namespace of its own here: the file size limit shows the same");
         const auto unmount = qScopeGuard([&] {
             if (limit == u"tmpfs")
-                ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+                unmountSmallDisk(folder);
         });
         const QString path = QDir(folder).filePath(QStringLiteral("preferences.json"));
         {
@@ -122,7 +76,7 @@ private slots:
         struct rlimit unlimited {};
         ::getrlimit(RLIMIT_FSIZE, &unlimited);
         if (limit == u"tmpfs") {
-            fill(folder);
+            fillDisk(folder);
         } else {
             std::signal(SIGXFSZ, SIG_IGN);
             const struct rlimit small {

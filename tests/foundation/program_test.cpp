@@ -7,6 +7,7 @@
 #include "letterwell_host.h"
 #include "main_window.h"
 #include "platform/platform_services.h"
+#include "platform/preferences_store.h"
 #include "program_probe.h"
 #include "state/favorites.h"
 #include "state/theme_switcher.h"
@@ -25,6 +26,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <sys/resource.h>
 
 // Runs the program as a user would: separate processes on one XDG folder. Besides the real
 // program, the test starts itself as a probe that runs the same host routine and then either
@@ -79,6 +81,12 @@ void probe(MainWindow &window, PlatformServices &services, const QString &action
         // The user moves and resizes the window, then closes it.
         window.setGeometry(200, 150, 500, 700);
         QTimer::singleShot(300, &window, [&window] { window.close(); });
+    } else if (action == QLatin1String("heart")) {
+        // One favourite, written at once; what the user is told of the write.
+        letterwell.favorites().add(QStringLiteral("lato"));
+        services.preferences().flush();
+        std::printf("saveProblem=%s\n", qUtf8Printable(services.preferences().saveProblem()));
+        finishLetterwell(0, services);
     } else if (action == QLatin1String("change")) {
         letterwell.themeSwitcher().setDark(true);
         letterwell.favorites().add(QStringLiteral("lato"));
@@ -232,6 +240,8 @@ private slots:
         QTest::newRow("screen gone") << QByteArray(
             R"({"x": 5000, "y": 5000, "width": 500, "height": 700, "maximized": false})")
                                      << QStringLiteral("%1,%2,500,700").arg(declared.x()).arg(declared.y());
+        QTest::newRow("smaller than the least size")
+            << QByteArray(R"({"x": 100, "y": 100, "width": 1, "height": 1})") << QStringLiteral("100,100,360,480");
         QTest::newRow("larger than the screen")
             << QByteArray(R"({"x": 100, "y": 100, "width": 3000, "height": 3000})") << QStringLiteral("0,0,1280,1024");
     }
@@ -285,6 +295,29 @@ private slots:
         QCOMPARE(report.value(QStringLiteral("favorites")), QStringLiteral("lato"));
         // The real program comes up on the same preferences.
         QCOMPARE(runRealProgramFor(1500), QByteArray());
+    }
+
+    void aFileSizeLimitIsReportedAsAWriteError()
+    {
+        // 4.6 KB of preferences (a stored feed of the maker's apps) under a limit of 4 KiB per file
+        // (ulimit -f 4).
+        const QByteArray before = "{\"otherApps\": \"[" + QByteArray(4600, ' ') + "]\"}";
+        writePreferences(before);
+        QProcess probe;
+        probe.setChildProcessModifier([] {
+            const struct rlimit small {
+                4096, 4096
+            };
+            ::setrlimit(RLIMIT_FSIZE, &small);
+        });
+        probe.start(m_self, {QLatin1String(probeFlag), QStringLiteral("heart")});
+        QVERIFY(probe.waitForFinished(20000));
+        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(parseReport(probe.readAllStandardOutput()).value(QStringLiteral("saveProblem")),
+                 QStringLiteral("Preferences could not be saved: the file would be larger than allowed"));
+        QFile file(preferencesPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
     }
 
     void closingTheWindowEndsTheProcessWhileRequestsHang()

@@ -6,14 +6,18 @@
 #include "letterwell_application.h"
 #include "platform/preferences_store.h"
 #include "state/base_font.h"
+#include "state/example_text_length.h"
 #include "state/favorites.h"
 #include "state/font_properties.h"
 #include "state/settings.h"
 #include "state/theme_switcher.h"
 #include "test_application.h"
 #include "test_environment.h"
+#include "test_services.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -170,6 +174,28 @@ private slots:
     {
         settings().setExampleText(QString());
         QCOMPARE(settings().exampleText(), QString(""));
+    }
+
+    void storedTextsBeyondTheLongestAreCutWhenRead()
+    {
+        // A 15 MB example text written by hand or by another program, and a title too long.
+        TestServices services;
+        QDir().mkpath(services.configDirectory());
+        QFile file(services.preferencesPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(QJsonObject{{QStringLiteral("exampleText"), QString(15'000'000, u'a')},
+                                             {QStringLiteral("pairingExampleTitleText"), QString(3000, u'b')},
+                                             {QStringLiteral("pairingExampleSubText"), QStringLiteral("short")}})
+                       .toJson());
+        file.close();
+        QVERIFY(services.openPreferences());
+        const Settings stored(services.preferences());
+        QCOMPARE(stored.exampleText(), QString(maximumExampleTextLength, u'a'));
+        QCOMPARE(stored.pairingExampleTitleText(), QString(maximumExampleTextLength, u'b'));
+        QCOMPARE(stored.pairingExampleSubText(), QStringLiteral("short"));
+        // Written as cut, once: no later write carries the 15 MB along.
+        services.preferences().flush();
+        QVERIFY(QFileInfo(file.fileName()).size() < 3 * maximumExampleTextLength);
     }
 
     void baseFontIsStored()

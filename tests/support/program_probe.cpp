@@ -13,6 +13,7 @@
 
 void runProgramProbe(int argc, char **argv, const std::function<void(MainWindow &, PlatformServices &)> &whenShown)
 {
+    reportFilesTooLargeAsErrors();
     QGuiApplication application(argc, argv);
     PlatformServices services = standardServices();
     MainWindow window;

@@ -7,21 +7,28 @@
 #include "folder_placement.h"
 #include "fonts/family_file_names.h"
 #include "fonts/web_font_loader.h"
+#include "platform/write_failure.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
+#include <cerrno>
+
 namespace {
 
-// Writes a new file; the reason in words when it fails (a full disk, a folder that went away).
+// Writes a new file; the reason in words when it fails (a full disk, a folder that went away),
+// from the errno of the step that failed.
 QString writeNewFile(const QString &path, const QByteArray &data)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(data) != data.size() || !file.flush())
-        return QStringLiteral("%1 could not be written: %2").arg(QFileInfo(path).fileName(), file.errorString());
-    return {};
+    errno = 0;
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(data) == data.size() && file.flush())
+        return {};
+    const int error = errno;
+    return QStringLiteral("%1 could not be written: %2")
+        .arg(QFileInfo(path).fileName(), writeFailureReason(error, QStringLiteral("the folder"), file.errorString()));
 }
 
 } // namespace

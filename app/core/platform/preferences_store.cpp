@@ -4,6 +4,7 @@
 #include "preferences_store.h"
 
 #include "util/diagnostics.h"
+#include "write_failure.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -86,28 +87,6 @@ FileContents readFile(const QString &path)
     return contents;
 }
 
-// Why a write failed, as the end of the sentence the user reads.
-QString failureReason(int error, const QString &fallback)
-{
-    switch (error) {
-    case ENOSPC:
-        return QStringLiteral("no space left on the device");
-    case EDQUOT:
-        return QStringLiteral("the disk quota is used up");
-    case EROFS:
-        return QStringLiteral("the device is read-only");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("no permission to write the preferences folder");
-    case EFBIG:
-        return QStringLiteral("the file would be larger than allowed");
-    case EIO:
-        return QStringLiteral("the device reported an error");
-    default:
-        return fallback.isEmpty() ? QStringLiteral("the file cannot be written") : fallback.toLower();
-    }
-}
-
 // Writes the text as the whole file, or leaves the old file as it is; returns why it failed, or
 // nothing. Each step is checked where it happens, errno included: QSaveFile buffers writes and
 // does not notice a failed flush when it commits, so the flush is done and checked first.
@@ -119,7 +98,8 @@ std::optional<QString> writeWhole(const QString &path, const QByteArray &text)
     const int error = errno;
     if (written && file.commit())
         return std::nullopt;
-    const QString reason = failureReason(written ? errno : error, file.errorString());
+    const QString reason =
+        writeFailureReason(written ? errno : error, QStringLiteral("the preferences folder"), file.errorString());
     file.cancelWriting();
     return reason;
 }

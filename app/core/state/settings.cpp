@@ -4,6 +4,7 @@
 #include "settings.h"
 
 #include "build_config.h"
+#include "example_text_length.h"
 #include "platform/preferences_store.h"
 
 #include <QJsonArray>
@@ -64,6 +65,15 @@ QString Settings::textOr(const char *name, const QString &fallback) const
 
 void Settings::setText(const char *name, const QString &text) { m_sharedPref.setText(key(name), text); }
 
+QString Settings::exampleTextOr(const char *name, const QString &fallback) const
+{
+    const QString stored = textOr(name, fallback);
+    QString cut = withinExampleTextLength(stored);
+    if (cut.size() != stored.size())
+        m_sharedPref.setText(key(name), cut);
+    return cut;
+}
+
 QStringList Settings::getFavorites() const
 {
     const QString stored = textOr(kFavorites, QString());
@@ -77,16 +87,19 @@ void Settings::saveFavorites(const QStringList &methodNames)
     setText(kFavorites, methodNames.join(QLatin1Char(',')));
 }
 
-QString Settings::exampleText() const { return textOr(kExampleText, defaultExampleText); }
+QString Settings::exampleText() const { return exampleTextOr(kExampleText, defaultExampleText); }
 void Settings::setExampleText(const QString &text) { setText(kExampleText, text); }
 
 QString Settings::pairingExampleTitleText() const
 {
-    return textOr(kPairingExampleTitleText, defaultPairingExampleTitleText);
+    return exampleTextOr(kPairingExampleTitleText, defaultPairingExampleTitleText);
 }
 void Settings::setPairingExampleTitleText(const QString &text) { setText(kPairingExampleTitleText, text); }
 
-QString Settings::pairingExampleSubText() const { return textOr(kPairingExampleSubText, defaultPairingExampleSubText); }
+QString Settings::pairingExampleSubText() const
+{
+    return exampleTextOr(kPairingExampleSubText, defaultPairingExampleSubText);
+}
 void Settings::setPairingExampleSubText(const QString &text) { setText(kPairingExampleSubText, text); }
 
 QString Settings::baseFontName() const { return textOr(kBaseFontName, defaultBaseFontName); }

@@ -83,6 +83,9 @@ public:
 
 private:
     QString textOr(const char *key, const QString &fallback) const;
+    // An example text as stored, cut to the most an example text holds; one stored longer (by hand,
+    // or by another program) is stored cut at once, so that later writes do not carry it along.
+    QString exampleTextOr(const char *key, const QString &fallback) const;
     void setText(const char *key, const QString &text);
 
     PreferencesStore &m_sharedPref;
