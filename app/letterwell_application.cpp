@@ -3,6 +3,7 @@
 
 #include "letterwell_application.h"
 
+#include "catalogue/catalogue.h"
 #include "family_files/family_files.h"
 #include "fonts/web_font_loader.h"
 #include "maker/maker_server.h"
@@ -34,6 +35,7 @@ constexpr char engineProperty[] = "letterwellApplication";
 LetterwellApplication::LetterwellApplication(PlatformServices &services, QObject *parent)
     : QObject(parent),
       m_services(services),
+      m_catalogue(std::make_unique<Catalogue>(services.paths().catalogueFile())),
       m_settings(std::make_unique<Settings>(services.preferences())),
       m_fontProperties(std::make_unique<FontProperties>(*m_settings)),
       m_baseFont(std::make_unique<BaseFont>(*m_settings)),

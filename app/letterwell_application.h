@@ -11,6 +11,7 @@
 
 class BaseFont;
 class BrowsingChoices;
+class Catalogue;
 class ImageNetworkFactory;
 class MakerServer;
 class OtherAppsFeed;
@@ -45,6 +46,8 @@ public:
     static LetterwellApplication &of(QQmlEngine *engine);
 
     PlatformServices &services() const { return m_services; }
+    // The run's catalogue, read once, at its first use.
+    Catalogue &catalogue() const { return *m_catalogue; }
     Settings &settings() const { return *m_settings; }
     FontProperties &fontProperties() const { return *m_fontProperties; }
     // Made at its first use, when it reads and reports the stored favourites.
@@ -69,6 +72,7 @@ public:
 
 private:
     PlatformServices &m_services;
+    std::unique_ptr<Catalogue> m_catalogue;
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<FontProperties> m_fontProperties;
     std::unique_ptr<Favorites> m_favorites;

@@ -20,6 +20,11 @@ T *handOut(T &part)
 
 } // namespace
 
+Catalogue *CatalogueSingleton::create(QQmlEngine *engine, QJSEngine *)
+{
+    return handOut(LetterwellApplication::of(engine).catalogue());
+}
+
 FontProperties *FontPropertiesSingleton::create(QQmlEngine *engine, QJSEngine *)
 {
     return handOut(LetterwellApplication::of(engine).fontProperties());

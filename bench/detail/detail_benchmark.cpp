@@ -22,8 +22,10 @@
 #include "benchmark_support.h"
 #include "catalogue/font_info.h"
 #include "catalogue/font_info_view.h"
+#include "catalogue_records.h"
 #include "fonts/font_manifest.h"
 #include "fonts/web_font_style.h"
+#include "letterwell_application.h"
 #include "letterwell_host.h"
 #include "loopback_http_server.h"
 #include "main_window.h"
@@ -70,22 +72,18 @@ void report(const char *key, double value)
     std::fflush(stdout);
 }
 
-// The catalogue's records, once loaded.
-const std::vector<FontInfo> &catalogue()
+// A catalogue's records, once loaded.
+const std::vector<FontInfo> &recordsOf(Catalogue &catalogue)
 {
-    static const std::vector<FontInfo> *items = nullptr;
-    if (!items) {
-        QObject context;
-        getFontList(&context, [](const std::vector<FontInfo> *answer) { items = answer; });
-        if (!waitUntil([] { return items != nullptr; }, 20000))
-            qFatal("the catalogue did not load");
-    }
-    return *items;
+    const std::vector<FontInfo> *records = awaitFontList(catalogue).value_or(nullptr);
+    if (!records)
+        qFatal("the catalogue did not load");
+    return *records;
 }
 
-const FontInfo *familyNamed(const QString &name)
+const FontInfo *familyNamed(const std::vector<FontInfo> &records, const QString &name)
 {
-    for (const FontInfo &info : catalogue()) {
+    for (const FontInfo &info : records) {
         if (info.name == name)
             return &info;
     }
@@ -93,10 +91,10 @@ const FontInfo *familyNamed(const QString &name)
 }
 
 // Families with every one of the 18 style keys, in catalogue order.
-QList<const FontInfo *> eighteenStyleFamilies()
+QList<const FontInfo *> eighteenStyleFamilies(const std::vector<FontInfo> &records)
 {
     QList<const FontInfo *> families;
-    for (const FontInfo &info : catalogue()) {
+    for (const FontInfo &info : records) {
         if (info.variants && info.variants->size() == 18)
             families.append(&info);
     }
@@ -104,9 +102,9 @@ QList<const FontInfo *> eighteenStyleFamilies()
 }
 
 // The default family to drag on: 18 styles, five pairings and the base family (Roboto) as a sixth.
-QString defaultDragFamily()
+QString defaultDragFamily(const std::vector<FontInfo> &records)
 {
-    for (const FontInfo *info : eighteenStyleFamilies()) {
+    for (const FontInfo *info : eighteenStyleFamilies(records)) {
         if (info->pairings && info->pairings->size() == 5 && !info->pairings->contains(QStringLiteral("Roboto")))
             return info->name;
     }
@@ -150,6 +148,11 @@ public:
     [[noreturn]] void finish() { finishLetterwell(0, m_services); }
 
     MainWindow &window() { return m_window; }
+    // The program's own records, so that the measured process holds the catalogue once.
+    const std::vector<FontInfo> &records() const
+    {
+        return recordsOf(LetterwellApplication::of(m_window.engine()).catalogue());
+    }
     QQuickItem *home() const
     {
         return m_window.rootObject() ? m_window.rootObject()->findChild<QQuickItem *>(QStringLiteral("fontList"))
@@ -316,7 +319,7 @@ void reportFrames(const char *name, QList<double> frames)
 int drag(const QString &familyName)
 {
     Program program;
-    const FontInfo *info = familyNamed(familyName);
+    const FontInfo *info = familyNamed(program.records(), familyName);
     if (!info || !program.openDetail(*info) || !program.visitEveryRow())
         return 1;
     pause(500);
@@ -341,7 +344,7 @@ int screens(int count)
 {
     Program program;
     const double start = residentMiB();
-    const QList<const FontInfo *> families = eighteenStyleFamilies().mid(0, count);
+    const QList<const FontInfo *> families = eighteenStyleFamilies(program.records()).mid(0, count);
     int opened = 0;
     for (const FontInfo *info : families) {
         if (program.openDetail(*info) && program.visitEveryRow())
@@ -458,10 +461,10 @@ int main(int argc, char **argv)
                                            + options.values(QStringLiteral("pool")),
                                        server);
     qputenv("LETTERWELL_FONT_SERVER", server.baseUrl().toUtf8());
-    const QString family =
-        options.isSet(QStringLiteral("family")) ? options.value(QStringLiteral("family")) : defaultDragFamily();
+    const QString family = options.isSet(QStringLiteral("family")) ? options.value(QStringLiteral("family"))
+                                                                   : defaultDragFamily(shippedRecords());
     const QString screenCount = options.value(QStringLiteral("screens"));
-    const FontInfo *info = familyNamed(family);
+    const FontInfo *info = familyNamed(shippedRecords(), family);
     if (!info)
         qFatal("no family %s in the catalogue", qPrintable(family));
     std::printf("platform %s; mirror: %d files served on %s\n", qPrintable(QGuiApplication::platformName()), served,

@@ -3,33 +3,32 @@
 
 #pragma once
 
-#include "catalogue/font_info.h"
+#include "catalogue/catalogue.h"
+#include "catalogue_records.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>
-#include <optional>
 
-// What getFontList handed over (nullptr: the load failed), or nothing when it did not answer
-// within a few seconds.
-std::optional<const std::vector<FontInfo> *> awaitFontList();
+#include <memory>
+#include <optional>
 
 struct Lookup {
     bool loaded = false;
     const FontInfo *info = nullptr;
 };
-// What getFontInfoFromMethod handed over, or nothing when it did not answer in time.
-std::optional<Lookup> awaitLookup(const QString &method);
+// What the catalogue's getFontInfoFromMethod handed over, or nothing when it did not answer in time.
+std::optional<Lookup> awaitLookup(Catalogue &catalogue, const QString &method);
 
-// Catalogue texts for the loader: each use() writes the text to a file of its own and points the
-// loader at it, with nothing held from before. The shipped catalogue is back on destruction.
+// Catalogue texts: each use() writes the text to a file of its own and makes a fresh catalogue of
+// it, which has read nothing yet.
 class CatalogueText {
 public:
-    ~CatalogueText();
-    QString use(const QByteArray &text);
-    // Rewrites the file last used, leaving the loader's state alone.
+    Catalogue &use(const QByteArray &text);
+    // Rewrites the file last used, leaving its catalogue's state alone.
     void rewrite(const QByteArray &text) const;
 
 private:
     QTemporaryDir m_folder;
     QString m_path;
+    std::unique_ptr<Catalogue> m_catalogue;
 };

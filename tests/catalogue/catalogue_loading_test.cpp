@@ -5,7 +5,6 @@
 #include "catalogue_answers.h"
 
 #include "catalogue/font_info.h"
-#include "catalogue/font_info_testing.h"
 #include "test_environment.h"
 
 #include <QtTest>
@@ -223,12 +222,12 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(bool, loads);
         CatalogueText catalogueText;
-        catalogueText.use(text);
+        Catalogue &fixture = catalogueText.use(text);
 
-        const auto items = awaitFontList();
+        const auto items = awaitFontList(fixture);
         QVERIFY(items.has_value());
         QCOMPARE(*items != nullptr, loads);
-        const auto lookup = awaitLookup(u"abel"_qs);
+        const auto lookup = awaitLookup(fixture, u"abel"_qs);
         QVERIFY(lookup.has_value());
         QCOMPARE(lookup->loaded, loads);
     }
@@ -236,9 +235,8 @@ private slots:
     void missingResourceFails()
     {
         CatalogueText catalogueText;
-        catalogueText.use(oneFamily({}));
-        setCatalogueResourceForTesting(u":/no/such/catalogue.json"_qs);
-        QCOMPARE(awaitFontList(), std::optional<const std::vector<FontInfo> *>(nullptr));
+        Catalogue missing(u":/no/such/catalogue.json"_qs);
+        QCOMPARE(awaitFontList(missing), std::optional<const std::vector<FontInfo> *>(nullptr));
     }
 
     void familiesLackingScreenMembersAreLeftOut_data()
@@ -266,8 +264,9 @@ private slots:
         QFETCH(QByteArray, member);
         QFETCH(QByteArray, value);
         CatalogueText catalogueText;
-        catalogueText.use(catalogue({family("Abel", "abel", {{member, value}}), family("Lora", "lora")}));
-        const auto items = awaitFontList();
+        Catalogue &fixture =
+            catalogueText.use(catalogue({family("Abel", "abel", {{member, value}}), family("Lora", "lora")}));
+        const auto items = awaitFontList(fixture);
         QVERIFY(items && *items);
         QCOMPARE((*items)->size(), size_t(1));
         QCOMPARE((*items)->front().name, u"Lora"_qs);
@@ -276,16 +275,16 @@ private slots:
     void loadedListIsKeptAndShared()
     {
         CatalogueText catalogueText;
-        catalogueText.use(catalogue({family("Lora", "lora"), family("Abel", "abel")}));
-        const auto first = awaitFontList();
+        Catalogue &fixture = catalogueText.use(catalogue({family("Lora", "lora"), family("Abel", "abel")}));
+        const auto first = awaitFontList(fixture);
         QVERIFY(first && *first);
         QCOMPARE((*first)->at(0).name, u"Lora"_qs);
         QCOMPARE((*first)->at(1).name, u"Abel"_qs);
 
         // No second read: a changed file does not matter any more.
         catalogueText.rewrite("broken");
-        QCOMPARE(awaitFontList(), first);
-        const auto lookup = awaitLookup(u"abel"_qs);
+        QCOMPARE(awaitFontList(fixture), first);
+        const auto lookup = awaitLookup(fixture, u"abel"_qs);
         QVERIFY(lookup && lookup->loaded);
         QCOMPARE(lookup->info, &(*first)->at(1));
     }
@@ -293,13 +292,13 @@ private slots:
     void failedLoadIsTriedAgain()
     {
         CatalogueText catalogueText;
-        catalogueText.use(oneFamily({{"popularity", "1.0"}}));
-        QCOMPARE(awaitFontList(), std::optional<const std::vector<FontInfo> *>(nullptr));
-        const auto failedLookup = awaitLookup(u"abel"_qs);
+        Catalogue &fixture = catalogueText.use(oneFamily({{"popularity", "1.0"}}));
+        QCOMPARE(awaitFontList(fixture), std::optional<const std::vector<FontInfo> *>(nullptr));
+        const auto failedLookup = awaitLookup(fixture, u"abel"_qs);
         QVERIFY(failedLookup && !failedLookup->loaded && !failedLookup->info);
 
         catalogueText.rewrite(oneFamily({{"popularity", "1"}}));
-        const auto lookup = awaitLookup(u"abel"_qs);
+        const auto lookup = awaitLookup(fixture, u"abel"_qs);
         QVERIFY(lookup && lookup->loaded && lookup->info);
         QCOMPARE(lookup->info->popularity, std::optional<qint64>(1));
     }
@@ -320,15 +319,15 @@ private slots:
         QFETCH(QString, method);
         QFETCH(QString, foundUrl);
         CatalogueText catalogueText;
-        catalogueText.use(catalogue({family("Abel", "abel", {{"url", "\"first-abel\""}}),
-                                     family("Lora", "lora", {{"url", "\"first-lora\""}}),
-                                     family("Lora", "lora", {{"url", "\"second-lora\""}})}));
-        const auto lookup = awaitLookup(method);
+        Catalogue &fixture = catalogueText.use(catalogue({family("Abel", "abel", {{"url", "\"first-abel\""}}),
+                                                          family("Lora", "lora", {{"url", "\"first-lora\""}}),
+                                                          family("Lora", "lora", {{"url", "\"second-lora\""}})}));
+        const auto lookup = awaitLookup(fixture, method);
         QVERIFY(lookup && lookup->loaded);
         QCOMPARE(lookup->info ? lookup->info->url : QString(), foundUrl);
 
         // The list keeps both records of one method.
-        const auto items = awaitFontList();
+        const auto items = awaitFontList(fixture);
         QVERIFY(items && *items);
         QCOMPARE((*items)->size(), size_t(3));
     }
@@ -336,20 +335,25 @@ private slots:
     void answersOnALaterTurnAndOnlyToLiveContexts()
     {
         CatalogueText catalogueText;
-        catalogueText.use(oneFamily({}));
-        QVERIFY(awaitFontList().value_or(nullptr)); // loaded: answers could come at once
+        Catalogue &fixture = catalogueText.use(oneFamily({}));
+        QVERIFY(awaitFontList(fixture).value_or(nullptr)); // loaded: answers could come at once
 
         int answers = 0;
         QObject context;
-        getFontList(&context, [&](const std::vector<FontInfo> *) { ++answers; });
-        getFontInfoFromMethod(u"abel"_qs, &context, [&](bool, const FontInfo *) { ++answers; });
+        fixture.getFontList(&context, [&](const std::vector<FontInfo> *) { ++answers; });
+        fixture.getFontInfoFromMethod(u"abel"_qs, &context, [&](bool, const FontInfo *) { ++answers; });
         QCOMPARE(answers, 0);
         QTRY_COMPARE(answers, 2);
 
         auto *goneContext = new QObject;
-        getFontList(goneContext, [&](const std::vector<FontInfo> *) { ++answers; });
-        getFontInfoFromMethod(u"abel"_qs, goneContext, [&](bool, const FontInfo *) { ++answers; });
+        fixture.getFontList(goneContext, [&](const std::vector<FontInfo> *) { ++answers; });
+        fixture.getFontInfoFromMethod(u"abel"_qs, goneContext, [&](bool, const FontInfo *) { ++answers; });
         delete goneContext;
+        // Nor when the catalogue goes first.
+        auto goneCatalogue = std::make_unique<Catalogue>(Catalogue::shippedFile());
+        goneCatalogue->getFontList(&context, [&](const std::vector<FontInfo> *) { ++answers; });
+        goneCatalogue->getFontInfoFromMethod(u"abel"_qs, &context, [&](bool, const FontInfo *) { ++answers; });
+        goneCatalogue.reset();
         // The answers would arrive on the next turn of the event loop.
         QCoreApplication::processEvents();
         QCOMPARE(answers, 2);

@@ -46,13 +46,14 @@ bool isSubsetOf(const QStringList &texts, const QStringList &vocabulary)
 class ShippedCatalogueTest : public QObject {
     Q_OBJECT
 
+    Catalogue m_catalogue;
     const std::vector<FontInfo> *m_items = nullptr;
     QHash<QString, const FontInfo *> m_byName;
 
 private slots:
     void initTestCase()
     {
-        const auto items = awaitFontList();
+        const auto items = awaitFontList(m_catalogue);
         QVERIFY(items && *items);
         m_items = *items;
         for (const FontInfo &info : *m_items)

@@ -3,6 +3,7 @@
 
 #include "build_config.h"
 #include "catalogue/font_info.h"
+#include "catalogue_records.h"
 #include "letterwell_application.h"
 #include "letterwell_host.h"
 #include "main_window.h"
@@ -165,12 +166,8 @@ class ProgramTest : public QObject {
     // The number of catalogue families for which `passes` holds.
     static int countFamilies(const std::function<bool(const FontInfo &)> &passes)
     {
-        QObject context;
-        const std::vector<FontInfo> *items = nullptr;
-        getFontList(&context, [&](const std::vector<FontInfo> *answer) { items = answer; });
-        if (!QTest::qWaitFor([&] { return items != nullptr; }))
-            return -1;
-        return int(std::count_if(items->begin(), items->end(), passes));
+        const std::vector<FontInfo> &records = shippedRecords();
+        return records.empty() ? -1 : int(std::count_if(records.begin(), records.end(), passes));
     }
 
 public:

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "catalogue/font_info.h"
+#include "catalogue_records.h"
 #include "fonts/web_font_loader.h"
 #include "letterwell_application.h"
 #include "snippets/snippets.h"
@@ -64,6 +65,16 @@ QString compose(Toolkit toolkit, const QString &situation)
     settings.fontWeight2 = 700;
     settings.italic2 = true;
     return composePairing(toolkit, lato, lato, false, settings); // one family in both roles
+}
+
+// The shipped catalogue's record of a family, as a copy button hands it over.
+const FontInfo &recordOf(const QString &method)
+{
+    for (const FontInfo &info : shippedRecords()) {
+        if (info.method == method)
+            return info;
+    }
+    qFatal("no record of %s in the catalogue", qPrintable(method));
 }
 
 } // namespace
@@ -446,12 +457,15 @@ private slots:
     void copyButtonsWriteTheChosenToolkitsCode()
     {
         m_fixture->application().fontProperties().setFontSize(24.0);
-        const QString flutterCard = copied([&] { snippets().copyToClipboard(QStringLiteral("lato")); });
+        const QString flutterCard =
+            copied([&] { snippets().copyToClipboard(FontInfoView(&recordOf(QStringLiteral("lato")))); });
         QCOMPARE(flutterCard, QStringLiteral("GoogleFonts.lato(fontSize: 24.0, fontWeight: null);"));
 
         snippets().setCodeFor(QStringLiteral("css"));
-        const QString cssStyle =
-            copied([&] { snippets().copyToClipboard(QStringLiteral("lato"), 0.0, 0.5, QStringLiteral("700italic")); });
+        const QString cssStyle = copied([&] {
+            snippets().copyToClipboard(FontInfoView(&recordOf(QStringLiteral("lato"))), 0.0, 0.5,
+                                       QStringLiteral("700italic"));
+        });
         QCOMPARE(cssStyle,
                  QStringLiteral(
                      "@import url('https://fonts.googleapis.com/css2?family=Lato:ital,wght@1,700&display=swap');\n"
@@ -464,17 +478,18 @@ private slots:
                      "}"));
 
         snippets().setCodeFor(QStringLiteral("qml"));
-        const QString qmlPairing = copied(
-            [&] { snippets().copyPairingToClipboard(QStringLiteral("lato"), QStringLiteral("merriweather"), false); });
+        const QString qmlPairing = copied([&] {
+            snippets().copyPairingToClipboard(recordOf(QStringLiteral("lato")),
+                                              recordOf(QStringLiteral("merriweather")), false);
+        });
         QVERIFY2(qmlPairing.startsWith(QStringLiteral(
                      "import QtQuick\n\nColumn {\n"
                      "    FontLoader { id: merriweatherRegular; source: \"fonts/Merriweather-Regular.ttf\" }\n"
                      "    FontLoader { id: latoRegular; source: \"fonts/Lato-Regular.ttf\" }\n")),
                  qPrintable(qmlPairing));
 
-        // A method the catalogue does not hold copies nothing rather than a guess.
-        QCOMPARE(copied([&] { snippets().copyToClipboard(QStringLiteral("noSuchFamily")); }, 1000),
-                 QStringLiteral("(nothing copied)"));
+        // Without a record nothing is copied rather than a guess.
+        QCOMPARE(copied([&] { snippets().copyToClipboard(FontInfoView()); }, 1000), QStringLiteral("(nothing copied)"));
     }
 
     // The previews draw the style the chosen toolkit's code loads for one the family lacks.
@@ -525,7 +540,8 @@ private slots:
         m_fixture->application().fontProperties().setFontSize(26.0); // title 42.068
         const auto pairing = [&] {
             return copied([&] {
-                snippets().copyPairingToClipboard(QStringLiteral("lato"), QStringLiteral("merriweather"), false);
+                snippets().copyPairingToClipboard(recordOf(QStringLiteral("lato")),
+                                                  recordOf(QStringLiteral("merriweather")), false);
             });
         };
         QVERIFY(pairing().startsWith(QStringLiteral("final titleStyle = GoogleFonts.merriweather(fontSize: 42.1);")));

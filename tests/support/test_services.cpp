@@ -3,6 +3,7 @@
 
 #include "test_services.h"
 
+#include "catalogue/catalogue.h"
 #include "platform/preferences_store.h"
 #include "platform/standard_services.h"
 #include "recording_link_opener.h"
@@ -10,8 +11,6 @@
 
 #include <QDir>
 #include <QtTest>
-
-namespace {
 
 // The program's own layout, as under XDG_CONFIG_HOME=<root>/config, XDG_CACHE_HOME=<root>/cache and
 // XDG_DATA_HOME=<root>/data, so that a real program started with those sees the same files.
@@ -22,19 +21,24 @@ public:
     QString cacheDirectory() const override { return QDir(m_root).filePath(QStringLiteral("cache/letterwell")); }
     QString userFontsDirectory() const override { return QDir(m_root).filePath(QStringLiteral("data/fonts")); }
     QString downloadsDirectory() const override { return QDir(m_root).filePath(QStringLiteral("Downloads")); }
+    QString catalogueFile() const override { return m_catalogue; }
+
+    QString m_catalogue = Catalogue::shippedFile();
 
 private:
     QString m_root;
 };
 
-} // namespace
-
 TestServices::TestServices()
 {
     auto opener = std::make_unique<RecordingLinkOpener>();
     m_linkOpener = opener.get();
-    registerServices(m_services, std::make_unique<FolderPathService>(m_root.path()), std::move(opener));
+    auto paths = std::make_unique<FolderPathService>(m_root.path());
+    m_paths = paths.get();
+    registerServices(m_services, std::move(paths), std::move(opener));
 }
+
+void TestServices::useCatalogue(const QString &file) { m_paths->m_catalogue = file; }
 
 TestServices::~TestServices() = default;
 

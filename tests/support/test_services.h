@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+class FolderPathService;
 class RecordingLinkOpener;
 
 // Opens a preferences store and waits for it: the empty text when it opened, else the reason (or
@@ -36,9 +37,12 @@ public:
 
     // Opens the preferences store and waits for it; false (with a warning) when it fails.
     bool openPreferences();
+    // The catalogue file an application made afterwards reads, in place of the shipped one.
+    void useCatalogue(const QString &file);
 
 private:
     QTemporaryDir m_root;
     PlatformServices m_services;
     RecordingLinkOpener *m_linkOpener = nullptr;
+    FolderPathService *m_paths = nullptr;
 };

@@ -8,11 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
-#include <functional>
 #include <optional>
 #include <vector>
-
-class QObject;
 
 // One axis along which a variable family's files vary, as the catalogue lists it: its tag ("wght",
 // "wdth", "GRAD"), the range its files cover, its default, and the step the service's axis
@@ -66,19 +63,3 @@ struct FontList {
     // point or an exponent counts as wrong). A root without "items" gives a list without items.
     static std::optional<FontList> fromRawJson(QByteArrayView text);
 };
-
-// Both functions below must be called from the UI thread. They answer on a later turn of the
-// event loop, in `context`'s thread, and not at all when `context` is destroyed first.
-// The catalogue is read from the program's resources on the first call that needs it and then kept
-// for the rest of the run. Records that lack a member the screens rely on (a non-empty name and
-// method, url, category, coverage, variants, and at least one designer) are left out of it.
-
-// Hands over the catalogue's records in file order, or nullptr when the catalogue could not be
-// loaded (the next call tries again). Once loaded, always the same list.
-void getFontList(QObject *context, std::function<void(const std::vector<FontInfo> *items)> done);
-
-// Looks up the record whose method equals `method` exactly. `loaded` is false when the catalogue
-// could not be loaded; otherwise `info` is the record, or nullptr when no record has that method.
-// When two records share a method, the later one in the file is found.
-void getFontInfoFromMethod(const QString &method, QObject *context,
-                           std::function<void(bool loaded, const FontInfo *info)> done);

@@ -18,7 +18,7 @@ public:
     virtual QString buildNumber() const = 0;
 };
 
-// Standard per-user directories.
+// Standard per-user directories, and the catalogue the program reads.
 class PathService {
 public:
     virtual ~PathService() = default;
@@ -30,6 +30,8 @@ public:
     virtual QString userFontsDirectory() const = 0;
     // Where the user keeps downloads (~/Downloads, or the home folder when there is none).
     virtual QString downloadsDirectory() const = 0;
+    // The catalogue file: the one in the program's resources.
+    virtual QString catalogueFile() const = 0;
 };
 
 // Hands an address to the desktop's browser or mail program.

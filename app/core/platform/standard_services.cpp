@@ -4,6 +4,7 @@
 #include "standard_services.h"
 
 #include "build_config.h"
+#include "catalogue/catalogue.h"
 #include "preferences_store.h"
 
 #include <QDesktopServices>
@@ -37,6 +38,8 @@ QString StandardPathService::downloadsDirectory() const
     const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     return downloads.isEmpty() ? QDir::homePath() : downloads;
 }
+
+QString StandardPathService::catalogueFile() const { return Catalogue::shippedFile(); }
 
 bool DesktopLinkOpener::canOpen(const QUrl &url) const
 {

@@ -19,6 +19,7 @@ public:
     QString cacheDirectory() const override;
     QString userFontsDirectory() const override;
     QString downloadsDirectory() const override;
+    QString catalogueFile() const override;
 };
 
 // The desktop's default handler, for web and mail addresses.

@@ -59,44 +59,22 @@ QStringList Snippets::toolkitLabels() const
     return labels;
 }
 
-void Snippets::copyToClipboard(const QString &method, double letterSpacing, double lineSpacing, const QString &variant)
+void Snippets::copyToClipboard(const FontInfoView &info, double letterSpacing, double lineSpacing,
+                               const QString &variant)
 {
-    // Everything is read at the press; a change while the catalogue answers does not alter the text.
-    const SnippetSettings settings = SnippetSettings::from(m_properties);
-    const Toolkit chosen = toolkit();
-    if (chosen == Toolkit::Flutter) {
-        write(singleFamilySnippet(method, settings, letterSpacing, lineSpacing, variant));
+    if (!info.valid()) {
+        qCWarning(lcSnippets) << "no catalogue record to copy the code of";
         return;
     }
-    // The other toolkits name the family and its styles, which the catalogue holds.
-    getFontInfoFromMethod(method, this, [=, this](bool, const FontInfo *info) {
-        if (!info) {
-            qCWarning(lcSnippets) << "no catalogue record for" << method;
-            return;
-        }
-        write(composeSingle(chosen, SnippetFamily::from(*info), settings, letterSpacing, lineSpacing, variant));
-    });
+    write(composeSingle(toolkit(), SnippetFamily::from(*info.info()), SnippetSettings::from(m_properties),
+                        letterSpacing, lineSpacing, variant));
 }
 
-void Snippets::copyPairingToClipboard(const QString &method, const QString &pairingMethod, bool swapped)
+void Snippets::copyPairingToClipboard(const FontInfo &family, const FontInfo &partner, bool swapped)
 {
     SnippetSettings settings = SnippetSettings::from(m_properties);
     settings.wholeSizes = m_settings.intFontSize();
-    const Toolkit chosen = toolkit();
-    if (chosen == Toolkit::Flutter) {
-        write(pairingSnippet(method, pairingMethod, swapped, settings));
-        return;
-    }
-    getFontInfoFromMethod(method, this, [=, this](bool, const FontInfo *family) {
-        getFontInfoFromMethod(pairingMethod, this, [=, this](bool, const FontInfo *partner) {
-            if (!family || !partner) {
-                qCWarning(lcSnippets) << "no catalogue record for" << (family ? pairingMethod : method);
-                return;
-            }
-            write(
-                composePairing(chosen, SnippetFamily::from(*family), SnippetFamily::from(*partner), swapped, settings));
-        });
-    });
+    write(composePairing(toolkit(), SnippetFamily::from(family), SnippetFamily::from(partner), swapped, settings));
 }
 
 namespace {

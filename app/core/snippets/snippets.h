@@ -36,10 +36,12 @@ public:
     QStringList toolkitNames() const;
     QStringList toolkitLabels() const;
 
-    // The line for the family with this method name, in the style `variant` (none for a card).
-    Q_INVOKABLE void copyToClipboard(const QString &method, double letterSpacing = 0.0, double lineSpacing = 0.5,
+    // The code for a family, in the style `variant` (none for a card).
+    Q_INVOKABLE void copyToClipboard(const FontInfoView &info, double letterSpacing = 0.0, double lineSpacing = 0.5,
                                      const QString &variant = QString());
-    Q_INVOKABLE void copyPairingToClipboard(const QString &method, const QString &pairingMethod, bool swapped);
+    // The code for a pairing of `family` (the screen's) and `partner`; unswapped, the partner is the
+    // title.
+    void copyPairingToClipboard(const FontInfo &family, const FontInfo &partner, bool swapped);
 
     // What to know before using the code a copy button copies, empty when nothing: for Flutter's
     // code, the note on families that the google_fonts package lacks and on a style the family

@@ -18,6 +18,7 @@ AppPage {
     FavoritesPageState {
         id: pageState
         favorites: Favorites
+        catalogue: Catalogue
     }
 
     header: AppBar {

@@ -210,7 +210,7 @@ Item {
             objectName: "copyButton"
             Accessible.name: AccessibleNames.copyFamily(cell.info.name)
             note: Snippets.copyNote(cell.info, Snippets.codeFor)
-            onClicked: Snippets.copyToClipboard(cell.info.method)
+            onClicked: Snippets.copyToClipboard(cell.info)
         }
     }
 

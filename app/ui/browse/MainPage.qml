@@ -51,6 +51,7 @@ AppPage {
 
     MainPageState {
         id: pageState
+        catalogue: Catalogue
         updateCheck: UpdateCheck
         isHome: page.isHome
         families.category: page.category

@@ -3,8 +3,6 @@
 
 #include "favorites_page_state.h"
 
-#include "catalogue/font_info.h"
-
 #include <algorithm>
 
 FavoritesPageState::FavoritesPageState(QObject *parent) : QObject(parent) {}
@@ -15,6 +13,14 @@ void FavoritesPageState::setFavorites(Favorites *favorites)
         return;
     m_favorites = favorites;
     emit favoritesChanged();
+}
+
+void FavoritesPageState::setCatalogue(Catalogue *catalogue)
+{
+    if (catalogue == m_catalogue)
+        return;
+    m_catalogue = catalogue;
+    emit catalogueChanged();
 }
 
 void FavoritesPageState::componentComplete()
@@ -32,12 +38,12 @@ void FavoritesPageState::getFavorites(const QStringList &methodNames)
 
 void FavoritesPageState::lookUpNext()
 {
-    if (m_pending.isEmpty()) {
+    if (m_pending.isEmpty() || !m_catalogue) {
         m_favoriteFonts.setRows(std::move(m_found));
         m_found.clear();
         return;
     }
-    getFontInfoFromMethod(m_pending.takeFirst(), this, [this](bool, const FontInfo *info) {
+    m_catalogue->getFontInfoFromMethod(m_pending.takeFirst(), this, [this](bool, const FontInfo *info) {
         if (info && std::find(m_found.begin(), m_found.end(), info) == m_found.end())
             m_found.push_back(info);
         lookUpNext();

@@ -3,17 +3,18 @@
 
 #include "main_page_state.h"
 
-#include "catalogue/font_info.h"
 #include "shell/links.h"
 
 MainPageState::MainPageState(QObject *parent) : QObject(parent) {}
 
 void MainPageState::componentComplete()
 {
-    getFontList(this, [this](const std::vector<FontInfo> *items) {
-        if (items)
-            m_families.setCatalogue(*items);
-    });
+    if (m_catalogue) {
+        m_catalogue->getFontList(this, [this](const std::vector<FontInfo> *items) {
+            if (items)
+                m_families.setCatalogue(*items);
+        });
+    }
     if (m_isHome)
         checkUpgradeVersion();
 }
@@ -24,6 +25,14 @@ void MainPageState::setIsHome(bool isHome)
         return;
     m_isHome = isHome;
     emit isHomeChanged();
+}
+
+void MainPageState::setCatalogue(Catalogue *catalogue)
+{
+    if (catalogue == m_catalogue)
+        return;
+    m_catalogue = catalogue;
+    emit catalogueChanged();
 }
 
 void MainPageState::setUpdateCheck(UpdateCheck *updateCheck)

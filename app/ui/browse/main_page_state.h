@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "catalogue/catalogue.h"
 #include "family_filter_model.h"
 #include "maker/update_check.h"
 
@@ -23,6 +24,8 @@ class MainPageState : public QObject, public QQmlParserStatus {
     // Set the filters (families.category, .coverage, .designer) where the state is declared; the
     // search text (families.filterText) follows the search field.
     Q_PROPERTY(FamilyFilterModel *families READ families CONSTANT)
+    // Set where the state is declared: the catalogue the families come from.
+    Q_PROPERTY(Catalogue *catalogue READ catalogue WRITE setCatalogue NOTIFY catalogueChanged)
     // Set where the state is declared: the check for a newer version of the program.
     Q_PROPERTY(UpdateCheck *updateCheck READ updateCheck WRITE setUpdateCheck NOTIFY updateCheckChanged)
     // Set where the state is declared; only the home screen checks for updates.
@@ -38,6 +41,8 @@ public:
     bool hasUpdate() const { return m_hasUpdate; }
     QString newVersion() const { return m_newVersion; }
     QString downloadUrl() const { return m_downloadUrl; }
+    Catalogue *catalogue() const { return m_catalogue; }
+    void setCatalogue(Catalogue *catalogue);
     UpdateCheck *updateCheck() const { return m_updateCheck; }
     void setUpdateCheck(UpdateCheck *updateCheck);
     bool isHome() const { return m_isHome; }
@@ -58,9 +63,11 @@ signals:
     void updateChanged();
     void isHomeChanged();
     void updateCheckChanged();
+    void catalogueChanged();
 
 private:
     FamilyFilterModel m_families;
+    QPointer<Catalogue> m_catalogue;
     QPointer<UpdateCheck> m_updateCheck;
     bool m_isHome = false;
     bool m_hasUpdate = false;

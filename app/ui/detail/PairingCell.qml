@@ -32,6 +32,7 @@ Item {
         sizeSlider: SizeSlider
         snippets: Snippets
         swapTable: SwapTable
+        catalogue: Catalogue
         info: cell.info
         pairingFamily: cell.pairingFamily
     }

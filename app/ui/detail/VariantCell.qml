@@ -59,7 +59,7 @@ Item {
                 Accessible.description: AccessibleNames.withNote(
                     AccessibleNames.copyStyleDescription(cell.info.name, cell.variant), copyButton.note)
                 note: Snippets.copyNote(cell.info, Snippets.codeFor, cell.variant)
-                onClicked: Snippets.copyToClipboard(cell.info.method, FontProperties.letterSpacing,
+                onClicked: Snippets.copyToClipboard(cell.info, FontProperties.letterSpacing,
                                                     FontProperties.lineSpacing, cell.variant)
             }
         }

@@ -31,13 +31,14 @@ QString pairingLabel(const QString &titleFamily, const QString &titleSize, const
 PairingCellState::PairingCellState(QObject *parent) : QObject(parent) {}
 
 PairingCellState::PairingCellState(FontProperties &properties, SizeSlider &sizeSlider, Snippets &snippets,
-                                   SwapTable &swapTable, QObject *parent)
+                                   SwapTable &swapTable, Catalogue &catalogue, QObject *parent)
     : QObject(parent)
 {
     setFontProperties(&properties);
     setSizeSlider(&sizeSlider);
     setSnippets(&snippets);
     setSwapTable(&swapTable);
+    setCatalogue(&catalogue);
 }
 
 void PairingCellState::classBegin() { m_complete = false; }
@@ -94,6 +95,15 @@ void PairingCellState::setSwapTable(SwapTable *swapTable)
     readSwapState();
 }
 
+void PairingCellState::setCatalogue(Catalogue *catalogue)
+{
+    if (catalogue == m_catalogue)
+        return;
+    m_catalogue = catalogue;
+    emit partsChanged();
+    lookUpPartner();
+}
+
 void PairingCellState::setInfo(const FontInfoView &info)
 {
     if (info == m_info)
@@ -120,13 +130,15 @@ void PairingCellState::lookUpPartner()
         return;
     m_partner = nullptr;
     emit copyNoteChanged();
-    getFontInfoFromMethod(familyToMethodName(m_pairingFamily), this,
-                          [this, family = m_pairingFamily](bool, const FontInfo *partner) {
-                              if (family != m_pairingFamily)
-                                  return;
-                              m_partner = partner;
-                              emit copyNoteChanged();
-                          });
+    if (!m_catalogue)
+        return;
+    m_catalogue->getFontInfoFromMethod(familyToMethodName(m_pairingFamily), this,
+                                       [this, family = m_pairingFamily](bool, const FontInfo *partner) {
+                                           if (family != m_pairingFamily)
+                                               return;
+                                           m_partner = partner;
+                                           emit copyNoteChanged();
+                                       });
 }
 
 QString PairingCellState::copyNote() const
@@ -185,6 +197,6 @@ void PairingCellState::swap()
 
 void PairingCellState::copy()
 {
-    if (m_snippets)
-        m_snippets->copyPairingToClipboard(m_info.method(), familyToMethodName(m_pairingFamily), m_swapped);
+    if (m_snippets && m_info.valid() && m_partner)
+        m_snippets->copyPairingToClipboard(*m_info.info(), *m_partner, m_swapped);
 }

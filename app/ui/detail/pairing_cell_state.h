@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "catalogue/catalogue.h"
 #include "catalogue/font_info_view.h"
 #include "controls/size_slider.h"
 #include "snippets/snippets.h"
@@ -39,7 +40,8 @@ QString pairingLabel(const QString &titleFamily, const QString &titleSize, const
 // rule) each time those change.
 //
 // The screen sets the parts it works on: the shared display properties, the size slider's rule,
-// the snippets and the swap table.
+// the snippets, the swap table and the catalogue, where the row looks up the pairing family's
+// record.
 class PairingCellState : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -49,6 +51,7 @@ class PairingCellState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(SizeSlider *sizeSlider READ sizeSlider WRITE setSizeSlider NOTIFY partsChanged)
     Q_PROPERTY(Snippets *snippets READ snippets WRITE setSnippets NOTIFY partsChanged)
     Q_PROPERTY(SwapTable *swapTable READ swapTable WRITE setSwapTable NOTIFY partsChanged)
+    Q_PROPERTY(Catalogue *catalogue READ catalogue WRITE setCatalogue NOTIFY partsChanged)
     Q_PROPERTY(FontInfoView info READ info WRITE setInfo NOTIFY familiesChanged)
     Q_PROPERTY(QString pairingFamily READ pairingFamily WRITE setPairingFamily NOTIFY familiesChanged)
     Q_PROPERTY(bool swapped READ swapped NOTIFY familiesChanged)
@@ -71,7 +74,7 @@ public:
     explicit PairingCellState(QObject *parent = nullptr);
     // On given parts, for use without QML: the row follows its record and family as they are set.
     PairingCellState(FontProperties &properties, SizeSlider &sizeSlider, Snippets &snippets, SwapTable &swapTable,
-                     QObject *parent = nullptr);
+                     Catalogue &catalogue, QObject *parent = nullptr);
 
     FontProperties *fontProperties() const { return m_properties; }
     void setFontProperties(FontProperties *properties);
@@ -81,6 +84,8 @@ public:
     void setSnippets(Snippets *snippets);
     SwapTable *swapTable() const { return m_swapTable; }
     void setSwapTable(SwapTable *swapTable);
+    Catalogue *catalogue() const { return m_catalogue; }
+    void setCatalogue(Catalogue *catalogue);
 
     FontInfoView info() const { return m_info; }
     void setInfo(const FontInfoView &info);
@@ -100,7 +105,8 @@ public:
 
     // Exchanges the two families' roles and stores the new state in the swap table.
     Q_INVOKABLE void swap();
-    // Puts the pairing's two code lines on the clipboard, as the row shows them now.
+    // Puts the pairing's two code lines on the clipboard, as the row shows them now; nothing until
+    // the pairing family's record has been looked up (on the turn after the row is made).
     Q_INVOKABLE void copy();
 
     void classBegin() override;
@@ -122,6 +128,7 @@ private:
     QPointer<SizeSlider> m_sizeSlider;
     QPointer<Snippets> m_snippets;
     QPointer<SwapTable> m_swapTable;
+    QPointer<Catalogue> m_catalogue;
     FontInfoView m_info;
     QString m_pairingFamily;
     const FontInfo *m_partner = nullptr; // the pairing family's record, once looked up

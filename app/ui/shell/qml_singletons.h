@@ -9,6 +9,7 @@
 // composition root defines the makers (app/qml_singletons.cpp): the screens' module declares
 // them, and never sees the root itself.
 
+#include "catalogue/catalogue.h"
 #include "controls/size_slider.h"
 #include "editor/example_text_editor.h"
 #include "family_files/family_files.h"
@@ -32,6 +33,15 @@
 
 class QJSEngine;
 class QQmlEngine;
+
+struct CatalogueSingleton {
+    Q_GADGET
+    QML_FOREIGN(Catalogue)
+    QML_NAMED_ELEMENT(Catalogue)
+    QML_SINGLETON
+public:
+    static Catalogue *create(QQmlEngine *engine, QJSEngine *);
+};
 
 struct FontPropertiesSingleton {
     Q_GADGET

@@ -4,6 +4,7 @@
 #include "app_screen.h"
 #include "catalogue/catalogue_vocabularies.h"
 #include "catalogue/font_info.h"
+#include "catalogue_records.h"
 #include "letterwell_application.h"
 #include "main_window.h"
 #include "state/browsing_choices.h"
@@ -40,13 +41,8 @@ class DrawerTest : public QObject {
     // The catalogue's families that pass, in order.
     static QStringList familiesWhere(const std::function<bool(const FontInfo &)> &passes)
     {
-        QObject context;
-        const std::vector<FontInfo> *items = nullptr;
-        getFontList(&context, [&](const std::vector<FontInfo> *answer) { items = answer; });
         QStringList names;
-        if (!QTest::qWaitFor([&] { return items != nullptr; }))
-            return names;
-        for (const FontInfo &info : *items) {
+        for (const FontInfo &info : shippedRecords()) {
             if (passes(info))
                 names.append(info.name);
         }
@@ -211,13 +207,8 @@ private slots:
     // The families of the catalogue whose name holds `text`, most popular first.
     static QStringList byPopularity(const QString &text)
     {
-        QObject context;
-        const std::vector<FontInfo> *items = nullptr;
-        getFontList(&context, [&](const std::vector<FontInfo> *answer) { items = answer; });
-        if (!QTest::qWaitFor([&] { return items != nullptr; }))
-            return {};
         std::vector<const FontInfo *> found;
-        for (const FontInfo &info : *items) {
+        for (const FontInfo &info : shippedRecords()) {
             if (info.name.contains(text, Qt::CaseInsensitive))
                 found.push_back(&info);
         }
@@ -272,13 +263,8 @@ private slots:
     // The first families of the whole catalogue in an order.
     static QStringList firstFamilies(const QString &order, int count)
     {
-        QObject context;
-        const std::vector<FontInfo> *items = nullptr;
-        getFontList(&context, [&](const std::vector<FontInfo> *answer) { items = answer; });
-        if (!QTest::qWaitFor([&] { return items != nullptr; }))
-            return {};
         std::vector<const FontInfo *> rows;
-        for (const FontInfo &info : *items)
+        for (const FontInfo &info : shippedRecords())
             rows.push_back(&info);
         const std::vector<int> ranks = familyRanks(familyOrderNamed(order), rows);
         QStringList names(count);

@@ -4,6 +4,7 @@
 #include "app_screen.h"
 #include "catalogue/font_info.h"
 #include "catalogue/script_ranges.h"
+#include "catalogue_records.h"
 #include "coverage/family_coverage.h"
 #include "font_fixtures.h"
 #include "letterwell_application.h"
@@ -35,13 +36,8 @@ class TextCoverageScreenTest : public QObject {
     // The catalogue's families whose scripts hold every character of the text, in order.
     static QStringList catalogueCanDraw(const QString &text)
     {
-        QObject context;
-        const std::vector<FontInfo> *items = nullptr;
-        getFontList(&context, [&](const std::vector<FontInfo> *answer) { items = answer; });
         QStringList names;
-        if (!QTest::qWaitFor([&] { return items != nullptr; }))
-            return names;
-        for (const FontInfo &info : *items) {
+        for (const FontInfo &info : shippedRecords()) {
             if (familyCanDraw(info, drawnCharacters(text), ScriptRanges::shipped(), nullptr))
                 names.append(info.name);
         }

@@ -5,7 +5,6 @@
 // of ratio and spacings on opening, the heart, the keyboard and the row menu. Every test function
 // starts the program afresh on its own preferences.
 #include "app_screen.h"
-#include "catalogue/font_info_testing.h"
 #include "described_rows.h"
 #include "letterwell_application.h"
 #include "main_window.h"
@@ -147,16 +146,12 @@ class DetailScreenTest : public QObject {
 private slots:
     void init()
     {
-        setCatalogueResourceForTesting(sourcePath(QStringLiteral("tests/fixtures/catalogue/detail_families.json")));
         m_app = std::make_unique<AppScreen>();
+        m_app->services().useCatalogue(sourcePath(QStringLiteral("tests/fixtures/catalogue/detail_families.json")));
         QVERIFY(m_app->start());
     }
 
-    void cleanup()
-    {
-        m_app.reset();
-        resetCatalogueForTesting();
-    }
+    void cleanup() { m_app.reset(); }
 
     void screenShowsEveryStyleAndThePairings()
     {
@@ -329,8 +324,8 @@ private slots:
         QVERIFY(changed.open(QIODevice::WriteOnly) && changed.write(catalogue) == catalogue.size());
         changed.close();
         m_app.reset();
-        setCatalogueResourceForTesting(changed.fileName());
         m_app = std::make_unique<AppScreen>();
+        m_app->services().useCatalogue(changed.fileName());
         QVERIFY(m_app->start());
 
         const auto note = [&](const char *rowName, const char *button) {

@@ -55,7 +55,8 @@ class DetailStateTest : public QObject {
     std::unique_ptr<PairingCellState> makePairingRow(const FontInfo &info, const QString &pairingFamily) const
     {
         auto row = std::make_unique<PairingCellState>(properties(), *m_sizeSlider, m_fixture->application().snippets(),
-                                                      m_fixture->application().swapTable());
+                                                      m_fixture->application().swapTable(),
+                                                      m_fixture->application().catalogue());
         row->setInfo(FontInfoView(&info));
         row->setPairingFamily(pairingFamily);
         return row;
