@@ -430,7 +430,7 @@ private slots:
         QFETCH(QString, toolkit);
         QFETCH(QString, situation);
         QFETCH(QString, text);
-        QCOMPARE(compose(toolkitNamed(toolkit), situation), text);
+        QCOMPARE(compose(toolkitChoices().named(toolkit), situation), text);
     }
 
     void theChoiceIsStoredAndOlderFilesReadAsFlutter()

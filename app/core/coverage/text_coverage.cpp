@@ -6,16 +6,12 @@
 #include "fonts/character_maps.h"
 #include "fonts/web_font_loader.h"
 #include "missing_characters.h"
+#include "util/followed_part.h"
 
 void TextCoverage::setFace(WebFontStyle *face)
 {
-    if (face == m_face)
+    if (!followPart(m_face, face, &WebFontStyle::resolvedChanged, this, &TextCoverage::update))
         return;
-    if (m_face)
-        disconnect(m_face, nullptr, this, nullptr);
-    m_face = face;
-    if (m_face)
-        connect(m_face, &WebFontStyle::resolvedChanged, this, &TextCoverage::update);
     emit faceChanged();
     update();
 }
@@ -38,17 +34,10 @@ void TextCoverage::watchMaps()
 {
     WebFontLoader *loader = m_face ? m_face->loader() : nullptr;
     CharacterMaps *maps = loader ? &loader->characterMaps() : nullptr;
-    if (maps == m_maps)
-        return;
-    if (m_maps)
-        disconnect(m_maps, nullptr, this, nullptr);
-    m_maps = maps;
-    if (m_maps) {
-        connect(m_maps, &CharacterMaps::learned, this, [this](const QString &family) {
-            if (m_face && family == m_face->family())
-                update();
-        });
-    }
+    followPart(m_maps, maps, &CharacterMaps::learned, this, [this](const QString &family) {
+        if (m_face && family == m_face->family())
+            update();
+    });
 }
 
 void TextCoverage::update()

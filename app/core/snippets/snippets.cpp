@@ -28,36 +28,23 @@ Snippets::Snippets(const FontProperties &properties, Settings &settings, QObject
       m_settings(settings)
 {}
 
-Toolkit Snippets::toolkit() const { return toolkitNamed(m_settings.codeFor()); }
+Toolkit Snippets::toolkit() const { return toolkitChoices().named(m_settings.codeFor()); }
 
-QString Snippets::codeFor() const { return toolkitChoice(toolkit()).name; }
+QString Snippets::codeFor() const { return toolkitChoices().of(toolkit()).name; }
 
 void Snippets::setCodeFor(const QString &name)
 {
-    const Toolkit chosen = toolkitNamed(name);
-    if (toolkitChoice(chosen).name != name || chosen == toolkit())
+    if (!toolkitChoices().holds(name) || name == codeFor())
         return;
     m_settings.setCodeFor(name);
     emit codeForChanged();
 }
 
-QString Snippets::codeForLabel() const { return toolkitChoice(toolkit()).label; }
+QString Snippets::codeForLabel() const { return toolkitChoices().of(toolkit()).label; }
 
-QStringList Snippets::toolkitNames() const
-{
-    QStringList names;
-    for (const ToolkitChoice &choice : toolkitChoices())
-        names.append(choice.name);
-    return names;
-}
+QStringList Snippets::toolkitNames() const { return toolkitChoices().names(); }
 
-QStringList Snippets::toolkitLabels() const
-{
-    QStringList labels;
-    for (const ToolkitChoice &choice : toolkitChoices())
-        labels.append(choice.label);
-    return labels;
-}
+QStringList Snippets::toolkitLabels() const { return toolkitChoices().labels(); }
 
 void Snippets::copyToClipboard(const FontInfoView &info, double letterSpacing, double lineSpacing,
                                const QString &variant)
@@ -90,7 +77,7 @@ QString joinedNotes(const QStringList &notes)
 
 QString Snippets::copyNote(const FontInfoView &info, const QString &codeFor, const QString &variant) const
 {
-    if (!info.valid() || toolkitNamed(codeFor) != Toolkit::Flutter)
+    if (!info.valid() || toolkitChoices().named(codeFor) != Toolkit::Flutter)
         return {};
     const StyledText text = singleText(SnippetFamily::from(*info.info()), {}, 0.0, 0.5, variant);
     return joinedNotes({flutterPackageNote(*info.info()), text.packageSubstitutionNote()});

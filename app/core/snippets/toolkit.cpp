@@ -3,31 +3,15 @@
 
 #include "toolkit.h"
 
-#include <algorithm>
-
-const QList<ToolkitChoice> &toolkitChoices()
+const NamedChoices<Toolkit> &toolkitChoices()
 {
-    static const QList<ToolkitChoice> choices = {
+    static const NamedChoices<Toolkit> choices = {
         {Toolkit::Flutter, QStringLiteral("flutter"), QStringLiteral("Flutter")},
         {Toolkit::Css, QStringLiteral("css"), QStringLiteral("CSS")},
         {Toolkit::QtQuick, QStringLiteral("qml"), QStringLiteral("Qt Quick (QML)")},
         {Toolkit::Compose, QStringLiteral("compose"), QStringLiteral("Jetpack Compose")},
     };
     return choices;
-}
-
-Toolkit toolkitNamed(const QString &name)
-{
-    const auto &choices = toolkitChoices();
-    const auto found =
-        std::find_if(choices.begin(), choices.end(), [&](const ToolkitChoice &c) { return c.name == name; });
-    return found == choices.end() ? Toolkit::Flutter : found->toolkit;
-}
-
-const ToolkitChoice &toolkitChoice(Toolkit toolkit)
-{
-    const auto &choices = toolkitChoices();
-    return *std::find_if(choices.begin(), choices.end(), [&](const ToolkitChoice &c) { return c.toolkit == toolkit; });
 }
 
 DrawingRules drawingRules(Toolkit toolkit)

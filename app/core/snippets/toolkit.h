@@ -4,9 +4,7 @@
 #pragma once
 
 #include "fonts/text_placement.h"
-
-#include <QList>
-#include <QString>
+#include "util/named_choices.h"
 
 // The toolkits the copy buttons write code for. Flutter's google_fonts call is the default, and
 // what any unknown stored name reads as.
@@ -18,17 +16,9 @@
 // at all.
 enum class Toolkit { Flutter, Css, QtQuick, Compose };
 
-struct ToolkitChoice {
-    Toolkit toolkit;
-    QString name;  // as stored in the preferences ("codeFor")
-    QString label; // as the settings show it
-};
-
-// Every toolkit, in the order the settings list them.
-const QList<ToolkitChoice> &toolkitChoices();
-
-Toolkit toolkitNamed(const QString &name);
-const ToolkitChoice &toolkitChoice(Toolkit toolkit);
+// Every toolkit, in the order the settings list them: its name as stored in the preferences
+// ("codeFor") and its label as the settings show it.
+const NamedChoices<Toolkit> &toolkitChoices();
 
 // How the toolkit's code draws, which the previews follow. The style drawn for one a family lacks
 // is the package's under Flutter, whose code names the style asked for, and CSS's under the

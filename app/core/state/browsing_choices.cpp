@@ -8,14 +8,15 @@
 
 BrowsingChoices::BrowsingChoices(Settings &settings, QObject *parent) : QObject(parent), m_settings(settings) {}
 
-QString BrowsingChoices::sortOrder() const { return familyOrderChoice(familyOrderNamed(m_settings.sortOrder())).name; }
+QString BrowsingChoices::sortOrder() const
+{
+    const auto &orders = familyOrderChoices();
+    return orders.of(orders.named(m_settings.sortOrder())).name;
+}
 
 void BrowsingChoices::setSortOrder(const QString &name)
 {
-    const auto &choices = familyOrderChoices();
-    const bool known =
-        std::any_of(choices.begin(), choices.end(), [&](const FamilyOrderChoice &c) { return c.name == name; });
-    if (!known || name == sortOrder())
+    if (!familyOrderChoices().holds(name) || name == sortOrder())
         return;
     m_settings.setSortOrder(name);
     emit sortOrderChanged();
@@ -23,24 +24,13 @@ void BrowsingChoices::setSortOrder(const QString &name)
 
 QString BrowsingChoices::sortOrderLabel() const
 {
-    return familyOrderChoice(familyOrderNamed(m_settings.sortOrder())).label;
+    const auto &orders = familyOrderChoices();
+    return orders.of(orders.named(m_settings.sortOrder())).label;
 }
 
-QStringList BrowsingChoices::sortOrderNames() const
-{
-    QStringList names;
-    for (const FamilyOrderChoice &choice : familyOrderChoices())
-        names.append(choice.name);
-    return names;
-}
+QStringList BrowsingChoices::sortOrderNames() const { return familyOrderChoices().names(); }
 
-QStringList BrowsingChoices::sortOrderLabels() const
-{
-    QStringList labels;
-    for (const FamilyOrderChoice &choice : familyOrderChoices())
-        labels.append(choice.label);
-    return labels;
-}
+QStringList BrowsingChoices::sortOrderLabels() const { return familyOrderChoices().labels(); }
 
 bool BrowsingChoices::onlyDrawable() const { return m_settings.onlyDrawableFamilies(); }
 

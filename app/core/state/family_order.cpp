@@ -21,29 +21,15 @@ qsizetype stylesKey(const FontInfo &info) { return info.variants ? -info.variant
 
 } // namespace
 
-const QList<FamilyOrderChoice> &familyOrderChoices()
+const NamedChoices<FamilyOrder> &familyOrderChoices()
 {
-    static const QList<FamilyOrderChoice> choices = {
+    static const NamedChoices<FamilyOrder> choices = {
         {FamilyOrder::Name, QStringLiteral("name"), QStringLiteral("Name")},
         {FamilyOrder::Popularity, QStringLiteral("popularity"), QStringLiteral("Popularity")},
         {FamilyOrder::RecentlyUpdated, QStringLiteral("updated"), QStringLiteral("Recently updated")},
         {FamilyOrder::NumberOfStyles, QStringLiteral("styles"), QStringLiteral("Number of styles")},
     };
     return choices;
-}
-
-FamilyOrder familyOrderNamed(const QString &name)
-{
-    const auto &choices = familyOrderChoices();
-    const auto found =
-        std::find_if(choices.begin(), choices.end(), [&](const FamilyOrderChoice &c) { return c.name == name; });
-    return found == choices.end() ? FamilyOrder::Name : found->order;
-}
-
-const FamilyOrderChoice &familyOrderChoice(FamilyOrder order)
-{
-    const auto &choices = familyOrderChoices();
-    return *std::find_if(choices.begin(), choices.end(), [&](const FamilyOrderChoice &c) { return c.order == order; });
 }
 
 std::vector<int> familyRanks(FamilyOrder order, const std::vector<const FontInfo *> &rows)

@@ -3,8 +3,7 @@
 
 #pragma once
 
-#include <QList>
-#include <QString>
+#include "util/named_choices.h"
 
 #include <vector>
 
@@ -17,17 +16,10 @@ struct FontInfo;
 // families that tie keep the Name order among themselves.
 enum class FamilyOrder { Name, Popularity, RecentlyUpdated, NumberOfStyles };
 
-struct FamilyOrderChoice {
-    FamilyOrder order;
-    QString name;  // as stored in the preferences ("sortOrder")
-    QString label; // as the drawer shows it
-};
-
-// Every order, in the order the drawer lists them.
-const QList<FamilyOrderChoice> &familyOrderChoices();
-// The order of a stored name; any name the program does not know reads as Name.
-FamilyOrder familyOrderNamed(const QString &name);
-const FamilyOrderChoice &familyOrderChoice(FamilyOrder order);
+// Every order, in the order the drawer lists them: its name as stored in the preferences
+// ("sortOrder") and its label as the drawer shows it. Any name the program does not know reads as
+// Name.
+const NamedChoices<FamilyOrder> &familyOrderChoices();
 
 // The place of each family of `rows` (in Name order) in `order`: 0 for the first.
 std::vector<int> familyRanks(FamilyOrder order, const std::vector<const FontInfo *> &rows);

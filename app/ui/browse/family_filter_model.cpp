@@ -8,6 +8,7 @@
 #include "coverage/family_coverage.h"
 #include "util/diagnostics.h"
 #include "util/drawn_characters.h"
+#include "util/followed_part.h"
 
 namespace {
 
@@ -69,13 +70,8 @@ void FamilyFilterModel::setTextToDraw(const QString &text)
 
 void FamilyFilterModel::setCharacterMaps(CharacterMaps *maps)
 {
-    if (maps == m_characterMaps)
+    if (!followPart(m_characterMaps, maps, &CharacterMaps::learned, this, &FamilyFilterModel::rejudgeFamily))
         return;
-    if (m_characterMaps)
-        disconnect(m_characterMaps, nullptr, this, nullptr);
-    m_characterMaps = maps;
-    if (m_characterMaps)
-        connect(m_characterMaps, &CharacterMaps::learned, this, &FamilyFilterModel::rejudgeFamily);
     if (m_onlyDrawable) {
         judgeDrawable(m_catalogue.rows());
         invalidateFilter();
@@ -121,7 +117,7 @@ void FamilyFilterModel::updateEmptiedByDrawable()
 
 void FamilyFilterModel::setSortOrder(const QString &name)
 {
-    const FamilyOrder order = familyOrderNamed(name);
+    const FamilyOrder order = familyOrderChoices().named(name);
     if (order == m_order)
         return;
     m_order = order;

@@ -72,7 +72,7 @@ public:
     void setNames(const QStringList &names);
     QString filterText() const { return m_filterText; }
     void setFilterText(const QString &text);
-    QString sortOrder() const { return familyOrderChoice(m_order).name; }
+    QString sortOrder() const { return familyOrderChoices().of(m_order).name; }
     void setSortOrder(const QString &name);
     bool onlyDrawable() const { return m_onlyDrawable; }
     void setOnlyDrawable(bool on);

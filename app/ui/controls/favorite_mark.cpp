@@ -3,17 +3,14 @@
 
 #include "favorite_mark.h"
 
+#include "util/followed_part.h"
+
 FavoriteMark::FavoriteMark(QObject *parent) : QObject(parent) {}
 
 void FavoriteMark::setFavorites(Favorites *favorites)
 {
-    if (favorites == m_favorites)
+    if (!followPart(m_favorites, favorites, &Favorites::changed, this, &FavoriteMark::update))
         return;
-    if (m_favorites)
-        disconnect(m_favorites.data(), nullptr, this, nullptr);
-    m_favorites = favorites;
-    if (favorites)
-        connect(favorites, &Favorites::changed, this, &FavoriteMark::update);
     emit favoritesChanged();
     update();
 }

@@ -3,6 +3,7 @@
 
 #include "bottom_detail_properties_bar_state.h"
 
+#include "util/followed_part.h"
 #include "util/number_format.h"
 
 #include <algorithm>
@@ -48,15 +49,12 @@ DetailBarRole::DetailBarRole(Kind kind, QObject *parent) : QObject(parent), m_ki
 
 void DetailBarRole::use(FontProperties *properties)
 {
-    if (m_properties)
-        disconnect(m_properties.data(), nullptr, this, nullptr);
-    m_properties = properties;
-    if (!properties)
+    if (!followPart(m_properties, properties, &FontProperties::changed, this, &DetailBarRole::valuesChanged)
+        || !properties)
         return;
     // The flags start from the values the last screen left, read once.
     setFlag(m_letterSpacingIsDefault, letterSpacing() == 0.0);
     setFlag(m_lineSpacingIsDefault, lineSpacing() == FontProperties::unsetLineSpacing);
-    connect(properties, &FontProperties::changed, this, &DetailBarRole::valuesChanged);
     emit valuesChanged();
 }
 
@@ -166,17 +164,13 @@ BottomDetailPropertiesBarState::BottomDetailPropertiesBarState(FontProperties &p
 
 void BottomDetailPropertiesBarState::setProperties(FontProperties *properties)
 {
-    if (properties == m_properties)
+    if (!followPart(m_properties, properties, &FontProperties::changed, this,
+                    &BottomDetailPropertiesBarState::valuesChanged))
         return;
-    if (m_properties)
-        disconnect(m_properties.data(), nullptr, this, nullptr);
-    m_properties = properties;
     m_body.use(properties);
     m_title.use(properties);
-    if (properties) {
+    if (properties)
         setFlag(m_ratioOnStep, isRatioStep(properties->ratio()));
-        connect(properties, &FontProperties::changed, this, &BottomDetailPropertiesBarState::valuesChanged);
-    }
     emit partsChanged();
     emit valuesChanged();
 }

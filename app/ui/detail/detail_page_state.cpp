@@ -8,6 +8,7 @@
 #include "state/base_font.h"
 #include "state/font_properties.h"
 #include "util/diagnostics.h"
+#include "util/followed_part.h"
 
 #include <QQuickWindow>
 
@@ -48,13 +49,8 @@ void DetailPageState::classBegin() { m_complete = false; }
 
 void DetailPageState::setFontProperties(FontProperties *properties)
 {
-    if (properties == m_properties)
+    if (!followPart(m_properties, properties, &FontProperties::changed, this, &DetailPageState::headerSizeChanged))
         return;
-    if (m_properties)
-        disconnect(m_properties.data(), nullptr, this, nullptr);
-    m_properties = properties;
-    if (properties)
-        connect(properties, &FontProperties::changed, this, &DetailPageState::headerSizeChanged);
     emit partsChanged();
     emit headerSizeChanged();
 }

@@ -6,6 +6,7 @@
 #include "catalogue/catalogue_style_rules.h"
 #include "catalogue/font_info.h"
 #include "catalogue/method_name.h"
+#include "util/followed_part.h"
 #include "util/number_format.h"
 
 #include <cmath>
@@ -53,13 +54,8 @@ void PairingCellState::componentComplete()
 
 void PairingCellState::setFontProperties(FontProperties *properties)
 {
-    if (properties == m_properties)
+    if (!followPart(m_properties, properties, &FontProperties::changed, this, &PairingCellState::updateLook))
         return;
-    if (m_properties)
-        disconnect(m_properties.data(), nullptr, this, nullptr);
-    m_properties = properties;
-    if (properties)
-        connect(properties, &FontProperties::changed, this, &PairingCellState::updateLook);
     emit partsChanged();
     updateLook();
 }
@@ -75,13 +71,8 @@ void PairingCellState::setSizeSlider(SizeSlider *sizeSlider)
 
 void PairingCellState::setSnippets(Snippets *snippets)
 {
-    if (snippets == m_snippets)
+    if (!followPart(m_snippets, snippets, &Snippets::codeForChanged, this, &PairingCellState::copyNoteChanged))
         return;
-    if (m_snippets)
-        disconnect(m_snippets.data(), nullptr, this, nullptr);
-    m_snippets = snippets;
-    if (snippets)
-        connect(snippets, &Snippets::codeForChanged, this, &PairingCellState::copyNoteChanged);
     emit partsChanged();
     emit copyNoteChanged();
 }

@@ -266,7 +266,7 @@ private slots:
         std::vector<const FontInfo *> rows;
         for (const FontInfo &info : shippedRecords())
             rows.push_back(&info);
-        const std::vector<int> ranks = familyRanks(familyOrderNamed(order), rows);
+        const std::vector<int> ranks = familyRanks(familyOrderChoices().named(order), rows);
         QStringList names(count);
         for (size_t row = 0; row < rows.size(); ++row) {
             if (ranks[row] < count)
@@ -332,7 +332,7 @@ private slots:
         }
         QQuickItem *entry = m_app->find(QStringLiteral("sortOrderEntry"), drawer());
         QCOMPARE(entry->property("text").toString(),
-                 QStringLiteral("Sort: ") + familyOrderChoice(familyOrderNamed(to)).label);
+                 QStringLiteral("Sort: ") + familyOrderChoices().of(familyOrderChoices().named(to)).label);
 
         list->setProperty("contentY", 9000);
         m_app->click(m_app->find(QStringLiteral("onlyDrawableRow"), drawer()));
