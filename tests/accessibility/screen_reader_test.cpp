@@ -130,39 +130,9 @@ class ScreenReaderTest : public QObject {
 
     QQuickItem *find(const QString &name, QQuickItem *under = nullptr) const { return m_app->find(name, under); }
 
-    void openDrawer()
-    {
-        m_app->click(find(QStringLiteral("drawerButton")));
-        QQuickItem *panel = find(QStringLiteral("drawerPanel"));
-        QVERIFY(m_app->waitUntilStill(panel));
-    }
-
-    void openFromDrawer(const char *entry)
-    {
-        openDrawer();
-        m_app->click(find(QString::fromLatin1(entry), m_app->root()));
-        QVERIFY(m_app->waitForPageCount(2));
-    }
-
-    void openSheet(const QString &method)
-    {
-        m_app->click(find(QStringLiteral("fontCell_") + method));
-        QQuickItem *panel = find(QStringLiteral("sheetPanel"));
-        QVERIFY(panel);
-        QVERIFY(m_app->waitUntilStill(panel));
-    }
-
-    void openDetail(const QString &method)
-    {
-        openSheet(method);
-        m_app->click(find(QStringLiteral("sheetOpenButton")));
-        QVERIFY(m_app->waitForPageCount(2));
-        QVERIFY(m_app->waitUntilStill(m_app->currentPage()));
-    }
-
     void openEditor()
     {
-        openFromDrawer("settingsEntry");
+        QVERIFY(m_app->openFromDrawer(QStringLiteral("settingsEntry")));
         m_app->click(find(QStringLiteral("exampleTextSettingRow")));
         QVERIFY(m_app->waitForPageCount(3));
     }
@@ -197,17 +167,17 @@ private slots:
     {
         QFETCH(QString, screen);
         if (screen == u"drawer")
-            openDrawer();
+            QVERIFY(m_app->openDrawer());
         else if (screen == u"sheet")
-            openSheet(QStringLiteral("aBeeZee"));
+            QVERIFY(m_app->openSheet(QStringLiteral("aBeeZee")));
         else if (screen == u"detail")
-            openDetail(QStringLiteral("aBeeZee"));
+            QVERIFY(m_app->openDetail(QStringLiteral("aBeeZee")));
         else if (screen == u"settings")
-            openFromDrawer("settingsEntry");
+            QVERIFY(m_app->openFromDrawer(QStringLiteral("settingsEntry")));
         else if (screen == u"editor")
             openEditor();
         else if (screen == u"favorites")
-            openFromDrawer("favoritesEntry");
+            QVERIFY(m_app->openFromDrawer(QStringLiteral("favoritesEntry")));
 
         // Controls in closed panels and hidden ones count too: the tree holds them.
         int focusable = 0;
@@ -259,7 +229,7 @@ private slots:
 
     void detailRowsAreNamedByWhatTheyShow()
     {
-        openDetail(QStringLiteral("aBeeZee"));
+        QVERIFY(m_app->openDetail(QStringLiteral("aBeeZee")));
         QStringList headings;
         for (const AccessibleNode &node : tree(&m_app->window(), m_app->currentPage())) {
             if (node.role == QAccessible::Heading)
@@ -320,11 +290,11 @@ private slots:
         QTRY_VERIFY(wasSent(QAccessible::ObjectShow, QAccessible::Notification, announced));
 
         // The keyboard moves into the drawer and the sheet as they open, and they are said by name.
-        openDrawer();
+        QVERIFY(m_app->openDrawer());
         QVERIFY(focusEntered(QStringLiteral("Menu")));
         QTest::keyClick(&m_app->window(), Qt::Key_Escape);
         QTRY_VERIFY(!find(QStringLiteral("drawer"))->isVisible());
-        openSheet(QStringLiteral("aBeeZee"));
+        QVERIFY(m_app->openSheet(QStringLiteral("aBeeZee")));
         QVERIFY(focusEntered(QStringLiteral("About ABeeZee")));
         // A heart made for a favourite says so from the start.
         QCOMPARE(nameOf(find(QStringLiteral("sheetFavoriteButton"))), QStringLiteral("Remove ABeeZee from favorites"));

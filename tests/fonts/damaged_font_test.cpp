@@ -5,6 +5,7 @@
 // window when they get through.)
 #include "damaged_fonts.h"
 #include "font_fixtures.h"
+#include "font_loading.h"
 #include "fonts/font_registry.h"
 #include "fonts/sfnt_integrity.h"
 #include "fonts/sfnt_renamer.h"
@@ -54,14 +55,7 @@ struct Setup {
     QTemporaryDir cache;
 };
 
-ResolvedFont load(WebFontLoader &loader)
-{
-    QSignalSpy ready(&loader, &WebFontLoader::styleReady);
-    QSignalSpy failed(&loader, &WebFontLoader::styleFailed);
-    if (loader.request(QStringLiteral("Sample Sans")).state == ResolvedFont::State::Loading)
-        (void)QTest::qWaitFor([&] { return !ready.isEmpty() || !failed.isEmpty(); }, 10000);
-    return loader.request(QStringLiteral("Sample Sans"));
-}
+ResolvedFont load(WebFontLoader &loader) { return loadStyle(loader, QStringLiteral("Sample Sans")); }
 
 void writeFile(const QString &path, const QByteArray &data)
 {

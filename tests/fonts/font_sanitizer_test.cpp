@@ -6,6 +6,7 @@
 // drawn again unchecked.
 #include "damaged_fonts.h"
 #include "font_fixtures.h"
+#include "font_loading.h"
 #include "fonts/font_sanitizer.h"
 #include "fonts/sfnt_integrity.h"
 #include "fonts/web_font_loader.h"
@@ -72,14 +73,7 @@ struct Setup {
     QTemporaryDir cache;
 };
 
-ResolvedFont load(WebFontLoader &loader)
-{
-    QSignalSpy ready(&loader, &WebFontLoader::styleReady);
-    QSignalSpy failed(&loader, &WebFontLoader::styleFailed);
-    if (loader.request(QStringLiteral("Sample Sans")).state == ResolvedFont::State::Loading)
-        (void)QTest::qWaitFor([&] { return !ready.isEmpty() || !failed.isEmpty(); }, 20000);
-    return loader.request(QStringLiteral("Sample Sans"));
-}
+ResolvedFont load(WebFontLoader &loader) { return loadStyle(loader, QStringLiteral("Sample Sans")); }
 
 // The genuine fixture as the sanitizer writes it.
 QByteArray sanitized(const QByteArray &font)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web-font loader against a real HTTP server on 127.0.0.1.
 #include "font_fixtures.h"
+#include "font_loading.h"
 #include "fonts/shipped_fonts.h"
 #include "fonts/web_font_loader.h"
 #include "fonts/web_font_style.h"
@@ -94,17 +95,6 @@ public:
     QTemporaryDir cache;
 };
 
-// Asks for a style and waits until the loader has it (or gave up on it).
-ResolvedFont load(WebFontLoader &loader, const QString &family, int weight = 400, bool italic = false)
-{
-    QSignalSpy ready(&loader, &WebFontLoader::styleReady);
-    QSignalSpy failed(&loader, &WebFontLoader::styleFailed);
-    const ResolvedFont first = loader.request(family, weight, italic);
-    if (first.state == ResolvedFont::State::Loading)
-        (void)QTest::qWaitFor([&] { return !ready.isEmpty() || !failed.isEmpty(); }, 10000);
-    return loader.request(family, weight, italic);
-}
-
 // How many files the registry holds when the loader first tells of a ready style.
 std::shared_ptr<int> filesRegisteredAtFirstReady(WebFontLoader &loader)
 {
@@ -130,7 +120,7 @@ private slots:
         QCOMPARE(pending.qtFamily, loader->fallbackFamily());
         QVERIFY(pending.known());
 
-        const ResolvedFont ready = load(*loader, QStringLiteral("ABeeZee"));
+        const ResolvedFont ready = loadStyle(*loader, QStringLiteral("ABeeZee"));
         QVERIFY(ready.ready());
         QCOMPARE(ready.source, QStringLiteral("network"));
         QVERIFY(ready.qtFamily != loader->fallbackFamily());
@@ -153,13 +143,13 @@ private slots:
         QString firstFamily;
         {
             auto first = setup.loader();
-            firstFamily = load(*first, QStringLiteral("ABeeZee")).qtFamily;
+            firstFamily = loadStyle(*first, QStringLiteral("ABeeZee")).qtFamily;
         }
         setup.server.resetCounts();
         auto second = setup.loader();
         const ResolvedFont pending = second->request(QStringLiteral("ABeeZee"));
         QCOMPARE(pending.state, ResolvedFont::State::Loading); // read on the next turn, never in the call
-        const ResolvedFont fromDisk = load(*second, QStringLiteral("ABeeZee"));
+        const ResolvedFont fromDisk = loadStyle(*second, QStringLiteral("ABeeZee"));
         QVERIFY(fromDisk.ready());
         QCOMPARE(fromDisk.source, QStringLiteral("disk"));
         QCOMPARE(fromDisk.qtFamily, firstFamily);
@@ -176,7 +166,7 @@ private slots:
     {
         QFETCH(bool, askedAgain);
         Setup setup;
-        QVERIFY(load(*setup.loader(), QStringLiteral("ABeeZee")).ready());
+        QVERIFY(loadStyle(*setup.loader(), QStringLiteral("ABeeZee")).ready());
         setup.server.resetCounts();
         auto loader = setup.loader();
         QSignalSpy ready(loader.get(), &WebFontLoader::styleReady);
@@ -195,7 +185,7 @@ private slots:
         QCOMPARE(ready.size(), askedAgain ? 1 : 0);
         QCOMPARE(loader->registry().isRegistered(regularPath), askedAgain);
         QCOMPARE(setup.server.totalRequests(), 0);
-        QCOMPARE(load(*loader, QStringLiteral("ABeeZee")).source, QStringLiteral("disk"));
+        QCOMPARE(loadStyle(*loader, QStringLiteral("ABeeZee")).source, QStringLiteral("disk"));
     }
 
     void unknownFamilyFails()
@@ -266,7 +256,7 @@ private slots:
         setup.server.serve(brokenPath, answer);
         auto loader = setup.loader();
         QSignalSpy failed(loader.get(), &WebFontLoader::styleFailed);
-        const ResolvedFont result = load(*loader, QStringLiteral("Broken Sans"));
+        const ResolvedFont result = loadStyle(*loader, QStringLiteral("Broken Sans"));
         QCOMPARE(failed.size(), 1);
         QCOMPARE(failed[0][0].toString(), QStringLiteral("Broken Sans"));
         QCOMPARE(result.state, ResolvedFont::State::Failed);
@@ -288,10 +278,10 @@ private slots:
         Setup setup;
         setup.server.serve(brokenPath, LoopbackHttpServer::status(500));
         auto loader = setup.loader(FontDownloader::Settings{6, 200, 5000});
-        QVERIFY(load(*loader, QStringLiteral("Broken Sans")).failed());
+        QVERIFY(loadStyle(*loader, QStringLiteral("Broken Sans")).failed());
         setup.server.serve(brokenPath, LoopbackHttpServer::ok(abeezeeRegular()));
         QTest::qWait(250);
-        QVERIFY(load(*loader, QStringLiteral("Broken Sans")).ready());
+        QVERIFY(loadStyle(*loader, QStringLiteral("Broken Sans")).ready());
         QCOMPARE(setup.server.requestCount(brokenPath), 2);
     }
 
@@ -308,7 +298,7 @@ private slots:
         Setup setup;
         {
             auto first = setup.loader();
-            QVERIFY(load(*first, QStringLiteral("ABeeZee")).ready());
+            QVERIFY(loadStyle(*first, QStringLiteral("ABeeZee")).ready());
         }
         const QString cachePath = FontDiskCache(setup.cache.path()).pathFor(regularPath);
         QFile file(cachePath);
@@ -317,7 +307,7 @@ private slots:
         file.close();
 
         auto second = setup.loader();
-        const ResolvedFont result = load(*second, QStringLiteral("ABeeZee"));
+        const ResolvedFont result = loadStyle(*second, QStringLiteral("ABeeZee"));
         QVERIFY(result.ready());
         QCOMPARE(result.source, QStringLiteral("network"));
         QCOMPARE(setup.server.requestCount(regularPath), 2);
@@ -409,7 +399,7 @@ private slots:
         auto loader = setup.loader(FontDownloader::Settings{6, 60000, 300});
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(load(*loader, QStringLiteral("Broken Sans")).failed());
+        QVERIFY(loadStyle(*loader, QStringLiteral("Broken Sans")).failed());
         QVERIFY(clock.elapsed() < 3000);
 
         // Nothing listens at all.
@@ -417,7 +407,7 @@ private slots:
                                QStringLiteral("http://127.0.0.1:1")};
         WebFontLoader offline(nowhere);
         clock.restart();
-        QVERIFY(load(offline, QStringLiteral("ABeeZee")).failed());
+        QVERIFY(loadStyle(offline, QStringLiteral("ABeeZee")).failed());
         QVERIFY(clock.elapsed() < 3000);
     }
 
@@ -504,7 +494,7 @@ private slots:
         const QObject *dispatcher = QAbstractEventDispatcher::instance();
         const qsizetype timersBefore = dispatcher->children().size();
         for (int i = 0; i < streamFamilies; ++i)
-            QVERIFY(load(*loader, streamFamily(i)).ready());
+            QVERIFY(loadStyle(*loader, streamFamily(i)).ready());
         QTRY_COMPARE(dispatcher->children().size(), timersBefore);
     }
 
@@ -527,7 +517,7 @@ private slots:
         });
         worker.join();
         const qint64 held = processStatusKiB("RssAnon:");
-        QVERIFY(load(*loader, QStringLiteral("ABeeZee")).ready());
+        QVERIFY(loadStyle(*loader, QStringLiteral("ABeeZee")).ready());
         // The file has come in and no other follows: the freed pages go back to the system.
         QTRY_VERIFY_WITH_TIMEOUT(processStatusKiB("RssAnon:") < held - 16 * 1024, 10 * WebFontLoader::restDelayMs);
     }
@@ -564,7 +554,7 @@ private slots:
         QVERIFY(!loader->registry().isRegistered(regularPath));
         // Kept on disk for the next one who asks.
         QCOMPARE(setup.cacheFiles().size(), 2);
-        QCOMPARE(load(*loader, QStringLiteral("ABeeZee")).source, QStringLiteral("disk"));
+        QCOMPARE(loadStyle(*loader, QStringLiteral("ABeeZee")).source, QStringLiteral("disk"));
         QCOMPARE(setup.server.requestCount(regularPath), 1);
     }
 
@@ -583,7 +573,7 @@ private slots:
             QTRY_VERIFY(onScreen.back()->ready());
         }
         for (int i = 2; i < 6; ++i)
-            QVERIFY(load(*loader, streamFamily(i)).ready());
+            QVERIFY(loadStyle(*loader, streamFamily(i)).ready());
         QTRY_VERIFY_WITH_TIMEOUT(setup.cacheFiles().size() == 2, 3 * WebFontLoader::trimDelayMs);
         FontDiskCache cache(setup.cache.path());
         for (int i = 0; i < 2; ++i)

@@ -90,6 +90,42 @@ bool AppScreen::waitForPageCount(int count)
     return QTest::qWaitFor([&] { return pageCount() == count && !stack->property("busy").toBool(); }, 5000);
 }
 
+bool AppScreen::openDrawer()
+{
+    click(find(QStringLiteral("drawerButton")));
+    QQuickItem *drawer = find(QStringLiteral("drawer"), root());
+    return drawer && QTest::qWaitFor([drawer] { return drawer->property("shown").toBool(); }, 5000)
+        && waitUntilStill(find(QStringLiteral("drawerPanel"), drawer));
+}
+
+bool AppScreen::openFromDrawer(const QString &entry)
+{
+    if (!openDrawer())
+        return false;
+    click(find(entry, root()));
+    return waitForPageCount(2);
+}
+
+QQuickItem *AppScreen::openSheet(const QString &method)
+{
+    click(find(QStringLiteral("fontCell_") + method));
+    QQuickItem *sheet = find(QStringLiteral("fontBottomSheet"));
+    return sheet && waitUntilStill(find(QStringLiteral("sheetPanel"), sheet)) ? sheet : nullptr;
+}
+
+bool AppScreen::openDetail(const QString &method)
+{
+    QQuickItem *sheet = openSheet(method);
+    if (!sheet)
+        return false;
+    click(find(QStringLiteral("sheetOpenButton"), sheet));
+    if (!waitForPageCount(2) || currentPage()->objectName() != u"detailPage")
+        return false;
+    QObject *state = currentPage()->findChild<QObject *>(QStringLiteral("detailPageState"));
+    return state && QTest::qWaitFor([state] { return state->property("openingResetDone").toBool(); }, 5000)
+        && waitUntilStill(currentPage());
+}
+
 QQuickItem *AppScreen::find(const QString &objectName, QQuickItem *under) const
 {
     const QList<QQuickItem *> found = findAll(objectName, under);

@@ -70,6 +70,17 @@ public:
     // Waits until the navigation stack holds `count` screens and has stopped moving.
     bool waitForPageCount(int count);
 
+    // Opens the home screen's drawer with its button; true once the drawer is shown and stands.
+    bool openDrawer();
+    // Opens the screen of a drawer entry ("settingsEntry"); true once it stands on the home screen.
+    bool openFromDrawer(const QString &entry);
+    // Opens the information sheet of the family with this method from its card on the current
+    // screen; the sheet once it stands, or null.
+    QQuickItem *openSheet(const QString &method);
+    // Opens the family's detail screen from its sheet; true once the screen stands and has reset
+    // its ratio and spacings.
+    bool openDetail(const QString &method);
+
 private:
     QPoint scenePoint(QQuickItem *item, QPointF at) const;
     QAbstractItemModel *families(QQuickItem *page) const;

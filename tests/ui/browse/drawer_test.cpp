@@ -22,13 +22,6 @@ class DrawerTest : public QObject {
     QQuickItem *drawer() const { return m_app->find(QStringLiteral("drawer"), m_app->root()); }
     bool drawerOpen() const { return drawer() && drawer()->property("shown").toBool(); }
 
-    void openDrawer()
-    {
-        m_app->click(m_app->find(QStringLiteral("drawerButton")));
-        QTRY_VERIFY(drawerOpen());
-        QVERIFY(m_app->waitUntilStill(m_app->find(QStringLiteral("drawerPanel"), drawer())));
-    }
-
     QQuickItem *chip(const char *group, const QString &label) const
     {
         for (QQuickItem *item : m_app->findAll(QString::fromLatin1(group), drawer())) {
@@ -65,11 +58,11 @@ private slots:
     void theDrawerIsMadeWhenFirstOpenedAndKept()
     {
         QCOMPARE(drawer(), nullptr);
-        openDrawer();
+        QVERIFY(m_app->openDrawer());
         QPointer<QQuickItem> first = drawer();
         QTest::keyClick(&m_app->window(), Qt::Key_Escape);
         QTRY_VERIFY(!first->isVisible());
-        openDrawer();
+        QVERIFY(m_app->openDrawer());
         QCOMPARE(drawer(), first.data());
     }
 
@@ -92,7 +85,7 @@ private slots:
         QFETCH(QString, group);
         QFETCH(QString, chips);
         QFETCH(QStringList, labels);
-        openDrawer();
+        QVERIFY(m_app->openDrawer());
         QQuickItem *wrap = m_app->find(group, drawer());
         const QList<QQuickItem *> items = m_app->findAll(chips, wrap);
         QStringList shown;
@@ -139,7 +132,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QStringList, families);
         QVERIFY(families.size() > 10);
-        openDrawer();
+        QVERIFY(m_app->openDrawer());
         QQuickItem *item = chip(qPrintable(group), label);
         QVERIFY(item);
         m_app->click(item);
@@ -168,7 +161,7 @@ private slots:
     {
         QFETCH(QString, entry);
         QFETCH(QString, screen);
-        openDrawer();
+        QVERIFY(m_app->openDrawer());
         m_app->click(m_app->find(entry, drawer()));
         QVERIFY(m_app->waitForPageCount(2));
         QCOMPARE(m_app->currentPage()->objectName(), screen);
@@ -181,7 +174,7 @@ private slots:
     void darkModeRowAndSwitchFlipTheTheme()
     {
         ThemeSwitcher &switcher = m_app->application().themeSwitcher();
-        openDrawer();
+        QVERIFY(m_app->openDrawer());
         QQuickItem *row = m_app->find(QStringLiteral("darkModeRow"), drawer());
         QQuickItem *toggle = m_app->find(QStringLiteral("darkModeSwitch"), drawer());
         QVERIFY(!toggle->property("checked").toBool());
@@ -232,7 +225,7 @@ private slots:
         QQuickItem *list = m_app->find(QStringLiteral("fontList"));
         list->setProperty("contentY", 3000);
 
-        openDrawer();
+        QVERIFY(m_app->openDrawer());
         QQuickItem *entry = m_app->find(QStringLiteral("sortOrderEntry"), drawer());
         QCOMPARE(entry->property("text").toString(), QStringLiteral("Sort: Name"));
         m_app->click(entry);
@@ -255,7 +248,7 @@ private slots:
         m_app->services().preferences().setText(QStringLiteral("sortOrder"), QStringLiteral("trending"));
         QVERIFY(m_app->restart());
         QCOMPARE(shownNames().mid(0, 5), familiesWhere([](const FontInfo &) { return true; }).mid(0, 5));
-        openDrawer();
+        QVERIFY(m_app->openDrawer());
         QCOMPARE(m_app->find(QStringLiteral("sortOrderEntry"), drawer())->property("text").toString(),
                  QStringLiteral("Sort: Name"));
     }
@@ -322,7 +315,7 @@ private slots:
         const auto atTop = [list] {
             return qAbs(list->property("contentY").toReal() - list->property("originY").toReal()) < 1;
         };
-        openDrawer();
+        QVERIFY(m_app->openDrawer());
         for (const QString &order : {from, to}) {
             list->setProperty("contentY", 9000);
             chooseOrder(order);
@@ -344,7 +337,7 @@ private slots:
     // move, Space chooses, and the keyboard is back on the entry; the switch flips with Space.
     void keyboardChoosesTheOrderAndFlipsTheSwitch()
     {
-        openDrawer();
+        QVERIFY(m_app->openDrawer());
         QQuickItem *entry = m_app->find(QStringLiteral("sortOrderEntry"), drawer());
         entry->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(&m_app->window(), Qt::Key_Space);
@@ -373,7 +366,7 @@ private slots:
         QTRY_VERIFY(!drawer()->isVisible());
         QCOMPARE(m_app->pageCount(), 1);
         // A tap beside the panel closes it too.
-        openDrawer();
+        QVERIFY(m_app->openDrawer());
         QQuickItem *scrim = m_app->find(QStringLiteral("drawerScrim"), drawer());
         m_app->click(scrim, Qt::LeftButton, {scrim->width() - 10, scrim->height() / 2});
         QTRY_VERIFY(!drawerOpen());

@@ -32,11 +32,7 @@ class FavoritesScreenTest : public QObject {
 
     void openFavorites()
     {
-        m_app->click(m_app->find(QStringLiteral("drawerButton")));
-        QQuickItem *entry = m_app->find(QStringLiteral("favoritesEntry"), m_app->root());
-        QTRY_VERIFY(entry && entry->isVisible());
-        m_app->click(entry);
-        QVERIFY(m_app->waitForPageCount(2));
+        QVERIFY(m_app->openFromDrawer(QStringLiteral("favoritesEntry")));
         QCOMPARE(m_app->currentPage()->objectName(), QStringLiteral("favoritesPage"));
     }
 

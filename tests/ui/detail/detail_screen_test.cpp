@@ -80,20 +80,6 @@ class DetailScreenTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!message || !message->isVisible(), 5000);
     }
 
-    // Opens the family's information sheet from its card and the detail screen from the sheet's
-    // open button; waits until the screen stands and has reset its ratio and spacings.
-    void openDetail(const QString &method)
-    {
-        m_app->click(find(QStringLiteral("fontCell_") + method));
-        QQuickItem *sheet = find(QStringLiteral("fontBottomSheet"));
-        QVERIFY(sheet);
-        m_app->click(find(QStringLiteral("sheetOpenButton"), sheet));
-        QVERIFY(m_app->waitForPageCount(2));
-        QCOMPARE(m_app->currentPage()->objectName(), QStringLiteral("detailPage"));
-        QObject *state = m_app->currentPage()->findChild<QObject *>(QStringLiteral("detailPageState"));
-        QTRY_VERIFY(state->property("openingResetDone").toBool());
-    }
-
     void goBack()
     {
         m_app->click(find(QStringLiteral("backButton")));
@@ -156,7 +142,7 @@ private slots:
     void screenShowsEveryStyleAndThePairings()
     {
         StandardOutputCapture output;
-        openDetail(QStringLiteral("lato"));
+        QVERIFY(m_app->openDetail(QStringLiteral("lato")));
         output.stop();
         QCOMPARE(output.lines(),
                  (QList<QByteArray>{"getFont failed: Nowhere Sans", "font = Roboto regular, ready from shipped"}));
@@ -219,7 +205,7 @@ private slots:
         QFETCH(QStringList, pairings);
         QFETCH(QList<QByteArray>, lines);
         StandardOutputCapture output;
-        openDetail(method);
+        QVERIFY(m_app->openDetail(method));
         output.stop();
         QCOMPARE(output.lines(), lines);
         QCOMPARE(pairingRows(), pairings);
@@ -231,7 +217,7 @@ private slots:
 
     void swapIsKeptForTheScreensFamilyOnly()
     {
-        openDetail(QStringLiteral("lato"));
+        QVERIFY(m_app->openDetail(QStringLiteral("lato")));
         QQuickItem *cell = row(QStringLiteral("pairingCell_Roboto"));
         QVERIFY(cell);
         QCOMPARE(text(find(QStringLiteral("pairingLabel"), cell)), QStringLiteral("Roboto (32.4) - Lato (20.0)"));
@@ -250,14 +236,14 @@ private slots:
         goBack();
 
         // Again on the same family: still swapped.
-        openDetail(QStringLiteral("lato"));
+        QVERIFY(m_app->openDetail(QStringLiteral("lato")));
         QTRY_VERIFY(row(QStringLiteral("pairingCell_Roboto")));
         QCOMPARE(text(find(QStringLiteral("pairingLabel"), row(QStringLiteral("pairingCell_Roboto")))),
                  QStringLiteral("Lato (32.4) - Roboto (20.0)"));
         goBack();
 
         // The same partner on another family's screen has a row of its own.
-        openDetail(QStringLiteral("openSans"));
+        QVERIFY(m_app->openDetail(QStringLiteral("openSans")));
         QTRY_VERIFY(row(QStringLiteral("pairingCell_Roboto")));
         QCOMPARE(text(find(QStringLiteral("pairingLabel"), row(QStringLiteral("pairingCell_Roboto")))),
                  QStringLiteral("Roboto (32.4) - Open Sans (20.0)"));
@@ -265,7 +251,7 @@ private slots:
 
     void copyButtonsWriteTheRowsCodeLines()
     {
-        openDetail(QStringLiteral("lato"));
+        QVERIFY(m_app->openDetail(QStringLiteral("lato")));
         properties().setFontSize(24);
         properties().setLetterSpacing(1.5);
         properties().setLineSpacing(0.8);
@@ -333,7 +319,7 @@ private slots:
             return cell ? find(QString::fromLatin1(button), cell)->property("note").toString()
                         : QStringLiteral("<no row>");
         };
-        openDetail(QStringLiteral("lato"));
+        QVERIFY(m_app->openDetail(QStringLiteral("lato")));
         QCOMPARE(note("variantCell_700", "variantCopyButton"), QString());
         QTRY_COMPARE(note("pairingCell_Merriweather", "pairingCopyButton"),
                      QStringLiteral("Merriweather is not in the Flutter google_fonts package since 7.0.0: "
@@ -341,14 +327,14 @@ private slots:
         QCOMPARE(note("pairingCell_Roboto", "pairingCopyButton"), QString());
         goBack();
 
-        openDetail(QStringLiteral("merriweather"));
+        QVERIFY(m_app->openDetail(QStringLiteral("merriweather")));
         QCOMPARE(note("variantCell_regular", "variantCopyButton"),
                  QStringLiteral("Not in the Flutter google_fonts package since 7.0.0: use the family's files"));
     }
 
     void integerSizesRoundTheLabelAndTheDrawingButNotTheCode()
     {
-        openDetail(QStringLiteral("lato"));
+        QVERIFY(m_app->openDetail(QStringLiteral("lato")));
         m_app->application().settings().setIntFontSize(true);
         properties().setFontSize(20.4);
         QQuickItem *cell = row(QStringLiteral("pairingCell_Merriweather"));
@@ -387,7 +373,7 @@ private slots:
                                 .arg(shared.letterSpacing2())
                                 .arg(shared.lineSpacing2()));
         });
-        openDetail(QStringLiteral("lato"));
+        QVERIFY(m_app->openDetail(QStringLiteral("lato")));
         QCOMPARE(notified,
                  (QStringList{"1.618 2 1 1.5 1.2", "1.618 0 1 1.5 1.2", "1.618 0 0.5 1.5 1.2", "1.618 0 0.5 0 1.2",
                               "1.618 0 0.5 0 0.5"}));
@@ -420,7 +406,7 @@ private slots:
 
     void barShowsItsValuesAndTapsRestoreDefaults()
     {
-        openDetail(QStringLiteral("lato"));
+        QVERIFY(m_app->openDetail(QStringLiteral("lato")));
         // Collapsed: the size row alone, with an upward triangle.
         QCOMPARE(text(find(QStringLiteral("sizeCell"))->childItems().first()->childItems().first()),
                  QStringLiteral("size"));
@@ -500,7 +486,7 @@ private slots:
     void darkThemeKeepsTheActiveCaptionsReadable()
     {
         m_app->application().themeSwitcher().setDark(true);
-        openDetail(QStringLiteral("lato"));
+        QVERIFY(m_app->openDetail(QStringLiteral("lato")));
         expandBar();
         QTRY_COMPARE(captionColor("ratioCell"), QColor(Qt::white));
         clickSlider("letterSpacing2Slider", 0.9);
@@ -509,7 +495,7 @@ private slots:
 
     void heartMarksTheFamilyAndTheSheetFollows()
     {
-        openDetail(QStringLiteral("lato"));
+        QVERIFY(m_app->openDetail(QStringLiteral("lato")));
         QQuickItem *button = find(QStringLiteral("detailFavoriteButton"));
         QQuickItem *heart = button->property("contentItem").value<QQuickItem *>();
         QCOMPARE(heart->property("size").toDouble(), 24.0);
@@ -531,7 +517,7 @@ private slots:
             return QFontInfo(preview->property("font").value<QFont>()).pixelSize();
         };
         QCOMPARE(homeCardSize(), 20);
-        openDetail(QStringLiteral("lato"));
+        QVERIFY(m_app->openDetail(QStringLiteral("lato")));
         properties().setFontSize(40);
         // The screen above lays out its own rows only.
         QCOMPARE(homeCardSize(), 20);
@@ -548,7 +534,7 @@ private slots:
     void keyboardScrollsTheListAndLeavesTheScreen()
     {
         properties().setFontSize(50);
-        openDetail(QStringLiteral("lato"));
+        QVERIFY(m_app->openDetail(QStringLiteral("lato")));
         QQuickItem *list = this->list();
         QTRY_VERIFY(list->hasActiveFocus());
         QVERIFY(list->property("contentHeight").toDouble() > 2 * list->height());
@@ -585,7 +571,7 @@ private slots:
     // and store what the slider's rule gives, and Space ticks an italic box.
     void keyboardReachesAndMovesTheBarsControls()
     {
-        openDetail(QStringLiteral("lato"));
+        QVERIFY(m_app->openDetail(QStringLiteral("lato")));
         expandBar();
         QQuickWindow &window = m_app->window();
         const auto tabTo = [&](const QString &name) {
@@ -645,7 +631,7 @@ private slots:
 
     void rowMenuOpensTheExampleTextEditor()
     {
-        openDetail(QStringLiteral("lato"));
+        QVERIFY(m_app->openDetail(QStringLiteral("lato")));
         // A right click on a style's text.
         m_app->click(find(QStringLiteral("variantText"), row(QStringLiteral("variantCell_700"))), Qt::RightButton);
         QQuickItem *cancel = find(QStringLiteral("cancelRow"));

@@ -50,9 +50,7 @@ private slots:
         QVERIFY(copyFromTheCard().startsWith(QStringLiteral("GoogleFonts.aBeeZee(")));
         QVERIFY(!changeButton()->isVisible());
 
-        m_app->click(find(QStringLiteral("drawerButton")));
-        m_app->click(find(QStringLiteral("settingsEntry")));
-        QVERIFY(m_app->waitForPageCount(2));
+        QVERIFY(m_app->openFromDrawer(QStringLiteral("settingsEntry")));
         QQuickItem *row = find(QStringLiteral("codeForRow"));
         QCOMPARE(m_app->find(QStringLiteral("rowValue"), row)->property("text").toString(), QStringLiteral("Flutter"));
         m_app->click(row);

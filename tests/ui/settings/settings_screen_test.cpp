@@ -113,11 +113,7 @@ class SettingsScreenTest : public QObject {
 
     void openSettings()
     {
-        m_app->click(m_app->find(QStringLiteral("drawerButton")));
-        QQuickItem *entry = m_app->find(QStringLiteral("settingsEntry"), m_app->root());
-        QTRY_VERIFY(entry && entry->isVisible());
-        m_app->click(entry);
-        QVERIFY(m_app->waitForPageCount(2));
+        QVERIFY(m_app->openFromDrawer(QStringLiteral("settingsEntry")));
         QCOMPARE(m_app->currentPage()->objectName(), QStringLiteral("settingsPage"));
     }
 

@@ -35,19 +35,10 @@ class FamilyFilesScreenTest : public QObject {
         return item ? item->property("text").toString() : QString();
     }
 
-    QQuickItem *openSheet()
-    {
-        m_app->click(card());
-        QQuickItem *sheet = find(QStringLiteral("fontBottomSheet"));
-        if (sheet)
-            m_app->waitUntilStill(find(QStringLiteral("sheetFamilyName"), sheet));
-        return sheet;
-    }
-
     // Presses "Download family…" on the sheet and chooses `folder` in the folder chooser.
     void downloadFromTheSheetInto(const QString &folder)
     {
-        QQuickItem *sheet = openSheet();
+        QQuickItem *sheet = m_app->openSheet(QStringLiteral("aBeeZee"));
         QVERIFY(sheet);
         m_app->click(find(QStringLiteral("sheetDownloadButton"), sheet));
         // The chooser opens at the Downloads folder; the test answers it as a user would.
@@ -155,7 +146,7 @@ private slots:
 
         QVERIFY(m_app->restart());
         QTRY_VERIFY(cardMarked());
-        QQuickItem *sheet = openSheet();
+        QQuickItem *sheet = m_app->openSheet(QStringLiteral("aBeeZee"));
         QVERIFY(find(QStringLiteral("sheetInstalledMark"), sheet)->isVisible());
         QQuickItem *remove = find(QStringLiteral("sheetInstallButton"), sheet);
         QCOMPARE(remove->property("text").toString(), QStringLiteral("Remove"));
@@ -171,9 +162,7 @@ private slots:
     {
         chooseFromCardMenu(QStringLiteral("installFamilyRow"));
         QTRY_VERIFY_WITH_TIMEOUT(cardMarked(), 10000);
-        m_app->click(find(QStringLiteral("drawerButton")));
-        m_app->click(find(QStringLiteral("installedEntry")));
-        QVERIFY(m_app->waitForPageCount(2));
+        QVERIFY(m_app->openFromDrawer(QStringLiteral("installedEntry")));
         QCOMPARE(text(QStringLiteral("pageTitle")), QStringLiteral("Installed Families"));
         QCOMPARE(m_app->shownNames(), QStringList{QStringLiteral("ABeeZee")});
         QVERIFY(!find(QStringLiteral("noInstalledFamilies"))->isVisible());

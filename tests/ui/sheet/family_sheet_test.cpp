@@ -27,15 +27,6 @@ class FamilySheetTest : public QObject {
 
     QStringList &opened() const { return m_app->services().linkOpener().opened; }
 
-    QQuickItem *openSheet(const QString &method)
-    {
-        m_app->click(m_app->find(QStringLiteral("fontCell_") + method));
-        QQuickItem *sheet = m_app->find(QStringLiteral("fontBottomSheet"));
-        if (sheet)
-            m_app->waitUntilStill(in(sheet, QStringLiteral("sheetFamilyName")));
-        return sheet;
-    }
-
     QQuickItem *in(QQuickItem *item, const QString &objectName) const { return m_app->find(objectName, item); }
 
     // The tooltip a control shows while the pointer rests on it, or null when it shows none. The
@@ -57,7 +48,7 @@ class FamilySheetTest : public QObject {
     // Opens the sheet of `method` and presses the sheet's item `objectName`, which pushes a screen.
     void pushFromSheet(const QString &method, const QString &objectName)
     {
-        QQuickItem *sheet = openSheet(method);
+        QQuickItem *sheet = m_app->openSheet(method);
         QVERIFY(sheet);
         m_app->click(in(sheet, objectName));
         QVERIFY(m_app->waitForPageCount(2));
@@ -74,7 +65,7 @@ private slots:
 
     void sheetPortraysTheFamily()
     {
-        QQuickItem *sheet = openSheet(QStringLiteral("aBeeZee"));
+        QQuickItem *sheet = m_app->openSheet(QStringLiteral("aBeeZee"));
         QVERIFY(sheet);
         QCOMPARE(in(sheet, QStringLiteral("sheetFamilyName"))->property("text").toString(), QStringLiteral("ABeeZee"));
         QStringList captions;
@@ -101,7 +92,7 @@ private slots:
 
     void sheetLayout()
     {
-        QQuickItem *sheet = openSheet(QStringLiteral("aBeeZee"));
+        QQuickItem *sheet = m_app->openSheet(QStringLiteral("aBeeZee"));
         QQuickItem *name = in(sheet, QStringLiteral("sheetFamilyName"));
         // Centred 22 units from the top of the header band.
         QCOMPARE(name->y() + name->height() / 2, 22.0);
@@ -120,7 +111,7 @@ private slots:
     void sheetReadsTheSizeAndTextOnce()
     {
         FontProperties &properties = m_app->application().fontProperties();
-        QQuickItem *sheet = openSheet(QStringLiteral("aBeeZee"));
+        QQuickItem *sheet = m_app->openSheet(QStringLiteral("aBeeZee"));
         properties.setFontSize(40);
         properties.setExampleText(QStringLiteral("Changed"));
         for (QQuickItem *preview : m_app->findAll(QStringLiteral("stylePreviewText"), sheet)) {
@@ -137,7 +128,7 @@ private slots:
             .value<QObject *>()
             ->setProperty("filterText", "Roboto");
         QTRY_VERIFY(m_app->find(QStringLiteral("fontCell_roboto")));
-        QQuickItem *sheet = openSheet(QStringLiteral("roboto"));
+        QQuickItem *sheet = m_app->openSheet(QStringLiteral("roboto"));
         QQuickItem *strip = in(sheet, QStringLiteral("chipStrip"));
         QVERIFY(strip->property("contentWidth").toDouble() > strip->width());
         m_app->wheel(strip, 20);
@@ -160,7 +151,7 @@ private slots:
     // effects: the panel covers the dimmed screen in the background colour and casts its shadow.
     void sheetPanelIsDrawnWithItsShadowOverTheDimmedScreen()
     {
-        QQuickItem *panel = in(openSheet(QStringLiteral("aBeeZee")), QStringLiteral("sheetPanel"));
+        QQuickItem *panel = in(m_app->openSheet(QStringLiteral("aBeeZee")), QStringLiteral("sheetPanel"));
         QVERIFY(panel);
         const QImage frame = m_app->window().grabWindow();
         const QRect box = panel->mapRectToScene(panel->boundingRect()).toRect();
@@ -181,7 +172,7 @@ private slots:
     {
         QQuickItem *card = m_app->find(QStringLiteral("fontCell_aBeeZee"));
         QVERIFY(!shownToolTip(in(card, QStringLiteral("copyButton"))));
-        QQuickItem *sheet = openSheet(QStringLiteral("aBeeZee"));
+        QQuickItem *sheet = m_app->openSheet(QStringLiteral("aBeeZee"));
         QVERIFY(sheet);
         QVERIFY(!in(sheet, QStringLiteral("packageNote"))->isVisible());
         m_app->click(m_app->find(QStringLiteral("sheetScrim")), Qt::LeftButton, {20, 20});
@@ -205,7 +196,7 @@ private slots:
         QTRY_VERIFY(message && message->isVisible());
         QCOMPARE(message->property("text").toString(), line + QStringLiteral("\ncopied to clipboard"));
 
-        sheet = openSheet(QStringLiteral("robotoCondensed"));
+        sheet = m_app->openSheet(QStringLiteral("robotoCondensed"));
         QVERIFY(sheet);
         QQuickItem *sheetNote = in(sheet, QStringLiteral("packageNote"));
         QVERIFY(sheetNote->isVisible());
@@ -298,7 +289,7 @@ private slots:
 
     void tapOutsideClosesTheSheet()
     {
-        QVERIFY(openSheet(QStringLiteral("aBeeZee")));
+        QVERIFY(m_app->openSheet(QStringLiteral("aBeeZee")));
         m_app->click(m_app->find(QStringLiteral("sheetScrim")), Qt::LeftButton, {20, 20});
         QTRY_VERIFY(!m_app->find(QStringLiteral("fontBottomSheet")));
     }
@@ -320,7 +311,7 @@ private slots:
     void designerLineIsALinkOnlyForABrowsableFirstDesigner()
     {
         // The first of several designers is not one of the browsable designers: plain text.
-        QQuickItem *sheet = openSheet(QStringLiteral("aDLaMDisplay"));
+        QQuickItem *sheet = m_app->openSheet(QStringLiteral("aDLaMDisplay"));
         QQuickItem *line = in(sheet, QStringLiteral("designerLine"));
         QCOMPARE(line->property("text").toString(), QStringLiteral("Designers: Mark Jamra, Neil Patel, Andrew Footit"));
         QVERIFY(!isInDesignerList(QStringLiteral("Mark Jamra")));

@@ -34,27 +34,6 @@ class WindowWidthTest : public QObject {
 
     QQuickItem *find(const QString &name, QQuickItem *under = nullptr) const { return m_app->find(name, under); }
 
-    void openDrawer()
-    {
-        m_app->click(find(QStringLiteral("drawerButton")));
-        QVERIFY(m_app->waitUntilStill(find(QStringLiteral("drawerPanel"))));
-    }
-
-    void openFromDrawer(const char *entry)
-    {
-        openDrawer();
-        m_app->click(find(QString::fromLatin1(entry), m_app->root()));
-        QVERIFY(m_app->waitForPageCount(2));
-    }
-
-    void openSheet(const QString &method)
-    {
-        m_app->click(find(QStringLiteral("fontCell_") + method));
-        QQuickItem *panel = find(QStringLiteral("sheetPanel"));
-        QVERIFY(panel);
-        QVERIFY(m_app->waitUntilStill(panel));
-    }
-
     void resizeWindow(QSize size)
     {
         m_app->window().resize(size);
@@ -101,23 +80,20 @@ class WindowWidthTest : public QObject {
     void openScreen(const QString &screen)
     {
         if (screen == u"drawer") {
-            openDrawer();
+            QVERIFY(m_app->openDrawer());
         } else if (screen == u"sheet") {
-            openSheet(QStringLiteral("aBeeZee"));
+            QVERIFY(m_app->openSheet(QStringLiteral("aBeeZee")));
         } else if (screen == u"detail") {
-            openSheet(QStringLiteral("aBeeZee"));
-            m_app->click(find(QStringLiteral("sheetOpenButton")));
-            QVERIFY(m_app->waitForPageCount(2));
-            QVERIFY(m_app->waitUntilStill(m_app->currentPage()));
+            QVERIFY(m_app->openDetail(QStringLiteral("aBeeZee")));
             m_app->click(find(QStringLiteral("expandArrow")));
         } else if (screen == u"settings") {
-            openFromDrawer("settingsEntry");
+            QVERIFY(m_app->openFromDrawer(QStringLiteral("settingsEntry")));
         } else if (screen == u"editor") {
-            openFromDrawer("settingsEntry");
+            QVERIFY(m_app->openFromDrawer(QStringLiteral("settingsEntry")));
             m_app->click(find(QStringLiteral("exampleTextSettingRow")));
             QVERIFY(m_app->waitForPageCount(3));
         } else if (screen == u"favorites") {
-            openFromDrawer("favoritesEntry");
+            QVERIFY(m_app->openFromDrawer(QStringLiteral("favoritesEntry")));
         }
         QVERIFY(m_app->waitUntilStill(m_app->currentPage()));
     }
