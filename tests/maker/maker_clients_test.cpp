@@ -8,7 +8,7 @@
 #include "maker/maker_server.h"
 #include "maker/maker_site.h"
 #include "maker/other_apps_feed.h"
-#include "maker/server_text.h"
+#include "util/displayable_text.h"
 #include "maker/update_check.h"
 #include "network/reply_guard.h"
 #include "platform/preferences_store.h"
@@ -487,7 +487,7 @@ private slots:
     {
         QFETCH(QString, sent);
         QFETCH(QString, shown);
-        QCOMPARE(displayableServerText(sent), shown);
+        QCOMPARE(displayableText(sent), shown);
         const QByteArray feed = QJsonDocument(QJsonArray{QJsonObject{{QStringLiteral("title"), sent},
                                                                      {QStringLiteral("desc"), sent},
                                                                      {QStringLiteral("image"), QStringLiteral("i")}}})

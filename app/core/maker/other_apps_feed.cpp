@@ -5,9 +5,9 @@
 
 #include "maker_server.h"
 #include "network/server_address.h"
-#include "server_text.h"
 #include "state/settings.h"
 #include "util/diagnostics.h"
+#include "util/displayable_text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -30,8 +30,8 @@ std::optional<OtherApp> readEntry(const QJsonValue &value)
     if (!value.isObject() || !title.isString() || !desc.isString() || !image.isString())
         return std::nullopt;
     const QString flutter = entry.value(QLatin1String("flutter")).toString();
-    return OtherApp{displayableServerText(title.toString()),
-                    displayableServerText(desc.toString()),
+    return OtherApp{displayableText(title.toString()),
+                    displayableText(desc.toString()),
                     image.toString(),
                     storeLink(entry.value(QLatin1String("ios_url"))),
                     storeLink(entry.value(QLatin1String("android_url"))),

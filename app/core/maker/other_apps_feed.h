@@ -15,7 +15,7 @@ class Settings;
 
 // One entry of the other-apps feed, as the settings screen lists it.
 struct OtherApp {
-    // As they may be shown (see server_text.h).
+    // As they may be shown (see util/displayable_text.h).
     QString title;
     QString desc;
     // The icon's address, as the feed gives it (the image view loads only http and https).

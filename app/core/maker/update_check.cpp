@@ -5,8 +5,8 @@
 
 #include "maker_server.h"
 #include "platform/platform_services.h"
-#include "server_text.h"
 #include "util/diagnostics.h"
+#include "util/displayable_text.h"
 
 #include <QJsonObject>
 #include <QStringList>
@@ -43,7 +43,7 @@ std::optional<UpdateOffer> readUpdateReply(const HttpDocument &reply)
         qCInfo(lcMaker) << "update check: the reply's url is not text";
         return std::nullopt;
     }
-    return UpdateOffer{displayableServerText(version.toString()), url.isString() ? url.toString() : QString()};
+    return UpdateOffer{displayableText(version.toString()), url.isString() ? url.toString() : QString()};
 }
 
 UpdateCheck::UpdateCheck(MakerServer &server, const ApplicationVersionQuery &versionQuery, QObject *parent)

@@ -25,7 +25,7 @@ bool isNewerVersion(const QString &remote, const QString &local);
 
 // What the server offers.
 struct UpdateOffer {
-    // As it may be shown (see server_text.h).
+    // As it may be shown (see util/displayable_text.h).
     QString version;
     // Where to get it; null when the reply has no link.
     QString downloadUrl;

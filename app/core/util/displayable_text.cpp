@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "server_text.h"
+#include "displayable_text.h"
 
-QString displayableServerText(const QString &text)
+QString displayableText(const QString &text)
 {
     QString shown;
     shown.reserve(text.size());
