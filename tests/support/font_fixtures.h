@@ -19,7 +19,9 @@ inline QByteArray fontFile(const QString &path)
     return file.readAll();
 }
 
-// The committed fixture fonts (ABeeZee, OFL): two styles of one family with one internal name.
+// The committed fixture fonts (OFL, see tests/fixtures/fonts/README.md): two styles of ABeeZee
+// with one internal name; Montserrat's regular style (printable ASCII only) with tabular figures,
+// fractions and a named stylistic set; Acme, without any optional feature.
 inline QByteArray fixtureFont(const QString &name)
 {
     QFile file(sourcePath(QStringLiteral("tests/fixtures/fonts/") + name));
@@ -30,6 +32,8 @@ inline QByteArray fixtureFont(const QString &name)
 
 inline QByteArray abeezeeRegular() { return fixtureFont(QStringLiteral("ABeeZee-Regular.ttf")); }
 inline QByteArray abeezeeItalic() { return fixtureFont(QStringLiteral("ABeeZee-Italic.ttf")); }
+inline QByteArray montserratRegular() { return fixtureFont(QStringLiteral("Montserrat-Regular-ascii.ttf")); }
+inline QByteArray acmeRegular() { return fixtureFont(QStringLiteral("Acme-Regular.ttf")); }
 
 // The address the program's own manifest gives a family's style.
 inline QString shippedAddress(const QString &family, FontStyle style = {})

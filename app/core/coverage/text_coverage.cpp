@@ -46,7 +46,7 @@ void TextCoverage::update()
     QList<char32_t> missing;
     QString family;
     if (m_face && m_face->ready() && m_maps) {
-        const QString key = m_face->loader()->characterMapOf(m_face->resolved());
+        const QString key = m_face->loader()->fileKeyOf(m_face->resolved());
         family = m_face->family();
         missing = m_maps->missing(key, m_text).value_or(QList<char32_t>());
     }

@@ -3,20 +3,9 @@
 
 #include "character_map.h"
 
+#include "harfbuzz_pointer.h"
+
 #include <hb.h>
-
-#include <memory>
-
-namespace {
-
-template<typename T, void (*destroy)(T *)>
-struct HarfBuzzDeleter {
-    void operator()(T *object) const { destroy(object); }
-};
-template<typename T, void (*destroy)(T *)>
-using HarfBuzzPointer = std::unique_ptr<T, HarfBuzzDeleter<T, destroy>>;
-
-} // namespace
 
 std::optional<CodePointRanges> characterMap(const QByteArray &font)
 {

@@ -394,6 +394,7 @@ void WebFontLoader::registerBatch()
         const QString &address = it.key();
         if (registered.contains(address)) {
             m_characterMaps.learn(address, m_loadingFamilies.value(address), it->data);
+            m_fileFeatures.learn(address, m_loadingFamilies.value(address), it->data);
             m_fileHashes.insert(address, it->hash);
             m_readySources.insert(address, it->source);
             ready.append(m_loadingFamilies.take(address));
@@ -431,7 +432,7 @@ void WebFontLoader::releaseMadeFont(const QString &key)
     m_madeFonts.trim();
 }
 
-QString WebFontLoader::characterMapOf(const ResolvedFont &font)
+QString WebFontLoader::fileKeyOf(const ResolvedFont &font)
 {
     if (!font.ready())
         return {};
@@ -445,8 +446,11 @@ QString WebFontLoader::characterMapOf(const ResolvedFont &font)
         return {};
     if (!m_characterMaps.knows(file->resource) && !m_characterMaps.isLearning(file->resource)) {
         QFile resource(file->resource);
-        if (resource.open(QIODevice::ReadOnly))
-            m_characterMaps.learn(file->resource, font.family, resource.readAll());
+        if (resource.open(QIODevice::ReadOnly)) {
+            const QByteArray data = resource.readAll();
+            m_characterMaps.learn(file->resource, font.family, data);
+            m_fileFeatures.learn(file->resource, font.family, data);
+        }
     }
     return file->resource;
 }

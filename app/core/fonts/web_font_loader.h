@@ -17,6 +17,7 @@
 #include "build_config.h"
 #include "character_maps.h"
 #include "downloaded_font_check.h"
+#include "features/file_features.h"
 #include "font_disk_cache.h"
 #include "font_downloader.h"
 #include "font_manifest.h"
@@ -80,8 +81,10 @@ struct WebFontSources {
 class WebFontLoader : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString fallbackFamily READ fallbackFamily CONSTANT)
-    // What the files drawn with can draw (see CharacterMaps).
+    // What the files drawn with can draw (see CharacterMaps), and the features they offer (see
+    // FileFeatures).
     Q_PROPERTY(CharacterMaps *characterMaps READ characterMapsPointer CONSTANT)
+    Q_PROPERTY(FileFeatures *fileFeatures READ fileFeaturesPointer CONSTANT)
     // What the user reads of a file set aside after crashes.
     Q_PROPERTY(QString setAsideReason READ setAsideReason CONSTANT)
     // Counts the changes of the files set aside after crashes: a binding that asks isSetAside()
@@ -163,13 +166,16 @@ public:
     const FontSanitizer &sanitizer() const { return m_sanitizer; }
     const GlyphDrawingCheck &drawingCheck() const { return m_drawingCheck; }
 
-    // The character maps of the files this loader registered, each learnt as its file is
-    // registered, and of the shipped files drawn with, learnt at the first question about them.
+    // The character maps and the features of the files this loader registered, each learnt as its
+    // file is registered, and of the shipped files drawn with, learnt at the first question about
+    // them.
     CharacterMaps &characterMaps() { return m_characterMaps; }
     CharacterMaps *characterMapsPointer() { return &m_characterMaps; }
-    // The key under which characterMaps() knows the file of a ready font (its address, or the
-    // resource of a shipped font); empty for a font that is not ready.
-    QString characterMapOf(const ResolvedFont &font);
+    FileFeatures &fileFeatures() { return m_fileFeatures; }
+    FileFeatures *fileFeaturesPointer() { return &m_fileFeatures; }
+    // The key under which characterMaps() and fileFeatures() know the file of a ready font (its
+    // address, or the resource of a shipped font); empty for a font that is not ready.
+    QString fileKeyOf(const ResolvedFont &font);
 
     // Windows that keep glyph caches of the fonts they drew (a hardware scene graph's) must drop
     // those of a font before it leaves Qt's font list: a family the loader lets go is handed to
@@ -242,6 +248,7 @@ private:
     // Made fonts are kept no longer than they are held: a slider makes a new one every frame.
     FontRegistry m_madeFonts{FontRegistry::Limits{0, 0}};
     CharacterMaps m_characterMaps;
+    FileFeatures m_fileFeatures;
     QHash<QString, QString> m_shippedFamilies; // family as asked -> Qt family
     QList<int> m_shippedFontIds;
     struct Arrival {

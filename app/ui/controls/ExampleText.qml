@@ -10,13 +10,16 @@ import Letterwell
 // slant, at a pixel size (fractions kept: Qt makes fonts at whole sizes, so the text is scaled by
 // the rest), with a letter spacing and a line height given as a multiple of the size (0 for the
 // font's own), its lines placed in that height where the toolkit places them (see WebFont). It
-// wraps at its width. While not `live` it keeps the look it was last laid out with, so that a text
-// far from the screen costs no layout while a slider moves.
+// wraps at its width. With OpenType features switched on (`features`, their tags) and the family's
+// own font at hand, the text is shaped with them and drawn by a FeaturedText in the Text's place,
+// at the same size and position; otherwise it is a Text. While not `live` it keeps the look it was
+// last laid out with, so that a text far from the screen costs no layout while a slider moves.
 Item {
     id: example
 
-    property alias text: shown.text
+    property string text
     property alias color: shown.color
+    property list<string> features
     property string family
     property int weight: 400
     property bool italic: false
@@ -30,10 +33,15 @@ Item {
     readonly property alias font: shown.font
     // The size the text is drawn at.
     readonly property real drawnSize: face.drawnSize
+    // Whether the text is drawn with its features, by a FeaturedText, rather than by the Text.
+    readonly property bool featured: features.length > 0 && face.ready
 
-    implicitWidth: shown.implicitWidth * shown.scale
-    implicitHeight: shown.linePitch > 0 ? shown.lineCount * shown.linePitch + shown.linePadding
-                                        : shown.implicitHeight * shown.scale
+    readonly property FeaturedText featuredItem: featuredText.item as FeaturedText
+
+    implicitWidth: (featuredItem ? featuredItem.implicitWidth : shown.implicitWidth) * shown.scale
+    implicitHeight: shown.linePitch > 0
+                    ? (featuredItem ? featuredItem.lineCount : shown.lineCount) * shown.linePitch + shown.linePadding
+                    : (featuredItem ? featuredItem.implicitHeight : shown.implicitHeight) * shown.scale
 
     WebFont {
         id: face
@@ -55,6 +63,8 @@ Item {
     PlainText {
         id: shown
 
+        visible: !example.featured
+        text: example.featured ? "" : example.text
         // The placement it was last laid out with.
         property real linePitch
         property real linePadding
@@ -98,6 +108,24 @@ Item {
             value: face.fixedLineHeight > 0 ? face.fixedLineHeight : 1
             when: example.live
             restoreMode: Binding.RestoreNone
+        }
+    }
+
+    // The text with its features, in the Text's place and with its font, scale and line height.
+    Loader {
+        id: featuredText
+        active: example.featured
+        sourceComponent: FeaturedText {
+            objectName: "featuredText"
+            y: shown.y
+            width: shown.width
+            scale: shown.scale
+            transformOrigin: Item.TopLeft
+            text: example.text
+            font: shown.font
+            color: shown.color
+            features: example.features
+            lineHeight: shown.lineHeightMode === Text.FixedHeight ? shown.lineHeight : 0
         }
     }
 }

@@ -8,6 +8,7 @@
 
 #include "catalogue/font_info_view.h"
 #include "coverage/text_coverage.h"
+#include "features/file_features.h"
 #include "fonts/character_maps.h"
 #include "fonts/fonts_ahead.h"
 #include "fonts/web_font_style.h"
@@ -49,5 +50,12 @@ struct CharacterMapsType {
     Q_GADGET
     QML_FOREIGN(CharacterMaps)
     QML_NAMED_ELEMENT(CharacterMaps)
+    QML_UNCREATABLE("The web-font loader's")
+};
+
+struct FileFeaturesType {
+    Q_GADGET
+    QML_FOREIGN(FileFeatures)
+    QML_NAMED_ELEMENT(FileFeatures)
     QML_UNCREATABLE("The web-font loader's")
 };
