@@ -3,6 +3,7 @@
 
 #include "compose_snippet.h"
 
+#include "feature_code.h"
 #include "util/number_format.h"
 
 #include <QStringList>
@@ -97,6 +98,9 @@ QString textStyle(const QString &name, const StyledText &text)
                                  "        trim = LineHeightStyle.Trim.None\n"
                                  "    )");
     }
+    // TextStyle(fontFeatureSettings = ...): the features in CSS font-feature-settings' form.
+    if (!text.features.isEmpty())
+        kotlin += QStringLiteral(",\n    fontFeatureSettings = ") + kotlinString(composeFeatureSettings(text.features));
     return kotlin + QStringLiteral("\n)\n");
 }
 

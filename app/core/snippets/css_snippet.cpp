@@ -3,6 +3,7 @@
 
 #include "css_snippet.h"
 
+#include "feature_code.h"
 #include "util/number_format.h"
 
 #include <QUrl>
@@ -112,6 +113,9 @@ QString rule(const QString &selector, const StyledText &text)
     // spacing is.
     if (text.hasLineHeight())
         css += QStringLiteral("  line-height: ") + formatTrimmed(text.lineSpacing, 3) + QStringLiteral(";\n");
+    // MDN: font-variant-numeric, font-variant-caps, ... name the features they switch on;
+    // font-feature-settings switches on the others.
+    css += cssFeatureDeclarations(text.features);
     return css + QStringLiteral("}\n");
 }
 

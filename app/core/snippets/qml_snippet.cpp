@@ -3,6 +3,7 @@
 
 #include "qml_snippet.h"
 
+#include "feature_code.h"
 #include "fonts/family_file_names.h"
 #include "util/number_format.h"
 
@@ -68,6 +69,12 @@ QString textElement(const QString &id, const StyledText &text)
     if (text.hasLineHeight()) {
         qml += QStringLiteral("    lineHeightMode: Text.FixedHeight\n");
         qml += QStringLiteral("    lineHeight: ") + formatTrimmed(text.lineHeight(), 1) + u'\n';
+    }
+    // font.features: an object of OpenType feature tags and values (doc.qt.io, "font QML Value
+    // Type"), from Qt 6.6 on.
+    if (!text.features.isEmpty()) {
+        qml += QStringLiteral("    // font.features needs Qt 6.6 or later.\n");
+        qml += QStringLiteral("    font.features: ") + qmlFontFeatures(text.features) + u'\n';
     }
     return qml + QStringLiteral("}\n");
 }

@@ -4,6 +4,7 @@
 #include "snippet_composer.h"
 
 #include "catalogue/catalogue_style_rules.h"
+#include "feature_code.h"
 #include "state/font_properties.h"
 #include "util/number_format.h"
 
@@ -17,6 +18,7 @@ struct LineStyle {
     bool italic;
     double letterSpacing;
     double lineSpacing;
+    QStringList features = {};
 };
 
 QString line(const QString &head, const QString &method, const LineStyle &style)
@@ -32,6 +34,10 @@ QString line(const QString &head, const QString &method, const LineStyle &style)
         text += QStringLiteral(", height: ") + formatOneDecimal(style.lineSpacing * style.size) + QLatin1Char('/')
             + formatOneDecimal(style.size);
     }
+    // The google_fonts methods take TextStyle's fontFeatures (pub.dev, google_fonts:
+    // GoogleFonts.<family>(fontFeatures: ...)).
+    if (!style.features.isEmpty())
+        text += QStringLiteral(", fontFeatures: ") + flutterFontFeatures(style.features);
     return text + QStringLiteral(");");
 }
 
@@ -47,23 +53,39 @@ std::optional<QString> pairingWeight(int weight, bool italic)
 
 SnippetSettings SnippetSettings::from(const FontProperties &p)
 {
-    return {p.fontSize(),     p.ratio(),      p.letterSpacing(), p.lineSpacing(), p.letterSpacing2(),
-            p.lineSpacing2(), p.fontWeight(), p.italic(),        p.fontWeight2(), p.italic2()};
+    SnippetSettings settings;
+    settings.fontSize = p.fontSize();
+    settings.ratio = p.ratio();
+    settings.letterSpacing = p.letterSpacing();
+    settings.lineSpacing = p.lineSpacing();
+    settings.letterSpacing2 = p.letterSpacing2();
+    settings.lineSpacing2 = p.lineSpacing2();
+    settings.fontWeight = p.fontWeight();
+    settings.italic = p.italic();
+    settings.fontWeight2 = p.fontWeight2();
+    settings.italic2 = p.italic2();
+    return settings;
 }
 
 QString singleFamilySnippet(const QString &method, const SnippetSettings &settings, double letterSpacing,
                             double lineSpacing, const QString &variant)
 {
-    const LineStyle style{settings.fontSize, getVariantFontWeightString(variant).value_or(QStringLiteral("null")),
-                          variant.contains(QStringLiteral("italic")), letterSpacing, lineSpacing};
+    const LineStyle style{settings.fontSize,
+                          getVariantFontWeightString(variant).value_or(QStringLiteral("null")),
+                          variant.contains(QStringLiteral("italic")),
+                          letterSpacing,
+                          lineSpacing,
+                          settings.features};
     return line(QStringLiteral("GoogleFonts."), method, style);
 }
 
 QString pairingSnippet(const QString &method, const QString &pairingMethod, bool swapped, const SnippetSettings &s)
 {
+    // The screen's family is the body unswapped, the title swapped.
     const LineStyle title{s.fontSize * s.ratio, pairingWeight(s.fontWeight2, s.italic2), s.italic2, s.letterSpacing2,
-                          s.lineSpacing2};
-    const LineStyle body{s.fontSize, pairingWeight(s.fontWeight, s.italic), s.italic, s.letterSpacing, s.lineSpacing};
+                          s.lineSpacing2,       swapped ? s.features : QStringList()};
+    const LineStyle body{s.fontSize,    pairingWeight(s.fontWeight, s.italic), s.italic, s.letterSpacing,
+                         s.lineSpacing, swapped ? QStringList() : s.features};
     return line(QStringLiteral("final titleStyle = GoogleFonts."), swapped ? method : pairingMethod, title)
         + QLatin1Char('\n')
         + line(QStringLiteral("final textStyle = GoogleFonts."), swapped ? pairingMethod : method, body);

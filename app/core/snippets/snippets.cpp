@@ -47,20 +47,23 @@ QStringList Snippets::toolkitNames() const { return toolkitChoices().names(); }
 QStringList Snippets::toolkitLabels() const { return toolkitChoices().labels(); }
 
 void Snippets::copyToClipboard(const FontInfoView &info, double letterSpacing, double lineSpacing,
-                               const QString &variant)
+                               const QString &variant, const QStringList &features)
 {
     if (!info.valid()) {
         qCWarning(lcSnippets) << "no catalogue record to copy the code of";
         return;
     }
-    write(composeSingle(toolkit(), SnippetFamily::from(*info.info()), SnippetSettings::from(m_properties),
-                        letterSpacing, lineSpacing, variant));
+    SnippetSettings settings = SnippetSettings::from(m_properties);
+    settings.features = features;
+    write(composeSingle(toolkit(), SnippetFamily::from(*info.info()), settings, letterSpacing, lineSpacing, variant));
 }
 
-void Snippets::copyPairingToClipboard(const FontInfo &family, const FontInfo &partner, bool swapped)
+void Snippets::copyPairingToClipboard(const FontInfo &family, const FontInfo &partner, bool swapped,
+                                      const QStringList &features)
 {
     SnippetSettings settings = SnippetSettings::from(m_properties);
     settings.wholeSizes = m_settings.intFontSize();
+    settings.features = features;
     write(composePairing(toolkit(), SnippetFamily::from(family), SnippetFamily::from(partner), swapped, settings));
 }
 

@@ -36,12 +36,14 @@ public:
     QStringList toolkitNames() const;
     QStringList toolkitLabels() const;
 
-    // The code for a family, in the style `variant` (none for a card).
+    // The code for a family, in the style `variant` (none for a card), with the OpenType features
+    // of `features` (their tags) switched on.
     Q_INVOKABLE void copyToClipboard(const FontInfoView &info, double letterSpacing = 0.0, double lineSpacing = 0.5,
-                                     const QString &variant = QString());
+                                     const QString &variant = QString(), const QStringList &features = {});
     // The code for a pairing of `family` (the screen's) and `partner`; unswapped, the partner is the
-    // title.
-    void copyPairingToClipboard(const FontInfo &family, const FontInfo &partner, bool swapped);
+    // title. `features` are switched on in the text of `family`.
+    void copyPairingToClipboard(const FontInfo &family, const FontInfo &partner, bool swapped,
+                                const QStringList &features = {});
 
     // What to know before using the code a copy button copies, empty when nothing: for Flutter's
     // code, the note on families that the google_fonts package lacks and on a style the family

@@ -49,7 +49,8 @@ StyledText singleText(const SnippetFamily &family, const SnippetSettings &settin
                       double lineSpacing, const QString &variant)
 {
     // A card copies the family's plain style; so does a key that names no style.
-    return {family, settings.fontSize, parseStyleKey(variant).value_or(FontStyle{}), letterSpacing, lineSpacing};
+    return {family,        settings.fontSize, parseStyleKey(variant).value_or(FontStyle{}),
+            letterSpacing, lineSpacing,       settings.features};
 }
 
 QList<StyledText> pairingTexts(const SnippetFamily &family, const SnippetFamily &partner, bool swapped,
@@ -60,11 +61,13 @@ QList<StyledText> pairingTexts(const SnippetFamily &family, const SnippetFamily 
                            drawnSize(s.fontSize * s.ratio),
                            {s.fontWeight2, s.italic2},
                            s.letterSpacing2,
-                           s.lineSpacing2};
+                           s.lineSpacing2,
+                           swapped ? s.features : QStringList()};
     const StyledText body{swapped ? partner : family,
                           drawnSize(s.fontSize),
                           {s.fontWeight, s.italic},
                           s.letterSpacing,
-                          s.lineSpacing};
+                          s.lineSpacing,
+                          swapped ? QStringList() : s.features};
     return {title, body};
 }

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 struct FontInfo;
 
@@ -29,6 +30,7 @@ struct StyledText {
     FontStyle wanted;
     double letterSpacing = 0.0; // 0: not set
     double lineSpacing = 0.5;   // 0.5: not set (as FontProperties has it)
+    QStringList features;       // the OpenType features switched on (their tags)
 
     // The style the previews draw: the offered one nearest the wanted one (CSS font matching).
     // Code that loads a file or asks a server for styles must name one the family has.
@@ -45,11 +47,12 @@ struct StyledText {
     QString packageSubstitutionNote() const;
 };
 
-// The one text of a family's or a style's snippet.
+// The one text of a family's or a style's snippet, with the features of `settings`.
 StyledText singleText(const SnippetFamily &family, const SnippetSettings &settings, double letterSpacing,
                       double lineSpacing, const QString &variant);
 
-// A pairing's two texts, title first. Unswapped, `partner` is the title and `family` the body.
+// A pairing's two texts, title first. Unswapped, `partner` is the title and `family` the body;
+// the features of `settings` are `family`'s.
 QList<StyledText> pairingTexts(const SnippetFamily &family, const SnippetFamily &partner, bool swapped,
                                const SnippetSettings &settings);
 
