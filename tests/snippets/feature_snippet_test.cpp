@@ -149,8 +149,8 @@ private slots:
     {
         QFETCH(QString, toolkit);
         QFETCH(QString, text);
-        const QString code =
-            composeSingle(toolkitNamed(toolkit), lato, withFeatures({u"tnum"_qs, u"ss01"_qs}), 0.0, 0.5, QString());
+        const QString code = composeSingle(toolkitChoices().named(toolkit), lato,
+                                           withFeatures({u"tnum"_qs, u"ss01"_qs}), 0.0, 0.5, QString());
         QVERIFY2(toolkit == u"compose" ? code.endsWith(text) : code == text, qPrintable(code));
     }
 
