@@ -43,9 +43,12 @@ LetterwellApplication::LetterwellApplication(PlatformServices &services, QObject
       m_glyphCaches(std::make_unique<SceneGlyphCaches>()),
       m_webFonts(std::make_unique<WebFontLoader>(WebFontSources::standard(services.paths()))),
       m_snippets(std::make_unique<Snippets>(*m_fontProperties, *m_settings)),
-      m_familyFiles(std::make_unique<FamilyFiles>(*m_webFonts, services.linkOpener(),
-                                                  services.paths().userFontsDirectory(),
-                                                  services.paths().downloadsDirectory())),
+      m_familyFiles(std::make_unique<FamilyFiles>(
+          *m_webFonts, services.linkOpener(), services.paths().userFontsDirectory(),
+          services.paths().downloadsDirectory(),
+          FamilyFiles::Settings{
+              .unfinishedFoldersFile =
+                  QDir(services.paths().cacheDirectory()).filePath(QStringLiteral("unfinished-folders"))})),
       m_browsingChoices(std::make_unique<BrowsingChoices>(*m_settings)),
       m_makerSite(MakerSite::configured()),
       m_makerServer(std::make_unique<MakerServer>(m_makerSite)),

@@ -3,6 +3,7 @@
 
 #include "letterwell_host.h"
 
+#include "family_files/unfinished_folders.h"
 #include "fonts/font_run_journal.h"
 #include "main.h"
 #include "main_window.h"
@@ -71,6 +72,7 @@ void finishLetterwell(int exitCode, PlatformServices &services)
 {
     services.preferences().flush();
     FontRunJournal::endAllCleanly();
+    UnfinishedFolders::endAllCleanly();
     std::fflush(stdout);
     std::fflush(stderr);
     std::_Exit(exitCode);

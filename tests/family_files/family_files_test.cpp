@@ -15,6 +15,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -345,7 +346,7 @@ private slots:
         QVERIFY2(result.value(2).toBool(), qPrintable(result.value(4).toString()));
         const QString folder = QDir(installFolder).filePath(QStringLiteral("Test Sans"));
         QCOMPARE(result.value(3).toString(), folder);
-        QCOMPARE(entries(folder).size(), 5);
+        QCOMPARE(entries(folder).size(), 6); // four styles, the licence and the record of them
         QCOMPARE(installedChanged.count(), 1);
         QVERIFY(!m_files->install(FontInfoView(&m_testSans))); // never over an installed family
 
@@ -363,18 +364,77 @@ private slots:
         QVERIFY(restarted->isInstalled(QStringLiteral("Test Sans")));
         QCOMPARE(restarted->installedFamilies(), QStringList({"Test Sans"}));
 
-        // A link inside the folder is removed, never followed.
-        const QString outside = m_root->filePath(QStringLiteral("outside.txt"));
-        QFile(outside).open(QIODevice::WriteOnly);
-        QVERIFY(QFile::link(m_root->path(), QDir(folder).filePath(QStringLiteral("link"))));
         QSignalSpy removed(restarted.get(), &FamilyFiles::finished);
         QVERIFY(restarted->remove(QStringLiteral("Test Sans")));
-        QVERIFY(finish(*restarted, removed).value(2).toBool());
+        QVERIFY(restarted->isBusy(QStringLiteral("Test Sans")));
+        const QList<QVariant> removal = finish(*restarted, removed);
+        QVERIFY(removal.value(2).toBool());
+        QCOMPARE(removal.value(3).toString(), QString()); // nothing was left
         QCOMPARE(entries(installFolder), QStringList());
-        QVERIFY(QFile::exists(outside));
         QVERIFY(!m_files->isInstalled(QStringLiteral("Test Sans")));
         QCOMPARE(m_files->installedFamilies(), QStringList());
         QVERIFY(!restarted->remove(QStringLiteral("Test Sans")));
+    }
+
+    void removeDeletesOnlyWhatTheInstallWrote_data()
+    {
+        QTest::addColumn<bool>("recorded");
+        QTest::newRow("with the install's record") << true;
+        // A folder installed before records were kept: the fonts by name, the licence by its text.
+        QTest::newRow("installed before records") << false;
+    }
+    void removeDeletesOnlyWhatTheInstallWrote()
+    {
+        QFETCH(bool, recorded);
+        QSignalSpy finished(m_files.get(), &FamilyFiles::finished);
+        QVERIFY(m_files->install(FontInfoView(&m_testSans)));
+        QVERIFY(finish(*m_files, finished).value(2).toBool());
+        const QDir folder(QDir(m_files->installFolder()).filePath(QStringLiteral("Test Sans")));
+        QStringList own{QStringLiteral("MyNotes.txt"), QStringLiteral("MyOwnFont.ttf"), QStringLiteral("sub/kept.txt")};
+        QVERIFY(folder.mkpath(QStringLiteral("sub")));
+        for (const QString &name : std::as_const(own)) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("the user's own");
+        }
+        // A link is the user's too: removed never, followed never.
+        const QString outside = m_root->filePath(QStringLiteral("outside.txt"));
+        QFile(outside).open(QIODevice::WriteOnly);
+        QVERIFY(QFile::link(outside, folder.filePath(QStringLiteral("link.txt"))));
+        own.append(QStringLiteral("link.txt"));
+        // A licence the user changed is theirs now (a changed font too, where the record knows it).
+        QFile licence(folder.filePath(QStringLiteral("OFL.txt")));
+        QVERIFY(licence.open(QIODevice::Append));
+        licence.write("\nMy notes on the licence.\n");
+        licence.close();
+        own.append(QStringLiteral("OFL.txt"));
+        if (recorded) {
+            QFile font(folder.filePath(QStringLiteral("TestSans-Bold.ttf")));
+            QVERIFY(font.open(QIODevice::Append));
+            font.write("changed");
+            font.close();
+            own.append(QStringLiteral("TestSans-Bold.ttf"));
+        } else {
+            QVERIFY(QFile::remove(folder.filePath(QStringLiteral(".letterwell-files"))));
+        }
+        QVERIFY(m_files->isInstalled(QStringLiteral("Test Sans")));
+
+        QVERIFY(m_files->remove(QStringLiteral("Test Sans")));
+        const QList<QVariant> result = finish(*m_files, finished);
+        QVERIFY2(result.value(2).toBool(), qPrintable(result.value(4).toString()));
+        QCOMPARE(result.value(3).toString(), folder.path());
+        QCOMPARE(result.value(5).toInt(), own.size());
+        QStringList left;
+        QDirIterator it(folder.path(), QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            left.append(folder.relativeFilePath(it.next()));
+        left.sort();
+        own.sort();
+        QCOMPARE(left, own);
+        QVERIFY(QFile::exists(outside));
+        QVERIFY(!m_files->isInstalled(QStringLiteral("Test Sans")));
+        QCOMPARE(m_files->installedFamilies(), QStringList());
+        QVERIFY(m_files->openFolder(folder.path()));
     }
 
     // A run killed while installing leaves its hidden temporary folder, which fontconfig would

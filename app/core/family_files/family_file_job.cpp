@@ -6,8 +6,10 @@
 #include "family_licence.h"
 #include "folder_placement.h"
 #include "fonts/family_file_names.h"
+#include "fonts/sha256.h"
 #include "fonts/web_font_loader.h"
 #include "platform/write_failure.h"
+#include "unfinished_folders.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,9 +35,10 @@ QString writeNewFile(const QString &path, const QByteArray &data)
 
 } // namespace
 
-FamilyFileJob::FamilyFileJob(WebFontLoader &loader, Request request, QObject *parent)
+FamilyFileJob::FamilyFileJob(WebFontLoader &loader, UnfinishedFolders &unfinished, Request request, QObject *parent)
     : QObject(parent),
       m_loader(loader),
+      m_unfinished(unfinished),
       m_request(std::move(request))
 {}
 
@@ -43,6 +46,16 @@ FamilyFileJob::~FamilyFileJob()
 {
     if (!m_ended)
         m_loader.withdrawFetches(this);
+    dropFolder();
+}
+
+void FamilyFileJob::dropFolder()
+{
+    if (!m_folder)
+        return;
+    if (m_folder->isValid())
+        m_unfinished.remove(m_folder->path());
+    m_folder.reset(); // removes the temporary folder and what it holds
 }
 
 void FamilyFileJob::start()
@@ -65,6 +78,7 @@ void FamilyFileJob::start()
         });
         return;
     }
+    m_unfinished.add(m_folder->path());
     emit progress(0, filesTotal());
     for (const FontManifest::File &file : std::as_const(m_request.files)) {
         m_loader.fetchFile(file.address, this, [this, file](const QByteArray &font, const QString &problem) {
@@ -92,6 +106,7 @@ void FamilyFileJob::arrived(const FontManifest::File &file, const QByteArray &fo
         fail(error);
         return;
     }
+    m_written.append({fileName, sha256(font)});
     ++m_done;
     emit progress(m_done, filesTotal());
     if (m_done == filesTotal())
@@ -106,6 +121,14 @@ void FamilyFileJob::complete()
             fail(error);
             return;
         }
+        m_written.append({licence->fileName, sha256(licence->text)});
+    }
+    if (m_request.recorded) {
+        const QString error = writeNewFile(m_folder->filePath(InstallRecord::fileName), InstallRecord::text(m_written));
+        if (!error.isEmpty()) {
+            fail(error);
+            return;
+        }
     }
     // A temporary folder is the owner's alone; the family's folder is as readable as any other.
     QFile::setPermissions(m_folder->path(),
@@ -117,7 +140,7 @@ void FamilyFileJob::complete()
         return;
     }
     m_folder->setAutoRemove(false);
-    m_folder.reset();
+    dropFolder();
     m_ended = true;
     emit finished(true, placement.path, {});
 }
@@ -126,6 +149,6 @@ void FamilyFileJob::fail(const QString &error)
 {
     m_ended = true;
     m_loader.withdrawFetches(this);
-    m_folder.reset(); // removes the temporary folder and what it holds
+    dropFolder();
     emit finished(false, {}, error);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "fonts/font_manifest.h"
+#include "install_record.h"
 
 #include <QObject>
 #include <QString>
@@ -11,6 +12,7 @@
 
 #include <memory>
 
+class UnfinishedFolders;
 class WebFontLoader;
 
 // Writes one family's files into a new folder: every style as a TTF file named by
@@ -19,8 +21,8 @@ class WebFontLoader;
 // Each file comes from the web-font loader (its disk cache, else the file server), checked as
 // every file the loader draws. Everything is written into a hidden temporary folder beside the
 // destination, which takes the family's name only once complete (folder_placement.h); a failure,
-// a cancel or the end of the job's life (the program quitting) removes it, so no half-written
-// folder is ever left.
+// a cancel or the end of the job's life removes it, and so does the program's end or its next
+// start after a kill (unfinished_folders.h), so no half-written folder is ever left.
 class FamilyFileJob : public QObject {
     Q_OBJECT
 
@@ -28,12 +30,14 @@ public:
     struct Request {
         QString family;
         QList<FontManifest::File> files;
-        QString licence;      // the catalogue's licence code
-        QString parentFolder; // where the family's folder goes; it must exist
-        bool numbered = true; // a taken name becomes "Family (2)"; otherwise the job fails
+        QString licence;       // the catalogue's licence code
+        QString parentFolder;  // where the family's folder goes; it must exist
+        bool numbered = true;  // a taken name becomes "Family (2)"; otherwise the job fails
+        bool recorded = false; // the folder keeps a record of its files (install_record.h)
     };
 
-    FamilyFileJob(WebFontLoader &loader, Request request, QObject *parent = nullptr);
+    // The job notes its temporary folder in `unfinished` while it exists.
+    FamilyFileJob(WebFontLoader &loader, UnfinishedFolders &unfinished, Request request, QObject *parent = nullptr);
     ~FamilyFileJob() override;
 
     // Starts fetching; the answer comes later, as finished().
@@ -54,9 +58,14 @@ private:
     void complete();
     void fail(const QString &error);
 
+    // Removes the temporary folder, if any, and forgets it.
+    void dropFolder();
+
     WebFontLoader &m_loader;
+    UnfinishedFolders &m_unfinished;
     Request m_request;
     std::unique_ptr<QTemporaryDir> m_folder;
+    QList<InstalledFile> m_written;
     int m_done = 0;
     bool m_ended = false;
 };

@@ -7,18 +7,24 @@
 #include "family_file_job.h"
 #include "family_licence.h"
 #include "fonts/family_file_names.h"
+#include "fonts/sha256.h"
 #include "fonts/web_font_loader.h"
+#include "install_record.h"
 #include "platform/platform_services.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+#include <QtConcurrent>
+
+#include <algorithm>
 
 namespace {
 
@@ -46,7 +52,8 @@ FamilyFiles::FamilyFiles(WebFontLoader &loader, LinkOpener &opener, QString user
       m_opener(opener),
       m_installFolder(QDir(userFontsFolder).filePath(QStringLiteral("Letterwell"))),
       m_downloadsFolder(std::move(downloadsFolder)),
-      m_settings(std::move(settings))
+      m_settings(std::move(settings)),
+      m_unfinished(m_settings.unfinishedFoldersFile)
 {
     removeLeftovers();
 }
@@ -72,7 +79,41 @@ QString FamilyFiles::installedPath(const QString &family) const
     return QDir(m_installFolder).filePath(familyFolderName(family));
 }
 
-bool FamilyFiles::isInstalled(const QString &family) const { return isRealFolder(installedPath(family)); }
+QList<InstalledFile> FamilyFiles::filesOf(const QString &family) const
+{
+    QList<InstalledFile> files;
+    for (const FontManifest::File &file : m_loader.manifest().files(family))
+        files.append({familyFileName(family, file.style), {}});
+    // The licence is one of those the program writes, by its text.
+    for (const char *code : {"ofl", "apache2", "ufl"}) {
+        if (const auto licence = licenceText(QString::fromLatin1(code)))
+            files.append({licence->fileName, sha256(licence->text)});
+    }
+    return files;
+}
+
+bool FamilyFiles::isInstalled(const QString &family) const
+{
+    // A folder of the family's that holds the record of an install, or (installed before records
+    // were kept) every font file an install writes; not one a removal left with the user's files.
+    const QString folder = installedPath(family);
+    if (!isRealFolder(folder))
+        return false;
+    if (QFileInfo(QDir(folder).filePath(InstallRecord::fileName)).isFile())
+        return true;
+    const QList<FontManifest::File> fonts = m_loader.manifest().files(family);
+    return !fonts.isEmpty() && std::all_of(fonts.begin(), fonts.end(), [&](const FontManifest::File &font) {
+        return QFileInfo(QDir(folder).filePath(familyFileName(family, font.style))).isFile();
+    });
+}
+
+QStringList FamilyFiles::busyFamilies() const
+{
+    QStringList families = m_jobs.keys();
+    for (const QString &family : m_removing)
+        families.append(family);
+    return families;
+}
 
 QStringList FamilyFiles::installedFamilies() const
 {
@@ -80,7 +121,7 @@ QStringList FamilyFiles::installedFamilies() const
     const QSet<QString> present(folders.begin(), folders.end());
     QStringList families;
     for (const QString &family : m_loader.manifest().families()) {
-        if (present.contains(familyFolderName(family)))
+        if (present.contains(familyFolderName(family)) && isInstalled(family))
             families.append(family);
     }
     return families;
@@ -117,9 +158,9 @@ bool FamilyFiles::startJob(const FontInfoView &family, const QString &parentFold
         return false;
     const QString name = family.name();
     const QString action = install ? QStringLiteral("install") : QStringLiteral("download");
-    FamilyFileJob::Request request{name, m_loader.manifest().files(name), family.info()->license, parentFolder,
-                                   !install};
-    auto *job = new FamilyFileJob(m_loader, std::move(request), this);
+    FamilyFileJob::Request request{
+        name, m_loader.manifest().files(name), family.info()->license, parentFolder, !install, install};
+    auto *job = new FamilyFileJob(m_loader, m_unfinished, std::move(request), this);
     m_jobs.insert(name, job);
     emit busyChanged();
     connect(job, &FamilyFileJob::progress, this,
@@ -146,23 +187,31 @@ bool FamilyFiles::startJob(const FontInfoView &family, const QString &parentFold
 bool FamilyFiles::remove(const QString &family)
 {
     const QString path = installedPath(family);
-    if (m_jobs.contains(family) || !isRealFolder(path))
+    if (isBusy(family) || !isInstalled(family))
         return false;
-    // The folder leaves its place in one step, into a hidden temporary folder beside it, which is
-    // then removed with what it holds (links inside are removed, never followed).
-    QTemporaryDir bin(QDir(m_installFolder).filePath(QStringLiteral(".removing-XXXXXX")));
-    const QString moved = bin.filePath(QStringLiteral("family"));
-    if (!bin.isValid() || !QDir().rename(path, moved)) {
-        QTimer::singleShot(0, this, [this, family] {
-            emit finished(family, QStringLiteral("remove"), false, {},
-                          QStringLiteral("%1 could not be removed from %2.").arg(family, m_installFolder));
+    m_removing.insert(family);
+    emit busyChanged();
+    // Reading and hashing the family's files takes a while for a large family: a worker does it.
+    auto *watcher = new QFutureWatcher<Removal>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, family, path] {
+        watcher->deleteLater();
+        const Removal removal = watcher->result();
+        m_removing.remove(family);
+        emit busyChanged();
+        if (!removal.removed) {
+            emit finished(family, QStringLiteral("remove"), false, {}, removal.error);
+            return;
+        }
+        announceInstalledChange();
+        const QString kept = removal.filesLeft > 0 ? path : QString();
+        if (!kept.isEmpty())
+            m_writtenFolders.insert(kept); // shown on request, with what was left in it
+        refreshFontCache(kept.isEmpty() ? m_installFolder : kept, [this, family, kept, left = removal.filesLeft] {
+            emit finished(family, QStringLiteral("remove"), true, kept, {}, left);
         });
-        return true;
-    }
-    bin.remove();
-    announceInstalledChange();
-    refreshFontCache(m_installFolder,
-                     [this, family] { emit finished(family, QStringLiteral("remove"), true, {}, {}); });
+    });
+    watcher->setFuture(
+        QtConcurrent::run([path, expected = filesOf(family)] { return removeInstalledFiles(path, expected); }));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "catalogue/font_info_view.h"
+#include "unfinished_folders.h"
 
 #include <QHash>
 #include <QObject>
@@ -14,6 +15,7 @@
 #include <functional>
 
 class FamilyFileJob;
+struct InstalledFile;
 class LinkOpener;
 class WebFontLoader;
 
@@ -21,9 +23,11 @@ class WebFontLoader;
 // this user so that every program finds the family through fontconfig.
 //
 // Installed families live in `installFolder` ($XDG_DATA_HOME/fonts/Letterwell), one folder each,
-// named as family_file_names.h names them; whether a family is installed is read from there each
-// time, never kept. Nothing outside that folder is written or removed by an install or a removal,
-// except fontconfig's own cache, which `fc-cache` refreshes for the folder concerned.
+// named as family_file_names.h names them, with a record of the files the install wrote
+// (install_record.h); whether a family is installed is read from there each time, never kept.
+// Nothing outside that folder is written or removed by an install or a removal, except
+// fontconfig's own cache, which `fc-cache` refreshes for the folder concerned; a removal deletes
+// only what the install wrote, and leaves the folder with what the user put there.
 //
 // The files written are those the previews draw: each passed the loader's checks, and where the
 // sanitizer is installed they are its output, the form a browser's own sanitizer would accept.
@@ -51,6 +55,9 @@ public:
         // Refreshes fontconfig's cache for the folders it is given.
         QString fontCacheProgram = QStringLiteral("fc-cache");
         int fontCacheTimeoutMs = 60 * 1000;
+        // Where the temporary folders of jobs under way are remembered (unfinished_folders.h);
+        // empty: nowhere, and a killed run's are left.
+        QString unfinishedFoldersFile;
     };
 
     // `opener` shows a family's folder in the desktop's file manager.
@@ -65,7 +72,7 @@ public:
     QString installFolder() const { return m_installFolder; }
     QStringList installedFamilies() const;
     int installedChanges() const { return m_installedChanges; }
-    QStringList busyFamilies() const { return m_jobs.keys(); }
+    QStringList busyFamilies() const;
 
     // Writes the family's files into a new folder in `folder` (a path or a file: URL, as a folder
     // chooser gives it), named after the family, "Lato (2)" when "Lato" is taken. False when a
@@ -74,14 +81,18 @@ public:
     // Places the family's files in its folder under installFolder and refreshes fontconfig's
     // cache for it. False when the family is installed or a job for it runs already.
     Q_INVOKABLE bool install(const FontInfoView &family);
-    // Removes the family's folder under installFolder, and nothing else. False when the family
-    // is not installed or a job for it runs.
+    // Removes the files the install wrote into the family's folder under installFolder, and the
+    // folder when nothing else is in it. False when the family is not installed or a job for it
+    // runs.
     Q_INVOKABLE bool remove(const QString &family);
     // Ends the family's download or install as failed ("Cancelled."), leaving nothing behind.
     Q_INVOKABLE void cancel(const QString &family);
 
     Q_INVOKABLE bool isInstalled(const QString &family) const;
-    Q_INVOKABLE bool isBusy(const QString &family) const { return m_jobs.contains(family); }
+    Q_INVOKABLE bool isBusy(const QString &family) const
+    {
+        return m_jobs.contains(family) || m_removing.contains(family);
+    }
     // Shows a folder that a download or install of this run wrote in the desktop's file manager;
     // any other path is refused (false), so the screens cannot open arbitrary places.
     Q_INVOKABLE bool openFolder(const QString &folder);
@@ -92,8 +103,10 @@ signals:
     // Files written of the family's total, from 0.
     void progress(const QString &family, int done, int total);
     // The end of a download, install or removal (`action` is "download", "install" or "remove"):
-    // the family's folder when `ok`, otherwise the reason in words for the user.
-    void finished(const QString &family, const QString &action, bool ok, const QString &folder, const QString &error);
+    // the family's folder when `ok` (for a removal, the folder left with `filesLeft` files of the
+    // user's own, or none), otherwise the reason in words for the user.
+    void finished(const QString &family, const QString &action, bool ok, const QString &folder, const QString &error,
+                  int filesLeft = 0);
     void installedChanged();
     void busyChanged();
 
@@ -102,6 +115,9 @@ private:
     bool startJob(const FontInfoView &family, const QString &parentFolder, bool install);
     void refreshFontCache(const QString &folder, std::function<void()> done);
     QString installedPath(const QString &family) const;
+    // The files an install of the family writes, by name (the fonts) or by name and content (the
+    // licence), for a folder installed before records were kept.
+    QList<InstalledFile> filesOf(const QString &family) const;
     void removeLeftovers() const;
 
     WebFontLoader &m_loader;
@@ -109,7 +125,9 @@ private:
     QString m_installFolder;
     QString m_downloadsFolder;
     Settings m_settings;
+    UnfinishedFolders m_unfinished;
     QHash<QString, FamilyFileJob *> m_jobs;
+    QSet<QString> m_removing;
     QSet<QString> m_writtenFolders;
     int m_installedChanges = 0;
 };

@@ -65,10 +65,12 @@ Item {
         Announcements.announce(message)
     }
 
-    function endText(family, action, ok, folder, error) {
+    function endText(family, action, ok, folder, error, filesLeft) {
         if (ok) {
             return action === "download" ? family + " saved in " + folder
                  : action === "install" ? family + " installed for this user in " + folder
+                 : filesLeft > 0 ? family + " removed; " + filesLeft + (filesLeft === 1 ? " file of your own was left in "
+                                                                                         : " files of your own were left in ") + folder
                  : family + " removed"
         }
         if (action === "remove")
@@ -93,11 +95,11 @@ Item {
             if (row >= 0)
                 jobs.set(row, { done: done, total: total })
         }
-        function onFinished(family, action, ok, folder, error) {
+        function onFinished(family, action, ok, folder, error, filesLeft) {
             const row = panel.jobRow(family)
             if (row >= 0)
                 jobs.remove(row)
-            panel.showEnd(panel.endText(family, action, ok, folder, error), ok && action !== "remove" ? folder : "")
+            panel.showEnd(panel.endText(family, action, ok, folder, error, filesLeft), ok ? folder : "")
         }
     }
 

@@ -2,15 +2,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app_screen.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/font_info.h"
+#include "family_files/family_files.h"
 #include "font_fixtures.h"
+#include "letterwell_application.h"
+#include "letterwell_host.h"
 #include "loopback_http_server.h"
 #include "main_window.h"
+#include "platform/platform_services.h"
+#include "program_probe.h"
 #include "recording_link_opener.h"
 #include "test_environment.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+const char *downloadFlag = "--download";
+const char *startFlag = "--start";
+
+// A run of the program that starts downloading ABeeZee into the folder it is given and says so;
+// the test then ends it.
+void startDownload(MainWindow &window, const QString &folder)
+{
+    LetterwellApplication &letterwell = LetterwellApplication::of(window.engine());
+    letterwell.catalogue().getFontInfoFromMethod(
+        QStringLiteral("aBeeZee"), &window, [&letterwell, folder](bool loaded, const FontInfo *info) {
+            if (loaded && info && letterwell.familyFiles().download(FontInfoView(info), folder)) {
+                std::printf("downloading\n");
+                std::fflush(stdout);
+            }
+        });
+}
+
+} // namespace
 
 // A family's files from the screens, against a font server on 127.0.0.1: downloaded from the sheet
 // into a folder chosen in the folder chooser, with progress and an end message that opens the
@@ -158,6 +190,66 @@ private slots:
         QVERIFY(!QFileInfo::exists(installedFolder()));
     }
 
+    void aDownloadEndedWithTheProgramLeavesNoHiddenFolder_data()
+    {
+        QTest::addColumn<int>("signal");
+        // SIGTERM ends the program as closing its window does: the folder goes at once.
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        // A killed run leaves it; the next start removes it, wherever it was.
+        QTest::newRow("SIGKILL") << int(SIGKILL);
+    }
+    void aDownloadEndedWithTheProgramLeavesNoHiddenFolder()
+    {
+        QFETCH(int, signal);
+        m_app.reset(); // the program runs in a child process of its own
+        QTemporaryDir target;
+        QProcess run;
+        run.start(QCoreApplication::applicationFilePath(), {QLatin1String(downloadFlag), target.path()});
+        QVERIFY(QTest::qWaitFor([&] { return run.readAllStandardOutput().contains("downloading"); }, 30000));
+        // The first file is in, the second on its way.
+        const auto hidden = [&] {
+            return QDir(target.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!hidden().isEmpty(), 10000);
+        QVERIFY(hidden().constFirst().startsWith(QStringLiteral(".ABeeZee-")));
+        ::kill(pid_t(run.processId()), signal);
+        QVERIFY(run.waitForFinished(10000));
+        if (signal == SIGTERM) {
+            QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(hidden(), QStringList());
+            return;
+        }
+        QCOMPARE(hidden().size(), 1);
+        QProcess start;
+        start.start(QCoreApplication::applicationFilePath(), {QLatin1String(startFlag)});
+        QVERIFY(start.waitForFinished(30000));
+        QCOMPARE(hidden(), QStringList());
+    }
+
+    void removeLeavesTheUsersOwnFilesAndSaysSo()
+    {
+        chooseFromCardMenu(QStringLiteral("installFamilyRow"));
+        QTRY_VERIFY_WITH_TIMEOUT(cardMarked(), 10000);
+        const QDir folder(installedFolder());
+        QVERIFY(folder.mkpath(QStringLiteral("sub")));
+        for (const QString &name :
+             {QStringLiteral("MyNotes.txt"), QStringLiteral("MyOwnFont.ttf"), QStringLiteral("sub/kept.txt")}) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("mine");
+        }
+        QQuickItem *sheet = m_app->openSheet(QStringLiteral("aBeeZee"));
+        m_app->click(find(QStringLiteral("sheetInstallButton"), sheet));
+        QTRY_COMPARE(text(QStringLiteral("endText")),
+                     QStringLiteral("ABeeZee removed; 3 files of your own were left in ") + folder.path());
+        QVERIFY(!cardMarked());
+        QCOMPARE(folder.entryList(QDir::Files),
+                 QStringList({QStringLiteral("MyNotes.txt"), QStringLiteral("MyOwnFont.ttf")}));
+        // The folder is a click away.
+        m_app->click(find(QStringLiteral("openFolderButton")));
+        QCOMPARE(m_app->services().linkOpener().opened, QStringList{QUrl::fromLocalFile(folder.path()).toString()});
+    }
+
     void theDrawerListsTheInstalledFamilies()
     {
         chooseFromCardMenu(QStringLiteral("installFamilyRow"));
@@ -176,5 +268,15 @@ private slots:
     }
 };
 
-LETTERWELL_TEST_MAIN(FamilyFilesScreenTest)
+int main(int argc, char **argv)
+{
+    if (argc >= 3 && qstrcmp(argv[1], downloadFlag) == 0) {
+        const QString folder = QString::fromLocal8Bit(argv[2]);
+        runProgramProbe(argc, argv,
+                        [folder](MainWindow &window, PlatformServices &) { startDownload(window, folder); });
+    }
+    if (argc >= 2 && qstrcmp(argv[1], startFlag) == 0)
+        runProgramProbe(argc, argv, [](MainWindow &, PlatformServices &services) { finishLetterwell(0, services); });
+    return runTests<FamilyFilesScreenTest>(argc, argv);
+}
 #include "family_files_screen_test.moc"
