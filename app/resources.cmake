@@ -8,6 +8,7 @@ set(LETTERWELL_ASSETS
   assets/fontfiles.txt
   assets/scriptranges.txt
   assets/variablefiles.txt
+  assets/languages.txt
 )
 list(TRANSFORM LETTERWELL_ASSETS PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE asset_paths)
 qt_add_resources(app "assets" PREFIX "/" BASE ${PROJECT_SOURCE_DIR} FILES ${asset_paths})

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue generator run on a small source tree: it marks the families the Flutter
-// google_fonts package lacks, and it writes nothing when the package's list and the catalogue
-// disagree on a method name, so copied code lines keep compiling.
+// google_fonts package lacks, ships the languages in the table the program reads, and it writes
+// nothing when the package's list and the catalogue disagree on a method name, so copied code
+// lines keep compiling.
 
 #include "catalogue/font_info.h"
+#include "catalogue/language_table.h"
 #include "catalogue/script_ranges.h"
 #include "test_environment.h"
 
@@ -131,6 +133,33 @@ private slots:
             QVERIFY2(source.contains(entry), entry);
     }
 
+    // CLDR's escapes are read, a language without an English name goes by its autonym, and one
+    // with no name at all is left out, saying so.
+    void shipsTheLanguages()
+    {
+        const Run run = generate();
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        QVERIFY2(run.output.contains(QStringLiteral("languages without a name, left out: mhn")),
+                 qPrintable(run.output));
+        QFile file(treePath(QStringLiteral("assets/languages.txt")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto table = LanguageTable::fromText(file.readAll());
+        QVERIFY(table);
+        QCOMPARE(table->languages().size(), 3u);
+        const Language *polish = table->find(u"pl"_qs);
+        QVERIFY(polish);
+        QCOMPARE(polish->name, u"Polish"_qs);
+        QCOMPARE(polish->autonym, u"polski"_qs);
+        QCOMPARE(polish->exemplars, (QStringList{u"a"_qs, u"ą"_qs, u"b"_qs, u"ł"_qs, u"ż"_qs}));
+        QVERIFY(polish->sample.startsWith(u"Wszyscy ludzie"_qs));
+        QVERIFY(!polish->rightToLeft);
+        QCOMPARE(table->find(u"pms"_qs)->exemplars, (QStringList{u"a"_qs, u"n-"_qs, u"s-c"_qs}));
+        QVERIFY(table->find(u"pms"_qs)->sample.isEmpty());
+        QCOMPARE(table->find(u"apc"_qs)->name, u"العامية"_qs);
+        QVERIFY(table->find(u"apc"_qs)->rightToLeft);
+        QVERIFY(!table->find(u"mhn"_qs));
+    }
+
     void stopsWithoutWriting_data()
     {
         QTest::addColumn<QString>("file");
@@ -162,6 +191,12 @@ private slots:
             << R"({"axisRegistry":[],"families":[{"name":"Open Sans","axes":{},
                    "files":{"normal":{"latin":"https://example.org/open-sans.woff2"}}}]})"_qba
             << QStringLiteral("variable file unfit for the manifest: Open Sans latin");
+        QTest::newRow("exemplar with a space")
+            << QStringLiteral("languages.json")
+            << R"({"languages":[{"code":"pl","name":"Polish","exemplars":["a b"]}]})"_qba
+            << QStringLiteral("the language pl has a text the table cannot hold");
+        QTest::newRow("no languages") << QStringLiteral("languages.json") << R"({"languages":{}})"_qba
+                                      << QStringLiteral("no \"languages\" array");
         QTest::newRow("no removals list")
             << QStringLiteral("flutter-google-fonts-removals.tsv") << QByteArray() << QStringLiteral("cannot read");
     }
@@ -185,7 +220,7 @@ private slots:
         QVERIFY2(run.errors.contains(reason), qPrintable(run.errors));
         for (const char *output :
              {"assets/fontlist.json", "assets/fontfiles.txt", "assets/scriptranges.txt", "assets/variablefiles.txt",
-              "app/core/catalogue/generated.cpp", "app/core/catalogue/axis_registry_table.cpp"})
+              "assets/languages.txt", "app/core/catalogue/generated.cpp", "app/core/catalogue/axis_registry_table.cpp"})
             QVERIFY2(!QFile::exists(treePath(QLatin1String(output))), output);
     }
 };

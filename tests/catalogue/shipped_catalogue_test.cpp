@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The committed catalogue files: what the screens rely on holds for every family, and the
-// generated parts agree with each other and with the source facts.
+// The committed catalogue files: what the screens rely on holds for every family, the generated
+// parts agree with each other and with the source facts, and the languages are shipped.
 
 #include "catalogue_answers.h"
 
@@ -9,6 +9,7 @@
 #include "catalogue/catalogue_vocabularies.h"
 #include "catalogue/font_info.h"
 #include "catalogue/generated.h"
+#include "catalogue/language_table.h"
 #include "catalogue/method_name.h"
 #include "test_environment.h"
 
@@ -206,6 +207,20 @@ private slots:
             }
             QCOMPARE(keys, *info.variants);
         }
+    }
+
+    // Every language of the source facts that has a name, with its sample and direction.
+    void languagesAreShipped()
+    {
+        const LanguageTable &table = LanguageTable::shipped();
+        QCOMPARE(table.languages().size(), 369u);
+        const auto samples = std::count_if(table.languages().begin(), table.languages().end(),
+                                           [](const Language &l) { return !l.sample.isEmpty(); });
+        QVERIFY(samples > 190);
+        QCOMPARE(table.find(u"el"_qs)->autonym, u"Ελληνικά"_qs);
+        QVERIFY(table.find(u"ar"_qs)->rightToLeft && !table.find(u"he"_qs)->sample.isEmpty());
+        QVERIFY(!table.find(u"pl"_qs)->rightToLeft);
+        QVERIFY(table.find(u"sr-Latn"_qs));
     }
 };
 

@@ -5,6 +5,7 @@
 //   assets/fontfiles.txt   the web-font loader's manifest
 //   assets/scriptranges.txt the Unicode ranges of the script subsets the families cover
 //   assets/variablefiles.txt the variable families' files, by style and script subset
+//   assets/languages.txt   the languages, their characters and samples
 //   app/core/catalogue/generated.cpp designerList()
 //   app/core/catalogue/axis_registry_table.cpp axisRegistry()
 // Usage: catalogue_generator <source tree>. The output depends on the inputs alone.
@@ -88,7 +89,8 @@ int main(int argc, char **argv)
     const auto flutterPackage = readFlutterPackage(QDir(tree.filePath(u"data/catalogue"_qs)));
     const auto subsetRanges = readSubsetRanges(tree.filePath(u"data/catalogue/subset-unicode-ranges.json"_qs));
     const auto variable = readVariableFacts(tree.filePath(u"data/catalogue/google-fonts-variable.json"_qs));
-    if (!sources || !curatedPairs || !flutterPackage || !subsetRanges || !variable)
+    const auto languages = readLanguages(tree.filePath(u"data/catalogue/languages.json"_qs));
+    if (!sources || !curatedPairs || !flutterPackage || !subsetRanges || !variable || !languages)
         return 1;
 
     // A family without designers is an icon font, not a typeface to browse.
@@ -135,11 +137,14 @@ int main(int argc, char **argv)
                                         QStringLiteral("NaN")};
     const QStringList designers = rankDesigners(families, requiredDesigners, designerListSize);
 
-    const bool written = manifest && variableFiles && scriptRanges
+    const std::optional<QByteArray> languageTable = languagesText(*languages);
+
+    const bool written = manifest && variableFiles && scriptRanges && languageTable
         && writeFile(tree.filePath(u"assets/fontlist.json"_qs), catalogueJson(records))
         && writeFile(tree.filePath(u"assets/fontfiles.txt"_qs), *manifest)
         && writeFile(tree.filePath(u"assets/scriptranges.txt"_qs), *scriptRanges)
         && writeFile(tree.filePath(u"assets/variablefiles.txt"_qs), *variableFiles)
+        && writeFile(tree.filePath(u"assets/languages.txt"_qs), *languageTable)
         && writeFile(tree.filePath(u"app/core/catalogue/generated.cpp"_qs), designerListSource(designers))
         && writeFile(tree.filePath(u"app/core/catalogue/axis_registry_table.cpp"_qs),
                      axisRegistrySource(variable->registry));
@@ -147,6 +152,6 @@ int main(int argc, char **argv)
         std::count_if(records.cbegin(), records.cend(), [](const FontInfo &info) { return info.axes.has_value(); });
     QTextStream(stdout) << records.size() << " families (" << lacking << " not in google_fonts "
                         << flutterPackage->version << "), " << variableCount << " variable, " << designers.size()
-                        << " designers\n";
+                        << " designers, " << languages->size() << " languages\n";
     return written ? 0 : 1;
 }

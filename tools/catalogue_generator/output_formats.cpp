@@ -3,6 +3,7 @@
 
 #include "output_formats.h"
 
+#include "catalogue/language_table.h"
 #include "catalogue/script_ranges.h"
 
 #include <QLocale>
@@ -193,6 +194,32 @@ std::optional<QByteArray> scriptRangesText(const SubsetRanges &ranges, const QSt
     }
     if (!ScriptRanges::fromText(text)) {
         QTextStream(stderr) << "Unicode ranges the program cannot read\n";
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::optional<QByteArray> languagesText(const std::vector<Language> &languages)
+{
+    const auto breaksLine = [](const QString &text) {
+        return text.contains(u'\t') || text.contains(u'\n') || text.contains(u'\r');
+    };
+    QByteArray text;
+    for (const Language &language : languages) {
+        const bool fits =
+            std::none_of(language.exemplars.cbegin(), language.exemplars.cend(),
+                         [&](const QString &exemplar) { return exemplar.contains(u' ') || breaksLine(exemplar); });
+        if (!fits || breaksLine(language.code + language.name + language.autonym + language.sample)) {
+            QTextStream(stderr) << "the language " << language.code << " has a text the table cannot hold\n";
+            return std::nullopt;
+        }
+        const QByteArray direction = language.sample.isEmpty() ? QByteArray() : language.rightToLeft ? "rtl" : "ltr";
+        text += language.code.toUtf8() + '\t' + language.name.toUtf8() + '\t' + language.autonym.toUtf8() + '\t'
+            + direction + '\t' + language.exemplars.join(u' ').toUtf8() + '\t' + language.sample.toUtf8() + '\n';
+    }
+    const std::optional<LanguageTable> read = LanguageTable::fromText(text);
+    if (!read || read->languages().size() != languages.size()) {
+        QTextStream(stderr) << "a language table the program cannot read\n";
         return std::nullopt;
     }
     return text;

@@ -59,6 +59,33 @@ SourceFamily sourceFamily(const QJsonObject &record)
     return family;
 }
 
+// CLDR escapes some characters of its exemplar sets with a backslash ("n\\-", "a\\:").
+QString unescaped(const QString &exemplar)
+{
+    QString plain;
+    for (qsizetype i = 0; i < exemplar.size(); ++i) {
+        if (exemplar[i] == u'\\' && i + 1 < exemplar.size())
+            ++i;
+        plain += exemplar[i];
+    }
+    return plain;
+}
+
+std::optional<Language> sourceLanguage(const QJsonObject &record)
+{
+    Language language;
+    language.code = record[u"code"].toString();
+    language.autonym = record[u"autonym"].toString();
+    language.name = record[u"name"].isString() ? record[u"name"].toString() : language.autonym;
+    for (const QString &exemplar : texts(record[u"exemplars"]))
+        language.exemplars.append(unescaped(exemplar));
+    language.sample = record[u"sample"].toString();
+    language.rightToLeft = record[u"direction"].toString() == u"rtl";
+    if (language.name.isEmpty())
+        return std::nullopt;
+    return language;
+}
+
 } // namespace
 
 std::optional<QList<SourceFamily>> readSourceFamilies(const QString &path)
@@ -183,4 +210,27 @@ std::optional<VariableFacts> readVariableFacts(const QString &path)
     std::sort(facts.registry.begin(), facts.registry.end(),
               [](const RegisteredAxis &a, const RegisteredAxis &b) { return a.tag < b.tag; });
     return facts;
+}
+
+std::optional<std::vector<Language>> readLanguages(const QString &path)
+{
+    const std::optional<QJsonDocument> document = readJson(path);
+    if (!document)
+        return std::nullopt;
+    const QJsonValue records = document->object()[u"languages"];
+    if (!records.isArray()) {
+        QTextStream(stderr) << path << ": no \"languages\" array\n";
+        return std::nullopt;
+    }
+    std::vector<Language> languages;
+    QStringList unnamed;
+    for (const QJsonValue &record : records.toArray()) {
+        if (std::optional<Language> language = sourceLanguage(record.toObject()))
+            languages.push_back(std::move(*language));
+        else
+            unnamed.append(record[u"code"].toString());
+    }
+    if (!unnamed.isEmpty())
+        QTextStream(stdout) << "languages without a name, left out: " << unnamed.join(u", ") << '\n';
+    return languages;
 }

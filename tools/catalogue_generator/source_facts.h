@@ -5,6 +5,7 @@
 
 #include "catalogue/axis_registry.h"
 #include "catalogue/font_info.h"
+#include "catalogue/language_table.h"
 
 #include <QHash>
 #include <QList>
@@ -13,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 // One family of data/catalogue/google-fonts-facts.json, as far as the catalogue needs it.
 struct SourceFamily {
@@ -59,12 +61,17 @@ struct VariableFacts {
     QList<RegisteredAxis> registry;
 };
 
-// All four return nothing, after printing why to the standard error, when a file cannot be read or
+// All five return nothing, after printing why to the standard error, when a file cannot be read or
 // does not have the expected shape.
 std::optional<QList<SourceFamily>> readSourceFamilies(const QString &path);
 std::optional<QList<CuratedPair>> readCuratedPairs(const QString &path);
 std::optional<SubsetRanges> readSubsetRanges(const QString &path);
 std::optional<VariableFacts> readVariableFacts(const QString &path);
+// data/catalogue/languages.json: the languages with their names, exemplar characters (CLDR's
+// escapes such as "\\-" read as the character they escape) and samples, in the file's order. A
+// language without an English name is named by its autonym; one with neither is left out, and
+// said so on the standard output.
+std::optional<std::vector<Language>> readLanguages(const QString &path);
 
 // A registry name in sentence case: every word after the first starts in lower case unless it is
 // all capitals ("Optical Size" gives "Optical size", "AR Retinal Resolution" "AR retinal
