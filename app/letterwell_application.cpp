@@ -4,8 +4,11 @@
 #include "letterwell_application.h"
 
 #include "catalogue/catalogue.h"
+#include "catalogue/language_table.h"
 #include "family_files/family_files.h"
 #include "fonts/web_font_loader.h"
+#include "languages/chosen_languages.h"
+#include "languages/language_support.h"
 #include "maker/maker_server.h"
 #include "maker/other_apps_feed.h"
 #include "maker/update_check.h"
@@ -50,6 +53,8 @@ LetterwellApplication::LetterwellApplication(PlatformServices &services, QObject
               .unfinishedFoldersFile =
                   QDir(services.paths().cacheDirectory()).filePath(QStringLiteral("unfinished-folders"))})),
       m_browsingChoices(std::make_unique<BrowsingChoices>(*m_settings)),
+      m_chosenLanguages(std::make_unique<ChosenLanguages>(*m_settings, &LanguageTable::shipped)),
+      m_languageSupport(std::make_unique<LanguageSupport>(m_webFonts->characterMaps())),
       m_makerSite(MakerSite::configured()),
       m_makerServer(std::make_unique<MakerServer>(m_makerSite)),
       m_updateCheck(std::make_unique<UpdateCheck>(*m_makerServer, services.versionQuery())),
@@ -65,6 +70,10 @@ LetterwellApplication::LetterwellApplication(PlatformServices &services, QObject
     const auto followToolkit = [this] { m_webFonts->setDrawingRules(drawingRules(m_snippets->toolkit())); };
     followToolkit();
     connect(m_snippets.get(), &Snippets::codeForChanged, this, followToolkit);
+    // The families are checked against the languages chosen.
+    const auto followLanguages = [this] { m_languageSupport->setLanguages(m_chosenLanguages->languages()); };
+    followLanguages();
+    connect(m_chosenLanguages.get(), &ChosenLanguages::changed, this, followLanguages);
 }
 
 LetterwellApplication::~LetterwellApplication() = default;

@@ -12,6 +12,8 @@
 class BaseFont;
 class BrowsingChoices;
 class Catalogue;
+class ChosenLanguages;
+class LanguageSupport;
 class ImageNetworkFactory;
 class MakerServer;
 class OtherAppsFeed;
@@ -58,6 +60,9 @@ public:
     Snippets &snippets() const { return *m_snippets; }
     // The order and narrowing of every browsing list.
     BrowsingChoices &browsingChoices() const { return *m_browsingChoices; }
+    // The languages every browsing list's families must be able to set, and which can.
+    ChosenLanguages &chosenLanguages() const { return *m_chosenLanguages; }
+    LanguageSupport &languageSupport() const { return *m_languageSupport; }
     // A family's files, downloaded or installed for the user.
     FamilyFiles &familyFiles() const { return *m_familyFiles; }
     // The maker's server and mail address, from the build settings and the environment. They can
@@ -84,6 +89,8 @@ private:
     std::unique_ptr<Snippets> m_snippets;
     std::unique_ptr<FamilyFiles> m_familyFiles;
     std::unique_ptr<BrowsingChoices> m_browsingChoices;
+    std::unique_ptr<ChosenLanguages> m_chosenLanguages;
+    std::unique_ptr<LanguageSupport> m_languageSupport;
     MakerSite m_makerSite;
     std::unique_ptr<MakerServer> m_makerServer;
     std::unique_ptr<UpdateCheck> m_updateCheck;

@@ -49,6 +49,12 @@ QByteArray withCmapCut(QByteArray font, qsizetype keep)
     return font;
 }
 
+// Whether the family can draw the text, from the shipped scripts' ranges and the maps given.
+bool canDraw(const FontInfo &info, const QString &text, const CharacterMaps *maps)
+{
+    return familyCanDraw(info, ScriptCoverage(ScriptRanges::shipped(), drawnCharacters(text)), maps);
+}
+
 FontInfo family(const char *name, QStringList coverage, std::optional<QStringList> subsets = std::nullopt)
 {
     FontInfo info;
@@ -195,7 +201,7 @@ private slots:
         QFETCH(FontInfo, info);
         QFETCH(QString, text);
         QFETCH(bool, drawable);
-        QCOMPARE(familyCanDraw(info, drawnCharacters(text), ScriptRanges::shipped(), nullptr), drawable);
+        QCOMPARE(canDraw(info, text, nullptr), drawable);
     }
 
     // Once a file of the family is known to lack a character, the family cannot draw the text,
@@ -205,7 +211,7 @@ private slots:
         CharacterMaps maps;
         QSignalSpy learned(&maps, &CharacterMaps::learned);
         const FontInfo abeezee = family("ABeeZee", {u"latin"_qs, u"latin-ext"_qs});
-        QVERIFY(familyCanDraw(abeezee, drawnCharacters(polish), ScriptRanges::shipped(), &maps));
+        QVERIFY(canDraw(abeezee, polish, &maps));
         QVERIFY(!maps.missing(u"a"_qs, polish));
 
         maps.learn(u"a"_qs, u"ABeeZee"_qs, abeezeeRegular());
@@ -213,8 +219,8 @@ private slots:
         QVERIFY(learned.wait());
         QCOMPARE(learned.size(), 1);
         QCOMPARE(learned.first().first().toString(), u"ABeeZee"_qs);
-        QVERIFY(!familyCanDraw(abeezee, drawnCharacters(polish), ScriptRanges::shipped(), &maps));
-        QVERIFY(familyCanDraw(abeezee, drawnCharacters(u"Zolw"_qs), ScriptRanges::shipped(), &maps));
+        QVERIFY(!canDraw(abeezee, polish, &maps));
+        QVERIFY(canDraw(abeezee, u"Zolw"_qs, &maps));
         QCOMPARE(maps.missing(u"a"_qs, polish)->size(), 6);
         QCOMPARE(maps.missing(u"a"_qs, u"Zolw"_qs), QList<char32_t>());
 
@@ -222,8 +228,7 @@ private slots:
         maps.learn(u"b"_qs, u"Lato"_qs, QByteArray("not a font"));
         QVERIFY(learned.wait());
         QVERIFY(!maps.missing(u"b"_qs, polish));
-        QVERIFY(familyCanDraw(family("Lato", {u"latin"_qs, u"latin-ext"_qs}), drawnCharacters(polish),
-                              ScriptRanges::shipped(), &maps));
+        QVERIFY(canDraw(family("Lato", {u"latin"_qs, u"latin-ext"_qs}), polish, &maps));
     }
 };
 

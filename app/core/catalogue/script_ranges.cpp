@@ -4,6 +4,7 @@
 #include "catalogue/script_ranges.h"
 
 #include <QFile>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -71,13 +72,53 @@ const ScriptRanges &ScriptRanges::shipped()
 
 bool ScriptRanges::cover(const QStringList &subsets, std::span<const char32_t> characters) const
 {
-    std::vector<const CodePointRanges *> scripts;
-    for (const QString &subset : subsets) {
-        const auto found = m_ranges.constFind(subset);
-        if (found != m_ranges.cend())
-            scripts.push_back(&*found);
+    return ScriptCoverage(*this, QList<char32_t>(characters.begin(), characters.end())).cover(subsets);
+}
+
+ScriptCoverage::ScriptCoverage(const ScriptRanges &scripts, QList<char32_t> characters)
+    : m_characters(std::move(characters))
+{
+    std::vector<char32_t> sorted(m_characters.cbegin(), m_characters.cend());
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    m_count = qsizetype(sorted.size());
+    const size_t words = (sorted.size() + 63) / 64;
+    for (auto script = scripts.m_ranges.cbegin(); script != scripts.m_ranges.cend(); ++script) {
+        Bits held;
+        // The characters within each range are a run of the sorted list.
+        for (const auto &[first, last] : script.value()) {
+            auto from = std::lower_bound(sorted.cbegin(), sorted.cend(), first);
+            const auto to = std::upper_bound(from, sorted.cend(), last);
+            if (from != to && held.empty())
+                held.assign(words, 0);
+            for (; from != to; ++from) {
+                const auto place = size_t(from - sorted.cbegin());
+                held[place / 64] |= quint64(1) << (place % 64);
+            }
+        }
+        if (!held.empty())
+            m_held.insert(script.key(), std::move(held));
     }
-    return std::all_of(characters.begin(), characters.end(), [&](char32_t c) {
-        return std::any_of(scripts.begin(), scripts.end(), [c](const CodePointRanges *r) { return rangesHold(*r, c); });
-    });
+}
+
+bool ScriptCoverage::cover(const QStringList &subsets) const
+{
+    if (m_count == 0)
+        return true;
+    const size_t words = size_t(m_count + 63) / 64;
+    QVarLengthArray<quint64, 4> held(qsizetype(words), 0);
+    for (const QString &subset : subsets) {
+        const auto found = m_held.constFind(subset);
+        if (found == m_held.cend())
+            continue;
+        for (size_t word = 0; word < words; ++word)
+            held[word] |= (*found)[word];
+    }
+    for (size_t word = 0; word + 1 < words; ++word) {
+        if (held[word] != ~quint64(0))
+            return false;
+    }
+    const int inLast = int(m_count - qsizetype(words - 1) * 64);
+    const quint64 last = inLast == 64 ? ~quint64(0) : (quint64(1) << inLast) - 1;
+    return held[words - 1] == last;
 }

@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 // The Unicode characters of each script subset of the catalogue ("latin", "greek-ext", ...), as
 // the font service's style sheets give them (their unicode-range): which scripts can draw a text,
@@ -27,9 +28,32 @@ public:
 
     bool contains(const QString &subset) const { return m_ranges.contains(subset); }
     QStringList subsets() const { return m_ranges.keys(); }
-    // Whether one of `subsets` holds every one of `characters` (an unknown subset holds none).
+    // Whether `subsets` together hold every one of `characters` (an unknown subset holds none).
     bool cover(const QStringList &subsets, std::span<const char32_t> characters) const;
 
 private:
+    friend class ScriptCoverage;
     QHash<QString, CodePointRanges> m_ranges;
+};
+
+// Which of a list of characters each script subset holds, worked out once for the list (in time
+// that grows with the subsets' ranges, hardly with the characters), so that asking it of every
+// family's subsets costs a few word operations each.
+class ScriptCoverage {
+public:
+    ScriptCoverage() = default;
+    ScriptCoverage(const ScriptRanges &scripts, QList<char32_t> characters);
+
+    // The characters asked about, as given.
+    const QList<char32_t> &characters() const { return m_characters; }
+    // Whether `subsets` together hold every one of the characters (an unknown subset holds none).
+    bool cover(const QStringList &subsets) const;
+
+private:
+    using Bits = std::vector<quint64>;
+
+    QList<char32_t> m_characters;
+    qsizetype m_count = 0; // distinct characters
+    // Per subset that holds any of the characters: which ones, by their place in sorted order.
+    QHash<QString, Bits> m_held;
 };

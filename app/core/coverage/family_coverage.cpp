@@ -7,12 +7,15 @@
 #include "catalogue/script_ranges.h"
 #include "fonts/character_maps.h"
 
-bool familyCanDraw(const FontInfo &family, const QList<char32_t> &characters, const ScriptRanges &scripts,
-                   const CharacterMaps *maps)
+bool familyScriptsHold(const FontInfo &family, const ScriptCoverage &scripts)
 {
     const std::optional<QStringList> &subsets = family.subsets ? family.subsets : family.coverage;
-    const std::span<const char32_t> wanted(characters.constData(), size_t(characters.size()));
-    if (!subsets || !scripts.cover(*subsets, wanted))
-        return false;
-    return !maps || !maps->provesMissing(family.name, wanted);
+    return subsets && scripts.cover(*subsets);
+}
+
+bool familyCanDraw(const FontInfo &family, const ScriptCoverage &scripts, const CharacterMaps *maps)
+{
+    const QList<char32_t> &wanted = scripts.characters();
+    return familyScriptsHold(family, scripts)
+        && (!maps || !maps->provesMissing(family.name, std::span(wanted.constData(), size_t(wanted.size()))));
 }

@@ -3,15 +3,15 @@
 
 #pragma once
 
-#include <QList>
-
 class CharacterMaps;
-class ScriptRanges;
+class ScriptCoverage;
 struct FontInfo;
 
-// Whether a family can draw every one of `characters` (see drawn_characters.h): its scripts in the
-// catalogue hold them all (every script of its files where the catalogue lists them, else its
-// coverage), and no file of the family that the program drew with lacks one of them. With no
-// maps, only the catalogue answers.
-bool familyCanDraw(const FontInfo &family, const QList<char32_t> &characters, const ScriptRanges &scripts,
-                   const CharacterMaps *maps);
+// Whether the scripts the catalogue gives a family hold every character `scripts` was made for:
+// every script of its files where the catalogue lists them, else its coverage.
+bool familyScriptsHold(const FontInfo &family, const ScriptCoverage &scripts);
+
+// Whether a family can draw every character `scripts` was made for (see drawn_characters.h): its
+// scripts in the catalogue hold them all, and no file of the family that the program drew with
+// lacks one of them. With no maps, only the catalogue answers.
+bool familyCanDraw(const FontInfo &family, const ScriptCoverage &scripts, const CharacterMaps *maps);

@@ -7,8 +7,10 @@
 
 namespace missingCharacters {
 
-QString list(const QList<char32_t> &characters)
+QString list(const QList<char32_t> &characters, qsizetype count)
 {
+    if (count < 0)
+        count = characters.size();
     QStringList shown;
     for (char32_t c : characters.first(std::min(characters.size(), listed))) {
         const QChar::Category category = QChar::category(c);
@@ -17,16 +19,18 @@ QString list(const QList<char32_t> &characters)
         shown.append((mark ? QStringLiteral("\u25CC") : QString()) + QString::fromUcs4(&c, 1));
     }
     QString text = shown.join(u' ');
-    if (characters.size() > listed)
-        text += QStringLiteral(" and %1 more").arg(characters.size() - listed);
+    const qsizetype shownCount = std::min(characters.size(), listed);
+    if (count > shownCount)
+        text += QStringLiteral(" and %1 more").arg(count - shownCount);
     return text;
 }
 
-QString description(const QString &family, const QList<char32_t> &characters)
+QString description(const QString &family, const QList<char32_t> &characters, const QString &of, qsizetype count)
 {
-    const QString count =
-        characters.size() == 1 ? QStringLiteral("1 character") : QStringLiteral("%1 characters").arg(characters.size());
-    return QStringLiteral("%1 has no glyph for %2 of the text: %3").arg(family, count, list(characters));
+    if (count < 0)
+        count = characters.size();
+    const QString counted = count == 1 ? QStringLiteral("1 character") : QStringLiteral("%1 characters").arg(count);
+    return QStringLiteral("%1 has no glyph for %2 of %3: %4").arg(family, counted, of, list(characters, count));
 }
 
 } // namespace missingCharacters

@@ -8,14 +8,6 @@
 #include "missing_characters.h"
 #include "util/followed_part.h"
 
-void TextCoverage::setFace(WebFontStyle *face)
-{
-    if (!followPart(m_face, face, &WebFontStyle::resolvedChanged, this, &TextCoverage::update))
-        return;
-    emit faceChanged();
-    update();
-}
-
 void TextCoverage::setText(const QString &text)
 {
     if (text == m_text)

@@ -68,3 +68,24 @@ bool CharacterMaps::provesMissing(const QString &family, std::span<const char32_
     }
     return false;
 }
+
+QList<CharacterMaps::KnownFile> CharacterMaps::knownFiles() const
+{
+    QList<KnownFile> files;
+    for (auto map = m_maps.cbegin(); map != m_maps.cend(); ++map) {
+        if (map->ranges)
+            files.append({map.key(), map->family, map->ranges});
+    }
+    return files;
+}
+
+QList<CharacterMaps::KnownFile> CharacterMaps::knownFiles(const QString &family) const
+{
+    QList<KnownFile> files;
+    for (const QString &key : m_keysByFamily.value(family)) {
+        const Map &map = m_maps[key];
+        if (map.ranges)
+            files.append({key, family, map.ranges});
+    }
+    return files;
+}

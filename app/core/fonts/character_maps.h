@@ -40,6 +40,18 @@ public:
     // Whether a file of `family` known here lacks one of `characters`.
     bool provesMissing(const QString &family, std::span<const char32_t> characters) const;
 
+    // A file whose map is known, with its family. The map is never changed, so that other
+    // threads can read it.
+    struct KnownFile {
+        QString key;
+        QString family;
+        std::shared_ptr<const CodePointRanges> ranges;
+    };
+    // Every file whose map is known, or those of one family; files without a map to read are left
+    // out.
+    QList<KnownFile> knownFiles() const;
+    QList<KnownFile> knownFiles(const QString &family) const;
+
 signals:
     void learned(const QString &family);
 

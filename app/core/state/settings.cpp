@@ -119,3 +119,9 @@ void Settings::setSortOrder(const QString &order) { setText(kSortOrder, order); 
 
 bool Settings::onlyDrawableFamilies() const { return m_sharedPref.boolean(key(kOnlyDrawableFamilies)).value_or(false); }
 void Settings::setOnlyDrawableFamilies(bool on) { m_sharedPref.setBoolean(key(kOnlyDrawableFamilies), on); }
+
+QStringList Settings::chosenLanguages() const
+{
+    return textOr(kChosenLanguages, QString()).split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+void Settings::setChosenLanguages(const QStringList &codes) { setText(kChosenLanguages, codes.join(QLatin1Char(','))); }

@@ -25,6 +25,7 @@ public:
     static constexpr auto kCodeFor = "codeFor";
     static constexpr auto kSortOrder = "sortOrder";
     static constexpr auto kOnlyDrawableFamilies = "onlyDrawableFamilies";
+    static constexpr auto kChosenLanguages = "chosenLanguages";
     // Owned by the theme switcher; listed here so that every key is in one place.
     static constexpr auto kIsDark = "isDark";
 
@@ -80,6 +81,10 @@ public:
     // Whether the browsing lists keep only the families that can draw the example text.
     bool onlyDrawableFamilies() const;
     void setOnlyDrawableFamilies(bool on);
+    // The codes of the languages every browsing list's families must be able to set, in the order
+    // they were chosen, stored joined with "," ("pl,el,tr"); none when nothing is stored.
+    QStringList chosenLanguages() const;
+    void setChosenLanguages(const QStringList &codes);
 
 private:
     QString textOr(const char *key, const QString &fallback) const;

@@ -6,6 +6,7 @@
 #include "catalogue/font_info.h"
 #include "catalogue/script_ranges.h"
 #include "coverage/family_coverage.h"
+#include "languages/language_texts.h"
 #include "util/diagnostics.h"
 #include "util/drawn_characters.h"
 #include "util/followed_part.h"
@@ -20,9 +21,9 @@ FamilyFilterModel::FamilyFilterModel(QObject *parent) : QSortFilterProxyModel(pa
 {
     setSourceModel(&m_catalogue);
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(this, signal, this, &FamilyFilterModel::updateEmptiedByDrawable);
-    connect(this, &QAbstractItemModel::modelReset, this, &FamilyFilterModel::updateEmptiedByDrawable);
-    connect(this, &QAbstractItemModel::layoutChanged, this, &FamilyFilterModel::updateEmptiedByDrawable);
+        connect(this, signal, this, &FamilyFilterModel::updateEmptied);
+    connect(this, &QAbstractItemModel::modelReset, this, &FamilyFilterModel::updateEmptied);
+    connect(this, &QAbstractItemModel::layoutChanged, this, &FamilyFilterModel::updateEmptied);
 }
 
 void FamilyFilterModel::setCatalogue(const std::vector<FontInfo> &items)
@@ -41,6 +42,7 @@ void FamilyFilterModel::setCatalogue(const std::vector<FontInfo> &items)
     applyFilter(rows);
     m_ranks = familyRanks(m_order, rows);
     judgeDrawable(rows);
+    judgeSettable(rows);
     m_catalogue.setRows(std::move(rows));
     applyOrder();
 }
@@ -60,7 +62,7 @@ void FamilyFilterModel::setTextToDraw(const QString &text)
     if (text == m_textToDraw)
         return;
     m_textToDraw = text;
-    m_charactersToDraw = drawnCharacters(text);
+    m_scriptsToDraw.reset();
     if (m_onlyDrawable) {
         judgeDrawable(m_catalogue.rows());
         invalidateFilter();
@@ -84,8 +86,10 @@ void FamilyFilterModel::judgeDrawable(const std::vector<const FontInfo *> &rows)
     m_drawable.assign(rows.size(), true);
     if (!m_onlyDrawable)
         return;
+    if (!m_scriptsToDraw)
+        m_scriptsToDraw.emplace(ScriptRanges::shipped(), drawnCharacters(m_textToDraw));
     for (size_t row = 0; row < rows.size(); ++row)
-        m_drawable[row] = familyCanDraw(*rows[row], m_charactersToDraw, ScriptRanges::shipped(), m_characterMaps);
+        m_drawable[row] = familyCanDraw(*rows[row], *m_scriptsToDraw, m_characterMaps);
 }
 
 void FamilyFilterModel::rejudgeFamily(const QString &family)
@@ -94,25 +98,88 @@ void FamilyFilterModel::rejudgeFamily(const QString &family)
     if (!m_onlyDrawable || found == m_rowByName.cend())
         return;
     const size_t row = *found;
-    const bool drawable =
-        familyCanDraw(*m_catalogue.rows()[row], m_charactersToDraw, ScriptRanges::shipped(), m_characterMaps);
+    const bool drawable = familyCanDraw(*m_catalogue.rows()[row], *m_scriptsToDraw, m_characterMaps);
     if (drawable == m_drawable[row])
         return;
     m_drawable[row] = drawable;
     invalidateFilter();
 }
 
-void FamilyFilterModel::updateEmptiedByDrawable()
+void FamilyFilterModel::setLanguageSupport(LanguageSupport *support)
 {
-    bool emptied = false;
-    if (m_onlyDrawable && rowCount() == 0) {
-        for (size_t row = 0; row < m_catalogue.rows().size() && !emptied; ++row)
-            emptied = m_passesFilters[row] && matchesSearch(row);
-    }
-    if (emptied == m_emptiedByDrawable)
+    if (!followPart(m_languageSupport, support, &LanguageSupport::familiesChecked, this,
+                    &FamilyFilterModel::rejudgeSettable))
         return;
-    m_emptiedByDrawable = emptied;
-    emit emptiedByDrawableChanged();
+    if (m_languageSupport) {
+        connect(m_languageSupport, &LanguageSupport::languagesChanged, this, [this] {
+            judgeSettable(m_catalogue.rows());
+            invalidateFilter();
+            updateEmptied();
+        });
+    }
+    judgeSettable(m_catalogue.rows());
+    invalidateFilter();
+    emit languageSupportChanged();
+}
+
+void FamilyFilterModel::judgeSettable(const std::vector<const FontInfo *> &rows)
+{
+    m_settable.assign(rows.size(), true);
+    if (!languagesChosen())
+        return;
+    for (size_t row = 0; row < rows.size(); ++row)
+        m_settable[row] = m_languageSupport->canSet(*rows[row]);
+}
+
+void FamilyFilterModel::rejudgeSettable(const QStringList &families)
+{
+    if (!languagesChosen())
+        return;
+    bool changed = false;
+    for (const QString &family : families) {
+        const auto found = m_rowByName.constFind(family);
+        if (found == m_rowByName.cend())
+            continue;
+        const bool settable = m_languageSupport->canSet(*m_catalogue.rows()[*found]);
+        changed |= settable != m_settable[*found];
+        m_settable[*found] = settable;
+    }
+    if (changed) {
+        invalidateFilter();
+        updateEmptied();
+    }
+}
+
+void FamilyFilterModel::updateEmptied()
+{
+    // The families the other filters and the search keep, when the list shows none of them.
+    std::vector<size_t> kept;
+    if (rowCount() == 0 && (m_onlyDrawable || languagesChosen())) {
+        for (size_t row = 0; row < m_catalogue.rows().size(); ++row) {
+            if (m_passesFilters[row] && matchesSearch(row))
+                kept.push_back(row);
+        }
+    }
+    // The most chosen languages, in order, that one of them can set.
+    qsizetype settable = languagesChosen() ? m_languageSupport->languageCount() : 0;
+    if (languagesChosen() && !kept.empty()) {
+        settable = 0;
+        for (size_t row : kept)
+            settable = std::max(settable, m_languageSupport->settable(*m_catalogue.rows()[row]));
+    }
+    const QString noFamilyCanSet = languagesChosen() && !kept.empty() && settable < m_languageSupport->languageCount()
+        ? languageTexts::noFamilyCanSet(m_languageSupport->names(), settable)
+        : QString();
+    const bool emptied = m_onlyDrawable && noFamilyCanSet.isEmpty()
+        && std::any_of(kept.begin(), kept.end(), [&](size_t row) { return m_settable[row]; });
+    if (noFamilyCanSet != m_noFamilyCanSet) {
+        m_noFamilyCanSet = noFamilyCanSet;
+        emit noFamilyCanSetChanged();
+    }
+    if (emptied != m_emptiedByDrawable) {
+        m_emptiedByDrawable = emptied;
+        emit emptiedByDrawableChanged();
+    }
 }
 
 void FamilyFilterModel::setSortOrder(const QString &name)
@@ -213,7 +280,7 @@ bool FamilyFilterModel::matchesSearch(size_t row) const
 bool FamilyFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &) const
 {
     const auto row = size_t(sourceRow);
-    return m_passesFilters[row] && m_drawable[row] && matchesSearch(row);
+    return m_passesFilters[row] && m_drawable[row] && m_settable[row] && matchesSearch(row);
 }
 
 const FontInfo *FamilyFilterModel::familyAt(int row) const

@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include "catalogue/script_ranges.h"
 #include "font_list_model.h"
 #include "fonts/character_maps.h"
+#include "languages/language_support.h"
 #include "state/family_order.h"
 
 #include <QHash>
@@ -32,6 +34,9 @@ struct FontInfo;
 // With onlyDrawable set, a family passes only when it can draw every character of textToDraw
 // (see family_coverage.h): first by the scripts the catalogue gives it, then, as soon as a file of
 // the family drawn with proves a character missing, not any more (characterMaps tells).
+//
+// With languages chosen (languageSupport), a family passes only when it can set every one of them,
+// judged the same two ways (see LanguageSupport).
 class FamilyFilterModel : public QSortFilterProxyModel {
     Q_OBJECT
     QML_ELEMENT
@@ -51,6 +56,12 @@ class FamilyFilterModel : public QSortFilterProxyModel {
     // The list is empty only because no family that passes the other filters and the search can
     // draw the text.
     Q_PROPERTY(bool emptiedByDrawable READ emptiedByDrawable NOTIFY emptiedByDrawableChanged)
+    Q_PROPERTY(
+        LanguageSupport *languageSupport READ languageSupport WRITE setLanguageSupport NOTIFY languageSupportChanged)
+    // While the list is empty only because no family that passes the other filters and the search
+    // can set the chosen languages: which one none of them can set together with those chosen
+    // before it ("No family can set Georgian together with Polish and Greek."); empty otherwise.
+    Q_PROPERTY(QString noFamilyCanSet READ noFamilyCanSet NOTIFY noFamilyCanSetChanged)
 
 public:
     explicit FamilyFilterModel(QObject *parent = nullptr);
@@ -81,6 +92,9 @@ public:
     CharacterMaps *characterMaps() const { return m_characterMaps; }
     void setCharacterMaps(CharacterMaps *maps);
     bool emptiedByDrawable() const { return m_emptiedByDrawable; }
+    LanguageSupport *languageSupport() const { return m_languageSupport; }
+    void setLanguageSupport(LanguageSupport *support);
+    QString noFamilyCanSet() const { return m_noFamilyCanSet; }
 
     // The record shown in a row of this model.
     const FontInfo *familyAt(int row) const;
@@ -91,6 +105,8 @@ signals:
     void sortOrderChanged();
     void drawableChanged();
     void emptiedByDrawableChanged();
+    void languageSupportChanged();
+    void noFamilyCanSetChanged();
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
@@ -104,7 +120,11 @@ private:
     // Judges every family anew (or one family, by name) on whether it can draw the text.
     void judgeDrawable(const std::vector<const FontInfo *> &rows);
     void rejudgeFamily(const QString &family);
-    void updateEmptiedByDrawable();
+    // The same for the chosen languages.
+    void judgeSettable(const std::vector<const FontInfo *> &rows);
+    void rejudgeSettable(const QStringList &families);
+    bool languagesChosen() const { return m_languageSupport && m_languageSupport->languageCount() > 0; }
+    void updateEmptied();
     template<typename Filter>
     void setFilter(Filter &filter, const Filter &value);
 
@@ -122,9 +142,12 @@ private:
     std::vector<int> m_ranks; // per catalogue row: its place in m_order
     bool m_onlyDrawable = false;
     QString m_textToDraw;
-    QList<char32_t> m_charactersToDraw;
+    std::optional<ScriptCoverage> m_scriptsToDraw; // made when first needed for a text
     QPointer<CharacterMaps> m_characterMaps;
     std::vector<bool> m_drawable; // per catalogue row, while onlyDrawable
     QHash<QString, size_t> m_rowByName;
     bool m_emptiedByDrawable = false;
+    QPointer<LanguageSupport> m_languageSupport;
+    std::vector<bool> m_settable; // per catalogue row, while languages are chosen
+    QString m_noFamilyCanSet;
 };

@@ -7,6 +7,7 @@
 // plain C++ and know no QML module; the screens' module registers their types here.
 
 #include "catalogue/font_info_view.h"
+#include "coverage/character_coverage.h"
 #include "coverage/text_coverage.h"
 #include "features/file_features.h"
 #include "fonts/character_maps.h"
@@ -38,6 +39,13 @@ struct FontsAheadElement {
     Q_GADGET
     QML_FOREIGN(FontsAhead)
     QML_NAMED_ELEMENT(FontsAhead)
+};
+
+struct CharacterCoverageType {
+    Q_GADGET
+    QML_FOREIGN(CharacterCoverage)
+    QML_NAMED_ELEMENT(CharacterCoverage)
+    QML_UNCREATABLE("What TextCoverage and LanguageCoverage have in common")
 };
 
 struct TextCoverageElement {

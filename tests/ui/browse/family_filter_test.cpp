@@ -3,9 +3,11 @@
 
 #include "browse/family_filter_model.h"
 #include "catalogue/font_info.h"
+#include "catalogue/language_table.h"
 #include "test_environment.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 
 // Search and filters of a browsing screen on a small catalogue, without a window.
 namespace {
@@ -225,6 +227,71 @@ private slots:
         QCOMPARE(names(model), (QStringList{u"Roboto Slab"_qs, u"Lato"_qs}));
         model.setFilterText(QString());
         QCOMPARE(model.rowCount(), int(catalogue().size()));
+    }
+
+    // With languages chosen, the list keeps the families whose scripts hold them all, within the
+    // other filters, the search and the order; an empty list names the language no family can
+    // set together with those chosen before it.
+    void languagesKeepTheFamiliesThatCanSetThemAll_data()
+    {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("noFamilyCanSet");
+        const auto row = [](const char *tag, QStringList languages, const char *category, const char *search,
+                            QStringList shown, const char *message) {
+            QTest::newRow(tag) << languages << QString::fromUtf8(category) << QString::fromUtf8(search) << shown
+                               << QString::fromUtf8(message);
+        };
+        row("Polish", {u"pl"_qs}, "", "", {u"Roboto"_qs, u"Roboto Slab"_qs, u"Greek Too"_qs}, "");
+        row("Polish and Russian", {u"pl"_qs, u"ru"_qs}, "", "", {u"Roboto"_qs}, "");
+        row("Polish and Greek", {u"pl"_qs, u"el"_qs}, "", "", {u"Greek Too"_qs}, "");
+        row("within the search", {u"pl"_qs, u"ru"_qs}, "", "slab", {},
+            "No family can set Russian together with Polish.");
+        row("within the category", {u"pl"_qs}, "Serif", "", {u"Roboto Slab"_qs}, "");
+        row("no family sets them all", {u"pl"_qs, u"el"_qs, u"ka"_qs}, "", "", {},
+            "No family can set Georgian together with Polish and Greek.");
+        row("none the first", {u"ka"_qs, u"pl"_qs}, "Serif", "", {}, "No family can set Georgian.");
+        row("a search that matches nothing says nothing", {u"pl"_qs}, "", "no such family", {}, "");
+        row("none chosen", {}, "", "",
+            {u"Roboto"_qs, u"Roboto Slab"_qs, u"Lato"_qs, u"Merriweather"_qs, u"Noto Serif JP"_qs, u"Greek Too"_qs,
+             u"Georgian"_qs},
+            "");
+    }
+
+    void languagesKeepTheFamiliesThatCanSetThemAll()
+    {
+        QFETCH(QStringList, languages);
+        QFETCH(QString, category);
+        QFETCH(QString, search);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, noFamilyCanSet);
+        std::vector<FontInfo> items = catalogue();
+        items.push_back(family("Greek Too", "Sans Serif", {u"latin"_qs, u"latin-ext"_qs, u"greek"_qs, u"vietnamese"_qs},
+                               {u"A"_qs}));
+        items.push_back(family("Georgian", "Sans Serif", {u"georgian"_qs}, {u"A"_qs}));
+        CharacterMaps maps;
+        LanguageSupport support(maps);
+        FamilyFilterModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setCatalogue(items);
+        model.setLanguageSupport(&support);
+        model.setCategory(category);
+        model.setFilterText(search);
+        std::vector<const Language *> chosen;
+        for (const QString &code : std::as_const(languages))
+            chosen.push_back(LanguageTable::shipped().find(code));
+        QSignalSpy messages(&model, &FamilyFilterModel::noFamilyCanSetChanged);
+        support.setLanguages(chosen);
+        QCOMPARE(names(model), shown);
+        QCOMPARE(model.noFamilyCanSet(), noFamilyCanSet);
+        QCOMPARE(messages.size(), noFamilyCanSet.isEmpty() ? 0 : 1);
+
+        // Cleared, every family that passes the other filters is back, and the message goes.
+        support.setLanguages({});
+        QCOMPARE(model.noFamilyCanSet(), QString());
+        QVERIFY(model.rowCount() >= shown.size());
     }
 };
 

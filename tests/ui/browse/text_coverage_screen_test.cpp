@@ -36,9 +36,10 @@ class TextCoverageScreenTest : public QObject {
     // The catalogue's families whose scripts hold every character of the text, in order.
     static QStringList catalogueCanDraw(const QString &text)
     {
+        const ScriptCoverage scripts(ScriptRanges::shipped(), drawnCharacters(text));
         QStringList names;
         for (const FontInfo &info : shippedRecords()) {
-            if (familyCanDraw(info, drawnCharacters(text), ScriptRanges::shipped(), nullptr))
+            if (familyCanDraw(info, scripts, nullptr))
                 names.append(info.name);
         }
         return names;
