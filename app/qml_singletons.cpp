@@ -3,6 +3,7 @@
 
 #include "shell/qml_singletons.h"
 
+#include "catalogue/language_table.h"
 #include "letterwell_application.h"
 #include "platform/platform_services.h"
 #include "state/settings.h"
@@ -112,4 +113,21 @@ SettingsSources *SettingsSourcesSingleton::create(QQmlEngine *engine, QJSEngine 
     LetterwellApplication &application = LetterwellApplication::of(engine);
     return new SettingsSources(application.settings(), application.otherApps(), application.services().versionQuery(),
                                application.makerSite());
+}
+
+ChosenLanguages *ChosenLanguagesSingleton::create(QQmlEngine *engine, QJSEngine *)
+{
+    return handOut(LetterwellApplication::of(engine).chosenLanguages());
+}
+
+LanguageSupport *LanguageSupportSingleton::create(QQmlEngine *engine, QJSEngine *)
+{
+    return handOut(LetterwellApplication::of(engine).languageSupport());
+}
+
+LanguageSamples *LanguageSamplesSingleton::create(QQmlEngine *engine, QJSEngine *)
+{
+    // Stateless: one per engine, owned by it.
+    LetterwellApplication &application = LetterwellApplication::of(engine);
+    return new LanguageSamples(application.settings(), application.fontProperties(), LanguageTable::shipped());
 }

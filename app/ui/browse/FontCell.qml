@@ -158,6 +158,14 @@ Item {
                     text: FontProperties.exampleTextPreview
                 }
             }
+
+            // Made only while languages are chosen.
+            Loader {
+                anchors.verticalCenter: parent.verticalCenter
+                active: ChosenLanguages.count > 0
+                sourceComponent: LanguageMarker {}
+                onLoaded: (item as LanguageMarker).face = Qt.binding(() => preview.webFont)
+            }
         }
 
         Item {

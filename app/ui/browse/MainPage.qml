@@ -64,10 +64,11 @@ AppPage {
         families.onlyDrawable: BrowsingChoices.onlyDrawable
         families.textToDraw: FontProperties.exampleTextPreview
         families.characterMaps: WebFonts.characterMaps
+        families.languageSupport: LanguageSupport
     }
 
-    // A new order, or a flip of the switch that keeps only the families that can draw the text,
-    // starts from the first family; the search text stays.
+    // A new order, a flip of the switch that keeps only the families that can draw the text, or a
+    // new choice of languages starts from the first family; the search text stays.
     Connections {
         target: pageState.families
         function onSortOrderChanged() { list.moveToEnd(-1) }
@@ -75,6 +76,10 @@ AppPage {
     Connections {
         target: BrowsingChoices
         function onOnlyDrawableChanged() { list.moveToEnd(-1) }
+    }
+    Connections {
+        target: ChosenLanguages
+        function onChanged() { list.moveToEnd(-1) }
     }
 
     // Gives the search field the keyboard once it is on screen; a text kept from before is
@@ -160,6 +165,18 @@ AppPage {
         wrapMode: Text.Wrap
         maximumLineCount: 8
         elide: Text.ElideRight
+    }
+
+    PlainText {
+        objectName: "noLanguageFamily"
+        visible: pageState.families.noFamilyCanSet.length > 0
+        anchors.centerIn: parent
+        width: parent.width - 2 * AppTheme.sheetInset
+        text: pageState.families.noFamilyCanSet
+        color: AppTheme.styleCaptionColor
+        font.pixelSize: AppTheme.bodyTextSize
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
     }
 
     // Only the home screen has the drawer, made the first time it is opened: until then its chips,

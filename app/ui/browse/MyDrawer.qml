@@ -8,8 +8,9 @@ import QtQuick.Controls
 import Letterwell
 
 // The home screen's side panel: a chip for every category and every script, each opening the
-// families of that category or script, then the order of the lists and the switch that keeps only
-// the families that can draw the example text, the entries for the favourites, the families
+// families of that category or script, and below them the languages the families must be able to
+// set; then the order of the lists and the switch that keeps only the families that can draw the
+// example text, the entries for the favourites, the families
 // installed for this user and the settings, and the dark mode switch. It slides in from the
 // leading edge over the home screen (a tap outside it closes it) and belongs to that screen, so a
 // screen opened from a chip slides in over it and the drawer is still open on the way back.
@@ -87,6 +88,7 @@ Item {
             anchors { fill: parent; leftMargin: 5; rightMargin: 5; topMargin: 10; bottomMargin: 10 }
 
             Flickable {
+                id: chipArea
                 objectName: "drawerChipArea"
                 width: parent.width
                 height: parent.height - entries.height
@@ -141,6 +143,23 @@ Item {
                                 Accessible.description: AccessibleNames.scriptFamilies(text)
                                 onClicked: Navigation.showScript(modelData, text)
                             }
+                        }
+                    }
+
+                    Rectangle {
+                        width: parent.width
+                        height: 1
+                        color: AppTheme.drawerLineColor
+                    }
+
+                    // Below the chips, so that the drawer looks as it always did until one scrolls
+                    // there; the keyboard brings it into view.
+                    LanguagesEntry {
+                        x: -8
+                        width: parent.width + 16
+                        onActiveFocusChanged: {
+                            if (activeFocus)
+                                chipArea.contentY = Math.max(0, chipArea.contentHeight - chipArea.height)
                         }
                     }
                 }

@@ -12,13 +12,17 @@ import Letterwell
 // gives the coverage of both its texts. Nothing shows while every character is there, or while
 // the font's own file is not drawn with yet, or while the texts are the ones the program starts
 // with: the marker speaks of the user's own texts, and the screens look as they always did until
-// there are some.
+// there are some. A marker of the chosen languages (ofExampleTexts false) names them ("6 missing
+// for Polish") and shows whatever the texts.
 PlainText {
     id: marker
     objectName: "coverageMarker"
 
-    property TextCoverage coverage
-    property TextCoverage secondCoverage
+    property CharacterCoverage coverage
+    property CharacterCoverage secondCoverage
+    // Whether the marker speaks of the example texts; otherwise `missingFor` names what it does.
+    property bool ofExampleTexts: true
+    property string missingFor
     readonly property int missingCount: (coverage ? coverage.missingCount : 0)
                                         + (secondCoverage ? secondCoverage.missingCount : 0)
     readonly property string details: {
@@ -31,8 +35,8 @@ PlainText {
                                      || FontProperties.pairingTitleText !== ExampleTextEditor.defaultPairingTitleText
                                      || FontProperties.pairingSubText !== ExampleTextEditor.defaultPairingSubText
 
-    visible: ownTexts && missingCount > 0
-    text: missingCount + " missing"
+    visible: (ownTexts || !ofExampleTexts) && missingCount > 0
+    text: missingCount + " missing" + (missingFor.length > 0 ? " for " + missingFor : "")
     color: AppTheme.captionColor
     font.pixelSize: AppTheme.captionTextSize
 

@@ -37,6 +37,9 @@ PlainText {
         "folderOpen": "\ue2c8",
         "sort": "\ue164",
         "translate": "\ue8e2",
+        "language": "\ue894",
+        // Lines of text ("subject"): a sample made the example text.
+        "useSample": "\ue8d2",
         // A vertical double-headed arrow between two bars ("height"); turned a quarter for the
         // horizontal one, which the font does not have.
         "expandVertical": "\uea16",

@@ -12,7 +12,8 @@ import QtQuick.Controls
 // designers, licence and web page, and buttons to mark it as a favourite or open its details;
 // then the family's files: "Download family…" and "Install for this user" (or, with a mark that
 // the family is installed, "Remove").
-// Below them, for a family whose copied code would not work as it stands, a note saying so.
+// Below them, for a family whose copied code would not work as it stands, a note saying so. With
+// languages chosen, a line of each in the family follows the chips.
 // The sheet is as tall as its content (up to nearly the whole screen). A tap outside it, or
 // Escape, closes it.
 Item {
@@ -239,6 +240,15 @@ Item {
                         FamilyChips {
                             width: parent.width
                             info: sheet.info
+                        }
+
+                        // For each chosen language, a line of it in the family.
+                        CardInternalLine { visible: languageLines.visible }
+                        LanguageLines {
+                            id: languageLines
+                            width: parent.width
+                            info: sheet.info
+                            size: sheet.previewSize
                         }
                     }
 

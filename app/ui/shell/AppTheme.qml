@@ -124,6 +124,10 @@ QtObject {
     // On a wide window, the information sheet, the settings, the editor and the bottom bars'
     // controls keep to this width, centred: lines of text and sliders a reader can follow.
     readonly property int readableWidth: 640
+    // The choice of languages: at most this large, in the middle of the window.
+    readonly property int languageChoiceWidth: 420
+    readonly property int languageChoiceHeight: 640
+    readonly property int languageRowHeight: 52
     // A family list takes as many columns as fit cards this wide: one at the designed width of
     // 480, two from 800, three from 1200.
     readonly property int minimumCardWidth: 400

@@ -191,3 +191,8 @@ QString AccessibleNames::editorField(const QString &header, const QString &part)
 {
     return part.isEmpty() ? header : header + QStringLiteral(", ") + part;
 }
+
+QString AccessibleNames::sampleUsed(const QString &language) const
+{
+    return QStringLiteral("The example texts are now the %1 sample").arg(language);
+}

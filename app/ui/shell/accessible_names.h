@@ -31,6 +31,9 @@ class AccessibleNames : public QObject {
     Q_PROPERTY(QString resetPairingTexts READ resetPairingTexts CONSTANT)
     Q_PROPERTY(QString loadImageAgain READ loadImageAgain CONSTANT)
     Q_PROPERTY(QString flutterLegend READ flutterLegend CONSTANT)
+    Q_PROPERTY(QString languages READ languages CONSTANT)
+    Q_PROPERTY(QString searchLanguages READ searchLanguages CONSTANT)
+    Q_PROPERTY(QString clearLanguages READ clearLanguages CONSTANT)
 
 public:
     QString openMenu() const { return QStringLiteral("Open the menu"); }
@@ -50,6 +53,9 @@ public:
     QString resetPairingTexts() const { return QStringLiteral("Reset the pairing texts"); }
     QString loadImageAgain() const { return QStringLiteral("Load the image again"); }
     QString flutterLegend() const { return QStringLiteral("Marks in light blue: made with Flutter"); }
+    QString languages() const { return QStringLiteral("Languages"); }
+    QString searchLanguages() const { return QStringLiteral("Language name"); }
+    QString clearLanguages() const { return QStringLiteral("Clear the chosen languages"); }
 
     // A family card: "ABeeZee, Sans Serif", and ", base family" when it is the base family.
     Q_INVOKABLE QString familyCard(const QString &family, const QString &category, bool isBase) const;
@@ -90,6 +96,9 @@ public:
 
     // Where the sheet's links go.
     Q_INVOKABLE QString designerFamilies(const QString &designer) const;
+    // What "Use this language's sample as the example text" did: "The example texts are now the
+    // Polish sample".
+    Q_INVOKABLE QString sampleUsed(const QString &language) const;
     Q_INVOKABLE QString webPage(const QString &family) const;
     // What a category chip or a script chip shows.
     Q_INVOKABLE QString categoryFamilies(const QString &category) const;

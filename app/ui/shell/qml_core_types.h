@@ -13,6 +13,8 @@
 #include "fonts/character_maps.h"
 #include "fonts/fonts_ahead.h"
 #include "fonts/web_font_style.h"
+#include "languages/language_coverage.h"
+#include "languages/language_view.h"
 #include "state/theme.h"
 
 #include <QtQml/qqml.h>
@@ -41,11 +43,23 @@ struct FontsAheadElement {
     QML_NAMED_ELEMENT(FontsAhead)
 };
 
+struct LanguageViewValueType {
+    Q_GADGET
+    QML_FOREIGN(LanguageView)
+    QML_VALUE_TYPE(languageView)
+};
+
 struct CharacterCoverageType {
     Q_GADGET
     QML_FOREIGN(CharacterCoverage)
     QML_NAMED_ELEMENT(CharacterCoverage)
     QML_UNCREATABLE("What TextCoverage and LanguageCoverage have in common")
+};
+
+struct LanguageCoverageElement {
+    Q_GADGET
+    QML_FOREIGN(LanguageCoverage)
+    QML_NAMED_ELEMENT(LanguageCoverage)
 };
 
 struct TextCoverageElement {

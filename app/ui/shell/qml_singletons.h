@@ -14,6 +14,9 @@
 #include "editor/example_text_editor.h"
 #include "family_files/family_files.h"
 #include "fonts/web_font_loader.h"
+#include "languages/chosen_languages.h"
+#include "languages/language_samples.h"
+#include "languages/language_support.h"
 #include "maker/update_check.h"
 #include "platform/preferences_store.h"
 #include "settings/settings_sources.h"
@@ -203,4 +206,31 @@ struct SettingsSourcesSingleton {
     QML_SINGLETON
 public:
     static SettingsSources *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct ChosenLanguagesSingleton {
+    Q_GADGET
+    QML_FOREIGN(ChosenLanguages)
+    QML_NAMED_ELEMENT(ChosenLanguages)
+    QML_SINGLETON
+public:
+    static ChosenLanguages *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct LanguageSupportSingleton {
+    Q_GADGET
+    QML_FOREIGN(LanguageSupport)
+    QML_NAMED_ELEMENT(LanguageSupport)
+    QML_SINGLETON
+public:
+    static LanguageSupport *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct LanguageSamplesSingleton {
+    Q_GADGET
+    QML_FOREIGN(LanguageSamples)
+    QML_NAMED_ELEMENT(LanguageSamples)
+    QML_SINGLETON
+public:
+    static LanguageSamples *create(QQmlEngine *engine, QJSEngine *);
 };
