@@ -4,7 +4,8 @@
 // against a mirror of the font file server on 127.0.0.1.
 //
 //   browsing_benchmark [--pool FOLDER]... [--runs N] [--qpa offscreen|xcb] [--window WIDTHxHEIGHT]
-//                      [--measure start,cold-start,scroll,search,paging] [--passes N] [--screenshots FOLDER]
+//                      [--measure start,cold-start,scroll,search,languages,paging] [--passes N]
+//                      [--screenshots FOLDER]
 //                      [--wrapper COMMAND] [--preferences JSON]
 //
 // Each measurement runs in a fresh process (the benchmark starts itself) on one temporary set of
@@ -15,6 +16,10 @@
 //   same from an empty font cache, every file of the first screen fetched from the mirror;
 // - frame times while scrolling through the whole catalogue from top to bottom;
 // - time from a keystroke in the search field to the frame that shows the updated list;
+// - languages: choosing Polish, Greek and Turkish in the drawer's choice with the keyboard (Enter
+//   in its search field), then clearing them (Space on "Clear"), ten times over: the time from each
+//   key to the frame that shows the list anew, and the time the program takes to handle the key
+//   (re-filtering the whole catalogue and updating the list);
 // - resident memory after the scroll;
 // - paging: Page Down to the bottom of the catalogue and Page Up back to the top, twice (--passes),
 //   waiting on every page until its cards are drawn in their own fonts, as a reader would. It
@@ -264,6 +269,12 @@ int search()
     finishLetterwell(0, services);
 }
 
+// An item of the window, also one in a popup, by its objectName.
+QQuickItem *findItem(MainWindow &window, const QString &name)
+{
+    return window.contentItem()->findChild<QQuickItem *>(name);
+}
+
 // Counts the window's swapped frames and notes when the last one was swapped. The render loop may
 // swap on a thread of its own, so the count is taken there, at the moment of the swap.
 class FrameClock {
@@ -379,6 +390,63 @@ int paging(int passes, const QString &screenshots)
     finishLetterwell(0, services);
 }
 
+// Child: chooses three languages and clears them, over and over; the times from each key to its
+// frame and of the key's handling.
+int languages()
+{
+    PlatformServices services = standardServices();
+    MainWindow window;
+    FrameClock frames(window);
+    startLetterwell(window, services);
+    if (!waitForCards(window))
+        return 1;
+    window.requestActivate();
+    if (!QTest::qWaitForWindowActive(&window))
+        std::fprintf(stderr, "the window is not active: the choice may not get the keys\n");
+    QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier);
+    QTest::qWait(500);
+    QQuickItem *entry = findItem(window, QStringLiteral("languagesEntry"));
+    if (!entry)
+        return 1;
+    entry->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(&window, Qt::Key_Space);
+    QTest::qWait(500);
+    QQuickItem *field = findItem(window, QStringLiteral("languageSearchField"));
+    QQuickItem *clear = findItem(window, QStringLiteral("clearLanguagesButton"));
+    if (!field || !clear)
+        return 1;
+
+    QList<double> toFrame, handled;
+    const auto measureKey = [&](Qt::Key key) {
+        const int before = frames.count();
+        const qint64 pressed = monotonicNs();
+        QTest::keyClick(&window, key);
+        handled.append((monotonicNs() - pressed) / 1e6);
+        if (const qint64 shown = frames.waitForFrameAfter(before, 2000))
+            toFrame.append((shown - pressed) / 1e6);
+        // The fonts of the families that came into view arrive meanwhile, as they would.
+        QTest::qWait(300);
+    };
+    for (int round = 0; round < 10; ++round) {
+        for (const char *name : {"Polish", "Greek", "Turkish"}) {
+            field->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
+            for (const char *letter = name; *letter; ++letter)
+                QTest::keyClick(&window, *letter);
+            QTest::qWait(100);
+            measureKey(Qt::Key_Return);
+        }
+        clear->forceActiveFocus(Qt::TabFocusReason);
+        measureKey(Qt::Key_Space);
+    }
+    report("languages_keys", toFrame.size());
+    report("languages_key_to_frame_p50_ms", percentile(toFrame, 0.5));
+    report("languages_key_to_frame_p95_ms", percentile(toFrame, 0.95));
+    report("languages_handled_p50_ms", percentile(handled, 0.5));
+    report("languages_handled_p95_ms", percentile(handled, 0.95));
+    finishLetterwell(0, services);
+}
+
 int runChild(const QString &mode, qint64 startNs, const QStringList &arguments)
 {
     if (mode == QLatin1String("first-frame"))
@@ -389,6 +457,8 @@ int runChild(const QString &mode, qint64 startNs, const QStringList &arguments)
         return scroll();
     if (mode == QLatin1String("paging"))
         return paging(arguments.value(0).toInt(), arguments.value(1));
+    if (mode == QLatin1String("languages"))
+        return languages();
     return search();
 }
 
@@ -533,7 +603,8 @@ int main(int argc, char **argv)
                        QStringLiteral("size"), QStringLiteral("480x860")});
     options.addOption(
         {QStringLiteral("measure"),
-         QStringLiteral("Measurements to run, comma-separated: start, cold-start, scroll, search, paging."),
+         QStringLiteral("Measurements to run, comma-separated: start, cold-start, scroll, search, languages, "
+                        "paging."),
          QStringLiteral("list"), QStringLiteral("start,scroll,search,paging")});
     options.addOption({QStringLiteral("passes"), QStringLiteral("Passes down and up the catalogue when paging."),
                        QStringLiteral("n"), QStringLiteral("2")});
@@ -650,6 +721,20 @@ int main(int argc, char **argv)
         std::printf("keystroke in the search field to updated frame: median %.2f ms, worst %.1f ms\n",
                     searched.value(QStringLiteral("search_median_ms")),
                     searched.value(QStringLiteral("search_worst_ms")));
+        std::fflush(stdout);
+    }
+
+    if (measure.contains(u"languages")) {
+        const auto chosen = runMeasurement(self, platform, QStringLiteral("languages"));
+        std::printf("choosing or clearing a language (%d keys) to the frame that shows the list anew: median %.2f ms, "
+                    "95th percentile %.2f ms\n",
+                    int(chosen.value(QStringLiteral("languages_keys"))),
+                    chosen.value(QStringLiteral("languages_key_to_frame_p50_ms")),
+                    chosen.value(QStringLiteral("languages_key_to_frame_p95_ms")));
+        std::printf("  handling the key (the whole catalogue re-filtered, the list updated): median %.2f ms, "
+                    "95th percentile %.2f ms\n",
+                    chosen.value(QStringLiteral("languages_handled_p50_ms")),
+                    chosen.value(QStringLiteral("languages_handled_p95_ms")));
         std::fflush(stdout);
     }
 
