@@ -13,6 +13,7 @@
 #include "maker/other_apps_feed.h"
 #include "maker/update_check.h"
 #include "network/image_network.h"
+#include "platform/desktop_colour_scheme.h"
 #include "platform/platform_services.h"
 #include "scene_glyph_caches.h"
 #include "shell/qml_warnings.h"
@@ -42,7 +43,8 @@ LetterwellApplication::LetterwellApplication(PlatformServices &services, QObject
       m_settings(std::make_unique<Settings>(services.preferences())),
       m_fontProperties(std::make_unique<FontProperties>(*m_settings)),
       m_baseFont(std::make_unique<BaseFont>(*m_settings)),
-      m_themeSwitcher(std::make_unique<ThemeSwitcher>(services.preferences())),
+      m_desktopColourScheme(std::make_unique<DesktopColourScheme>(QDBusConnection::sessionBus())),
+      m_themeSwitcher(std::make_unique<ThemeSwitcher>(services.preferences(), m_desktopColourScheme.get())),
       m_glyphCaches(std::make_unique<SceneGlyphCaches>()),
       m_webFonts(std::make_unique<WebFontLoader>(WebFontSources::standard(services.paths()))),
       m_snippets(std::make_unique<Snippets>(*m_fontProperties, *m_settings)),

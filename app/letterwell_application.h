@@ -13,6 +13,7 @@ class BaseFont;
 class BrowsingChoices;
 class Catalogue;
 class ChosenLanguages;
+class DesktopColourScheme;
 class LanguageSupport;
 class ImageNetworkFactory;
 class MakerServer;
@@ -82,6 +83,8 @@ private:
     std::unique_ptr<FontProperties> m_fontProperties;
     std::unique_ptr<Favorites> m_favorites;
     std::unique_ptr<BaseFont> m_baseFont;
+    // The desktop's dark mode, which the theme follows until the user chooses.
+    std::unique_ptr<DesktopColourScheme> m_desktopColourScheme;
     std::unique_ptr<ThemeSwitcher> m_themeSwitcher;
     // Made before the loader and gone after it, which hands it the fonts it lets go.
     std::unique_ptr<SceneGlyphCaches> m_glyphCaches;

@@ -63,6 +63,9 @@ TestEnvironment::TestEnvironment()
         qputenv("LETTERWELL_FONT_SERVER", "http://127.0.0.1:9");
     if (qEnvironmentVariableIsEmpty("LETTERWELL_MAKER_BASE_URL"))
         qputenv("LETTERWELL_MAKER_BASE_URL", "http://127.0.0.1:9");
+    // Nor does the desktop's session bus reach a test (its portal's dark mode, say): a test that
+    // needs a bus starts its own (PrivateSessionBus).
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_root.filePath(QStringLiteral("no-session-bus")).toUtf8());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt's offscreen screen is 800 x 600 unless told otherwise; a test's desktop has room for the

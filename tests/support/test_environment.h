@@ -11,9 +11,9 @@
 #include <QtTest>
 
 // Gives a test process XDG config, cache and runtime folders of its own (in a temporary folder
-// removed at exit), a closed port as the font server and as the maker's server, and the offscreen
-// platform (unless another platform is asked for), before Qt reads any of them. With
-// LETTERWELL_TEST_LOCALE set (for example to de_DE.UTF-8) the process runs in that locale.
+// removed at exit), a closed port as the font server and as the maker's server, no session bus,
+// and the offscreen platform (unless another platform is asked for), before Qt reads any of them.
+// With LETTERWELL_TEST_LOCALE set (for example to de_DE.UTF-8) the process runs in that locale.
 class TestEnvironment {
 public:
     TestEnvironment();

@@ -3,6 +3,7 @@
 
 #include "theme_switcher.h"
 
+#include "platform/desktop_colour_scheme.h"
 #include "platform/preferences_store.h"
 #include "settings.h"
 
@@ -12,15 +13,34 @@ QString isDarkKey() { return QString::fromLatin1(Settings::kIsDark); }
 
 } // namespace
 
-ThemeSwitcher::ThemeSwitcher(PreferencesStore &store, QObject *parent) : QObject(parent), m_store(store)
+ThemeSwitcher::ThemeSwitcher(PreferencesStore &store, const DesktopColourScheme *desktop, QObject *parent)
+    : QObject(parent),
+      m_store(store)
 {
-    apply(m_store.boolean(isDarkKey()).value_or(false) ? Brightness::Dark : Brightness::Light);
+    const std::optional<bool> stored = m_store.boolean(isDarkKey());
+    m_userHasChosen = stored.has_value();
+    apply(stored.value_or(false) ? Brightness::Dark : Brightness::Light);
+    if (desktop && !m_userHasChosen) {
+        connect(desktop, &DesktopColourScheme::prefersDarkChanged, this, [this, desktop] { followDesktop(*desktop); });
+        followDesktop(*desktop);
+    }
 }
 
 void ThemeSwitcher::setBrightness(Brightness brightness)
 {
+    m_userHasChosen = true;
     apply(brightness);
     m_store.setBoolean(isDarkKey(), brightness == Brightness::Dark);
+}
+
+void ThemeSwitcher::followDesktop(const DesktopColourScheme &desktop)
+{
+    const std::optional<bool> dark = desktop.prefersDark();
+    if (m_userHasChosen || !dark)
+        return;
+    const Brightness brightness = *dark ? Brightness::Dark : Brightness::Light;
+    if (brightness != m_brightness)
+        apply(brightness);
 }
 
 void ThemeSwitcher::apply(Brightness brightness)

@@ -5,14 +5,15 @@
 
 #include <cstdio>
 
-Q_LOGGING_CATEGORY(lcStartup, "letterwell.startup")
-Q_LOGGING_CATEGORY(lcPreferences, "letterwell.preferences")
-Q_LOGGING_CATEGORY(lcNetwork, "letterwell.network")
-// Failures of the maker's server are ordinary (no network, no server) and reported at info
-// level, which is off unless asked for: QT_LOGGING_RULES="letterwell.maker.info=true".
+// Every category reports warnings; their info lines (why a request failed, why a font file was
+// refused, what the start did) are off unless asked for, so that a normal run prints only the
+// diagnostic lines: QT_LOGGING_RULES="letterwell.*.info=true" turns them all on.
+Q_LOGGING_CATEGORY(lcStartup, "letterwell.startup", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcPreferences, "letterwell.preferences", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcNetwork, "letterwell.network", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcMaker, "letterwell.maker", QtWarningMsg)
-// Why a font file was refused: info lines, off by default like the maker's.
 Q_LOGGING_CATEGORY(lcFonts, "letterwell.fonts", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcDesktop, "letterwell.desktop", QtWarningMsg)
 
 void writeDiagnosticLine(const QString &line)
 {
