@@ -22,45 +22,35 @@ foreach(size IN ITEMS 32 48 256)
 endforeach()
 qt_add_resources(app "icons" PREFIX "/" FILES ${window_icons})
 
-# letterwell_add_aliased_resources(NAME "source|alias"...): files from outside the source tree
-# (Debian's packages) or from it, each under an alias of its own.
+# letterwell_add_aliased_resources(NAME "source|alias"...): files, each under an alias of its own.
 function(letterwell_add_aliased_resources name)
   set(files)
   foreach(entry IN LISTS ARGN)
     string(REPLACE "|" ";" parts "${entry}")
     list(GET parts 0 source)
     list(GET parts 1 alias)
-    if(NOT EXISTS "${source}")
-      message(FATAL_ERROR "${source} is missing: run scripts/install-deps")
-    endif()
     set_source_files_properties("${source}" PROPERTIES QT_RESOURCE_ALIAS "${alias}")
     list(APPEND files "${source}")
   endforeach()
   qt_add_resources(app "${name}" PREFIX "/" FILES ${files})
 endfunction()
 
-# Fonts and icon fonts from Debian's packages, so the program draws its chrome and the default
-# base family without a network.
-set(system_fonts
-  "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf|fonts/Roboto-Regular.ttf"
-  "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Italic.ttf|fonts/Roboto-Italic.ttf"
-  "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Light.ttf|fonts/Roboto-Light.ttf"
-  "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Medium.ttf|fonts/Roboto-Medium.ttf"
-  "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf|fonts/Roboto-Bold.ttf"
-  "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-BoldItalic.ttf|fonts/Roboto-BoldItalic.ttf"
-  "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf|fonts/BebasNeue-Regular.otf"
-  "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf|fonts/MaterialIcons-Regular.ttf"
-  "/usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf|fonts/MaterialDesignIcons.ttf"
-)
-letterwell_add_aliased_resources(fonts ${system_fonts})
+# Fonts and icon fonts from the distribution's packages, so the program draws its chrome and the
+# default base family without a network (LETTERWELL_SHIPPED_FONTS, from packaging/shipped_fonts.cmake).
+set(font_resources)
+foreach(entry IN LISTS LETTERWELL_SHIPPED_FONTS)
+  string(REPLACE "|" ";" parts "${entry}")
+  list(GET parts 0 name)
+  list(GET parts 1 file)
+  list(APPEND font_resources "${file}|fonts/${name}")
+endforeach()
+letterwell_add_aliased_resources(fonts ${font_resources})
 
-# The licence texts a family's downloaded or installed files carry (assets/licences/SOURCES.md);
-# the Apache licence is Debian's own copy.
-set(licence_texts
-  "${PROJECT_SOURCE_DIR}/assets/licences/OFL-1.1.txt|licences/OFL-1.1.txt"
-  "${PROJECT_SOURCE_DIR}/assets/licences/UFL-1.0.txt|licences/UFL-1.0.txt"
-  "/usr/share/common-licenses/Apache-2.0|licences/Apache-2.0.txt"
-)
+# The licence texts a family's downloaded or installed files carry (assets/licences/SOURCES.md).
+set(licence_texts)
+foreach(text IN ITEMS OFL-1.1 UFL-1.0 Apache-2.0)
+  list(APPEND licence_texts "${PROJECT_SOURCE_DIR}/assets/licences/${text}.txt|licences/${text}.txt")
+endforeach()
 letterwell_add_aliased_resources(licences ${licence_texts})
 
 # The program's licence and credits, for its About screen.

@@ -62,8 +62,9 @@ private slots:
         QTest::newRow("manual page") << "share/man/man1/letterwell.1.gz";
         QTest::newRow("licence") << "share/doc/letterwell/LICENSE";
         QTest::newRow("credits") << "share/doc/letterwell/CREDITS.md";
-        QTest::newRow("Roboto's licence") << "share/doc/letterwell/font-licenses/fonts-roboto-unhinted.copyright";
-        QTest::newRow("Bebas Neue's licence") << "share/doc/letterwell/font-licenses/fonts-bebas-neue.copyright";
+        // Roboto's and Material Icons', Bebas Neue's and Material Design Icons' font, and those icons.
+        for (const char *licence : {"Apache-2.0", "OFL-1.1", "CC-BY-4.0"})
+            QTest::newRow(licence) << QStringLiteral("share/doc/letterwell/font-licences/%1.txt").arg(QLatin1String(licence));
     }
 
     void installsEveryPart()
