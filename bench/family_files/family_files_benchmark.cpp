@@ -56,7 +56,8 @@ double timeDownload(WebFontLoader &loader, const QString &into)
     QElapsedTimer clock;
     clock.start();
     files.download(FontInfoView(&info), into);
-    if (!waitUntil([&] { return !finished.isEmpty(); }, 30000) || !finished.first().value(2).toBool()) {
+    if (!waitUntil([&] { return !finished.isEmpty(); }, 30000)
+        || finished.first().value(2).value<FamilyFiles::Outcome>() != FamilyFiles::Outcome::Done) {
         std::printf("download failed: %s\n", qPrintable(finished.value(0).value(4).toString()));
         return -1;
     }

@@ -94,7 +94,7 @@ class FamilyFilesTest : public QObject {
         return std::make_unique<FamilyFiles>(*m_loader, m_opener, userFonts(), downloads());
     }
 
-    // Waits for the end of the family's job; its arguments (family, action, ok, folder, error).
+    // Waits for the end of the family's job; its arguments (family, action, outcome, folder, error).
     static QList<QVariant> finish(FamilyFiles &files, QSignalSpy &spy)
     {
         if (spy.isEmpty() && !spy.wait(10000))
@@ -225,8 +225,9 @@ private slots:
         QVERIFY(m_files->isBusy(QStringLiteral("Test Sans")));
         QVERIFY(!m_files->download(FontInfoView(&m_testSans), downloads())); // one job per family
         const QList<QVariant> result = finish(*m_files, finished);
-        QCOMPARE(result.value(1).toString(), QStringLiteral("download"));
-        QVERIFY2(result.value(2).toBool(), qPrintable(result.value(4).toString()));
+        QCOMPARE(result.value(1).value<FamilyFiles::Action>(), FamilyFiles::Action::Download);
+        QVERIFY2(result.value(2).value<FamilyFiles::Outcome>() == FamilyFiles::Outcome::Done,
+                 qPrintable(result.value(4).toString()));
         const QString folder = QDir(downloads()).filePath(QStringLiteral("Test Sans"));
         QCOMPARE(result.value(3).toString(), folder);
         QCOMPARE(entries(downloads()), QStringList({"Test Sans"}));
@@ -260,7 +261,7 @@ private slots:
         FontInfo unknown = record(QStringLiteral("Test Sans"), QString());
         QSignalSpy finished(m_files.get(), &FamilyFiles::finished);
         QVERIFY(m_files->download(FontInfoView(&unknown), downloads()));
-        QVERIFY(finish(*m_files, finished).value(2).toBool());
+        QCOMPARE(finish(*m_files, finished).value(2).value<FamilyFiles::Outcome>(), FamilyFiles::Outcome::Done);
         QCOMPARE(m_files->licenceFileName(FontInfoView(&unknown)), QString());
         QCOMPARE(entries(QDir(downloads()).filePath(QStringLiteral("Test Sans"))).size(), 4);
     }
@@ -295,7 +296,7 @@ private slots:
         QSignalSpy finished(m_files.get(), &FamilyFiles::finished);
         QVERIFY(m_files->download(FontInfoView(&info), QDir(downloads()).filePath(folder)));
         const QList<QVariant> result = finish(*m_files, finished);
-        QCOMPARE(result.value(2).toBool(), false);
+        QCOMPARE(result.value(2).value<FamilyFiles::Outcome>(), FamilyFiles::Outcome::Failed);
         QVERIFY2(result.value(4).toString().contains(error), qPrintable(result.value(4).toString()));
         QCOMPARE(entries(downloads()), before);
         QVERIFY(!m_files->isBusy(family));
@@ -312,8 +313,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !progress.isEmpty() && progress.last().value(1).toInt() == 3; }, 5000));
         m_files->cancel(QStringLiteral("Test Sans"));
         const QList<QVariant> result = finish(*m_files, finished);
-        QCOMPARE(result.value(2).toBool(), false);
-        QCOMPARE(result.value(4).toString(), QStringLiteral("Cancelled."));
+        QCOMPARE(result.value(2).value<FamilyFiles::Outcome>(), FamilyFiles::Outcome::Cancelled);
         QCOMPARE(entries(downloads()), QStringList());
         // The late file arrives into nothing.
         QTest::qWait(2000);
@@ -342,8 +342,9 @@ private slots:
         QVERIFY(!m_files->isInstalled(QStringLiteral("Test Sans")));
         QVERIFY(m_files->install(FontInfoView(&m_testSans)));
         const QList<QVariant> result = finish(*m_files, finished);
-        QCOMPARE(result.value(1).toString(), QStringLiteral("install"));
-        QVERIFY2(result.value(2).toBool(), qPrintable(result.value(4).toString()));
+        QCOMPARE(result.value(1).value<FamilyFiles::Action>(), FamilyFiles::Action::Install);
+        QVERIFY2(result.value(2).value<FamilyFiles::Outcome>() == FamilyFiles::Outcome::Done,
+                 qPrintable(result.value(4).toString()));
         const QString folder = QDir(installFolder).filePath(QStringLiteral("Test Sans"));
         QCOMPARE(result.value(3).toString(), folder);
         QCOMPARE(entries(folder).size(), 6); // four styles, the licence and the record of them
@@ -368,7 +369,7 @@ private slots:
         QVERIFY(restarted->remove(QStringLiteral("Test Sans")));
         QVERIFY(restarted->isBusy(QStringLiteral("Test Sans")));
         const QList<QVariant> removal = finish(*restarted, removed);
-        QVERIFY(removal.value(2).toBool());
+        QCOMPARE(removal.value(2).value<FamilyFiles::Outcome>(), FamilyFiles::Outcome::Done);
         QCOMPARE(removal.value(3).toString(), QString()); // nothing was left
         QCOMPARE(entries(installFolder), QStringList());
         QVERIFY(!m_files->isInstalled(QStringLiteral("Test Sans")));
@@ -388,7 +389,7 @@ private slots:
         QFETCH(bool, recorded);
         QSignalSpy finished(m_files.get(), &FamilyFiles::finished);
         QVERIFY(m_files->install(FontInfoView(&m_testSans)));
-        QVERIFY(finish(*m_files, finished).value(2).toBool());
+        QCOMPARE(finish(*m_files, finished).value(2).value<FamilyFiles::Outcome>(), FamilyFiles::Outcome::Done);
         const QDir folder(QDir(m_files->installFolder()).filePath(QStringLiteral("Test Sans")));
         QStringList own{QStringLiteral("MyNotes.txt"), QStringLiteral("MyOwnFont.ttf"), QStringLiteral("sub/kept.txt")};
         QVERIFY(folder.mkpath(QStringLiteral("sub")));
@@ -421,7 +422,8 @@ private slots:
 
         QVERIFY(m_files->remove(QStringLiteral("Test Sans")));
         const QList<QVariant> result = finish(*m_files, finished);
-        QVERIFY2(result.value(2).toBool(), qPrintable(result.value(4).toString()));
+        QVERIFY2(result.value(2).value<FamilyFiles::Outcome>() == FamilyFiles::Outcome::Done,
+                 qPrintable(result.value(4).toString()));
         QCOMPARE(result.value(3).toString(), folder.path());
         QCOMPARE(result.value(5).toInt(), own.size());
         QStringList left;
@@ -462,7 +464,7 @@ private slots:
         QSignalSpy finished(m_files.get(), &FamilyFiles::finished);
         QVERIFY(m_files->install(FontInfoView(&m_testSans)));
         const QList<QVariant> result = finish(*m_files, finished);
-        QVERIFY(!result.value(2).toBool());
+        QCOMPARE(result.value(2).value<FamilyFiles::Outcome>(), FamilyFiles::Outcome::Failed);
         QVERIFY2(result.value(4).toString().endsWith(
                      QStringLiteral(".ttf could not be written: no space left on the device")),
                  qPrintable(result.value(4).toString()));
@@ -475,7 +477,8 @@ private slots:
         QSignalSpy finished(m_files.get(), &FamilyFiles::finished);
         QVERIFY(m_files->install(FontInfoView(&escape)));
         const QList<QVariant> result = finish(*m_files, finished);
-        QVERIFY2(result.value(2).toBool(), qPrintable(result.value(4).toString()));
+        QVERIFY2(result.value(2).value<FamilyFiles::Outcome>() == FamilyFiles::Outcome::Done,
+                 qPrintable(result.value(4).toString()));
         QCOMPARE(entries(userFonts()), QStringList({"Letterwell"}));
         QCOMPARE(entries(m_files->installFolder()), QStringList({"_Escape"}));
         QVERIFY(m_files->isInstalled(QStringLiteral("../Escape")));

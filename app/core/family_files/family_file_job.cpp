@@ -89,8 +89,10 @@ void FamilyFileJob::start()
 
 void FamilyFileJob::cancel()
 {
-    if (!m_ended)
-        fail(QStringLiteral("Cancelled."));
+    if (m_ended)
+        return;
+    m_cancelled = true;
+    fail(QStringLiteral("Cancelled."));
 }
 
 void FamilyFileJob::arrived(const FontManifest::File &file, const QByteArray &font, const QString &problem)

@@ -42,8 +42,10 @@ public:
 
     // Starts fetching; the answer comes later, as finished().
     void start();
-    // Ends the job as failed with "Cancelled."; nothing is left on disk.
+    // Ends the job as failed; nothing is left on disk.
     void cancel();
+    // Whether the job ended because it was cancelled.
+    bool cancelled() const { return m_cancelled; }
 
     int filesDone() const { return m_done; }
     int filesTotal() const { return int(m_request.files.size()); }
@@ -68,4 +70,5 @@ private:
     QList<InstalledFile> m_written;
     int m_done = 0;
     bool m_ended = false;
+    bool m_cancelled = false;
 };

@@ -157,7 +157,7 @@ bool FamilyFiles::startJob(const FontInfoView &family, const QString &parentFold
     if (!family.valid() || m_jobs.contains(family.name()))
         return false;
     const QString name = family.name();
-    const QString action = install ? QStringLiteral("install") : QStringLiteral("download");
+    const Action action = install ? Action::Install : Action::Download;
     FamilyFileJob::Request request{
         name, m_loader.manifest().files(name), family.info()->license, parentFolder, !install, install};
     auto *job = new FamilyFileJob(m_loader, m_unfinished, std::move(request), this);
@@ -165,21 +165,23 @@ bool FamilyFiles::startJob(const FontInfoView &family, const QString &parentFold
     emit busyChanged();
     connect(job, &FamilyFileJob::progress, this,
             [this, name](int done, int total) { emit progress(name, done, total); });
-    connect(job, &FamilyFileJob::finished, this,
-            [this, name, action, install, job](bool ok, const QString &folder, const QString &error) {
-                m_jobs.remove(name);
-                job->deleteLater();
-                emit busyChanged();
-                if (ok)
-                    m_writtenFolders.insert(folder);
-                if (!ok || !install) {
-                    emit finished(name, action, ok, folder, error);
-                    return;
-                }
-                announceInstalledChange();
-                refreshFontCache(folder,
-                                 [this, name, action, folder] { emit finished(name, action, true, folder, {}); });
-            });
+    connect(
+        job, &FamilyFileJob::finished, this,
+        [this, name, action, install, job](bool ok, const QString &folder, const QString &error) {
+            m_jobs.remove(name);
+            job->deleteLater();
+            emit busyChanged();
+            if (ok)
+                m_writtenFolders.insert(folder);
+            if (!ok || !install) {
+                const Outcome outcome = ok ? Outcome::Done : job->cancelled() ? Outcome::Cancelled : Outcome::Failed;
+                emit finished(name, action, outcome, folder, error);
+                return;
+            }
+            announceInstalledChange();
+            refreshFontCache(folder,
+                             [this, name, action, folder] { emit finished(name, action, Outcome::Done, folder, {}); });
+        });
     job->start();
     return true;
 }
@@ -199,7 +201,7 @@ bool FamilyFiles::remove(const QString &family)
         m_removing.remove(family);
         emit busyChanged();
         if (!removal.removed) {
-            emit finished(family, QStringLiteral("remove"), false, {}, removal.error);
+            emit finished(family, Action::Remove, Outcome::Failed, {}, removal.error);
             return;
         }
         announceInstalledChange();
@@ -207,7 +209,7 @@ bool FamilyFiles::remove(const QString &family)
         if (!kept.isEmpty())
             m_writtenFolders.insert(kept); // shown on request, with what was left in it
         refreshFontCache(kept.isEmpty() ? m_installFolder : kept, [this, family, kept, left = removal.filesLeft] {
-            emit finished(family, QStringLiteral("remove"), true, kept, {}, left);
+            emit finished(family, Action::Remove, Outcome::Done, kept, {}, left);
         });
     });
     watcher->setFuture(

@@ -47,6 +47,12 @@ class FamilyFiles : public QObject {
     Q_PROPERTY(QStringList busyFamilies READ busyFamilies NOTIFY busyChanged)
 
 public:
+    // What a job does with a family's files, and how it ended.
+    enum class Action { Download, Install, Remove };
+    Q_ENUM(Action)
+    enum class Outcome { Done, Failed, Cancelled };
+    Q_ENUM(Outcome)
+
     // A temporary folder under installFolder older than this was left by a run that was killed
     // (a job takes seconds): fontconfig would list its fonts, so the next run removes it.
     static constexpr qint64 leftoverAgeMs = 60 * 60 * 1000;
@@ -85,7 +91,7 @@ public:
     // folder when nothing else is in it. False when the family is not installed or a job for it
     // runs.
     Q_INVOKABLE bool remove(const QString &family);
-    // Ends the family's download or install as failed ("Cancelled."), leaving nothing behind.
+    // Ends the family's download or install as cancelled, leaving nothing behind.
     Q_INVOKABLE void cancel(const QString &family);
 
     Q_INVOKABLE bool isInstalled(const QString &family) const;
@@ -102,11 +108,11 @@ public:
 signals:
     // Files written of the family's total, from 0.
     void progress(const QString &family, int done, int total);
-    // The end of a download, install or removal (`action` is "download", "install" or "remove"):
-    // the family's folder when `ok` (for a removal, the folder left with `filesLeft` files of the
-    // user's own, or none), otherwise the reason in words for the user.
-    void finished(const QString &family, const QString &action, bool ok, const QString &folder, const QString &error,
-                  int filesLeft = 0);
+    // The end of a download, install or removal: the family's folder when it is done (for a
+    // removal, the folder left with `filesLeft` files of the user's own, or none), the reason in
+    // words for the user when it failed.
+    void finished(const QString &family, FamilyFiles::Action action, FamilyFiles::Outcome outcome,
+                  const QString &folder, const QString &error, int filesLeft = 0);
     void installedChanged();
     void busyChanged();
 

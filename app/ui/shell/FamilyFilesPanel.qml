@@ -15,11 +15,6 @@ Item {
     id: panel
     objectName: "familyFilesPanel"
 
-    // What the end bar says, and the folder its action opens (none after a failure or removal).
-    property string endMessage: ""
-    property string endFolder: ""
-    readonly property bool endShown: endTimer.running
-
     // Asks where to download the family, then downloads it there.
     function download(info) {
         folderChooser.active = true
@@ -31,18 +26,12 @@ Item {
         chooser.open()
     }
 
-    function downloadInto(info, folder) {
-        if (FamilyFiles.download(info, folder))
-            jobs.append({ family: info.name, action: "download", done: 0, total: 0 })
-    }
-
     function install(info) {
-        if (FamilyFiles.install(info))
-            jobs.append({ family: info.name, action: "install", done: 0, total: 0 })
+        panelState.install(info)
     }
 
     function remove(info) {
-        FamilyFiles.remove(info.name)
+        panelState.remove(info)
     }
 
     // A local path as a file: URL, each of its parts escaped.
@@ -50,57 +39,13 @@ Item {
         return "file://" + path.split("/").map(encodeURIComponent).join("/")
     }
 
-    function jobRow(family) {
-        for (let row = 0; row < jobs.count; ++row) {
-            if (jobs.get(row).family === family)
-                return row
-        }
-        return -1
-    }
-
-    function showEnd(message, folder) {
-        endMessage = message
-        endFolder = folder
-        endTimer.restart()
-        Announcements.announce(message)
-    }
-
-    function endText(family, action, ok, folder, error, filesLeft) {
-        if (ok) {
-            return action === "download" ? family + " saved in " + folder
-                 : action === "install" ? family + " installed for this user in " + folder
-                 : filesLeft > 0 ? family + " removed; " + filesLeft + (filesLeft === 1 ? " file of your own was left in "
-                                                                                         : " files of your own were left in ") + folder
-                 : family + " removed"
-        }
-        if (action === "remove")
-            return error
-        const verb = action === "download" ? "download" : "installation"
-        if (error === "Cancelled.")
-            return "The " + verb + " of " + family + " was cancelled."
-        return family + (action === "download" ? " was not downloaded. " : " was not installed. ") + error
-    }
-
     anchors.fill: parent
     z: 190
 
-    ListModel {
-        id: jobs
-    }
-
-    Connections {
-        target: FamilyFiles
-        function onProgress(family, done, total) {
-            const row = panel.jobRow(family)
-            if (row >= 0)
-                jobs.set(row, { done: done, total: total })
-        }
-        function onFinished(family, action, ok, folder, error, filesLeft) {
-            const row = panel.jobRow(family)
-            if (row >= 0)
-                jobs.remove(row)
-            panel.showEnd(panel.endText(family, action, ok, folder, error, filesLeft), ok ? folder : "")
-        }
+    FamilyFilesPanelState {
+        id: panelState
+        familyFiles: FamilyFiles
+        onEnded: message => Announcements.announce(message)
     }
 
     // Made at the first download, by its address: a type named here would bring Qt's dialogs in
@@ -113,14 +58,8 @@ Item {
             const chooser = item as DownloadFolderChooser
             // The frame is in its window by now; the chooser would not find the window by itself.
             chooser.parentWindow = panel.Window.window
-            chooser.accepted.connect(() => panel.downloadInto(chooser.family, String(chooser.selectedFolder)))
+            chooser.accepted.connect(() => panelState.download(chooser.family, String(chooser.selectedFolder)))
         }
-    }
-
-    Timer {
-        id: endTimer
-        // Long enough to read a path and reach its action.
-        interval: 10000
     }
 
     // The bars: one per family being written, then the end message. Only their buttons take
@@ -133,21 +72,21 @@ Item {
         spacing: AppTheme.messageBarMargin
 
         Repeater {
-            model: jobs
+            model: panelState.jobs
             delegate: Bar {
                 id: jobBar
                 required property string family
-                required property string action
                 required property int done
                 required property int total
+                required property string progressText
+                required property string cancelName
                 objectName: "familyFilesProgress"
 
                 PlainText {
                     objectName: "progressText"
                     width: parent.width - cancelButton.width - 8
                     anchors.verticalCenter: parent.verticalCenter
-                    text: (jobBar.action === "download" ? "Downloading " : "Installing ") + jobBar.family
-                          + (jobBar.total > 0 ? ": " + jobBar.done + " of " + jobBar.total + " files" : "…")
+                    text: jobBar.progressText
                     color: AppTheme.onColourColor
                     font.pixelSize: AppTheme.bodyTextSize
                     wrapMode: Text.Wrap
@@ -159,9 +98,8 @@ Item {
                     objectName: "cancelFamilyFilesButton"
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Cancel"
-                    Accessible.name: "Cancel the " + (jobBar.action === "download" ? "download" : "installation")
-                                     + " of " + jobBar.family
-                    onClicked: FamilyFiles.cancel(jobBar.family)
+                    Accessible.name: jobBar.cancelName
+                    onClicked: panelState.cancel(jobBar.family)
                 }
                 progress: jobBar.total > 0 ? jobBar.done / jobBar.total : 0
             }
@@ -169,13 +107,13 @@ Item {
 
         Bar {
             objectName: "familyFilesEnd"
-            visible: panel.endShown
+            visible: panelState.endShown
 
             PlainText {
                 objectName: "endText"
                 width: parent.width - actions.width - 8
                 anchors.verticalCenter: parent.verticalCenter
-                text: panel.endMessage
+                text: panelState.endMessage
                 color: AppTheme.onColourColor
                 font.pixelSize: AppTheme.bodyTextSize
                 wrapMode: Text.Wrap
@@ -187,10 +125,10 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 TextAction {
                     objectName: "openFolderButton"
-                    visible: panel.endFolder !== ""
+                    visible: panelState.endFolder !== ""
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Open folder"
-                    onClicked: FamilyFiles.openFolder(panel.endFolder)
+                    onClicked: panelState.openEndFolder()
                 }
                 IconButton {
                     objectName: "dismissFamilyFilesButton"
@@ -202,7 +140,7 @@ Item {
                     focusPolicy: Qt.TabFocus
                     contentItem: Icon { name: "close"; size: AppTheme.smallIconSize; color: AppTheme.onColourColor }
                     Accessible.name: "Dismiss"
-                    onClicked: endTimer.stop()
+                    onClicked: panelState.dismissEnd()
                 }
             }
         }

@@ -44,6 +44,13 @@ QString AccessibleNames::familyCard(const QString &family, const QString &catego
 
 QString AccessibleNames::familySheet(const QString &family) const { return QStringLiteral("About ") + family; }
 
+QString AccessibleNames::cancelFamilyFiles(const QString &family, FamilyFiles::Action action) const
+{
+    return (action == FamilyFiles::Action::Download ? QStringLiteral("Cancel the download of ")
+                                                    : QStringLiteral("Cancel the installation of "))
+        + family;
+}
+
 QString AccessibleNames::styleName(const QString &styleKey) const
 {
     // "700italic" reads as a number glued to a word; the weight and the slant are said apart.

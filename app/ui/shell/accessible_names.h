@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "family_files/family_files.h"
+
 #include <QObject>
 #include <QString>
 
@@ -121,6 +123,10 @@ public:
     // "apple").
     Q_INVOKABLE QString otherApp(const QString &title, const QString &description) const;
     Q_INVOKABLE QString storePage(const QString &title, const QString &platform) const;
+
+    // The button that stops the writing of a family's files: "Cancel the download of Lato",
+    // "Cancel the installation of Lato".
+    QString cancelFamilyFiles(const QString &family, FamilyFiles::Action action) const;
 
     // The announcement of a copy: "Copied to clipboard: GoogleFonts.lato()".
     Q_INVOKABLE QString copied(const QString &snippet) const;
