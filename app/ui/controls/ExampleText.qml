@@ -36,7 +36,7 @@ Item {
     // Whether the text is drawn with its features, by a FeaturedText, rather than by the Text.
     readonly property bool featured: features.length > 0 && face.ready
 
-    readonly property FeaturedText featuredItem: featuredText.item as FeaturedText
+    readonly property FeaturedText featuredItem: featuredText.count > 0 ? featuredText.itemAt(0) as FeaturedText : null
 
     implicitWidth: (featuredItem ? featuredItem.implicitWidth : shown.implicitWidth) * shown.scale
     implicitHeight: shown.linePitch > 0
@@ -111,11 +111,12 @@ Item {
         }
     }
 
-    // The text with its features, in the Text's place and with its font, scale and line height.
-    Loader {
+    // The text with its features, in the Text's place and with its font, scale and line height;
+    // made only while there are features to draw.
+    Repeater {
         id: featuredText
-        active: example.featured
-        sourceComponent: FeaturedText {
+        model: example.featured ? 1 : 0
+        delegate: FeaturedText {
             objectName: "featuredText"
             y: shown.y
             width: shown.width

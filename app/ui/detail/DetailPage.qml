@@ -40,6 +40,19 @@ AppPage {
         return true
     }
 
+    // The OpenType features of the family's regular file, those switched on drawn in every row of
+    // the family and written into its code.
+    WebFont {
+        id: regularFace
+        family: page.info.name
+    }
+    FamilyFeatures {
+        id: familyFeatures
+        objectName: "familyFeatures"
+        face: regularFace
+        ownText: FontProperties.exampleTextPreview
+    }
+
     DetailPageState {
         id: pageState
         objectName: "detailPageState"
@@ -147,6 +160,7 @@ AppPage {
 
         property fontInfo info
         property real headerSize
+        readonly property list<string> switchedOn: familyFeatures.switchedOn
         signal menuRequested()
 
         height: parent ? parent.height : 0
@@ -191,8 +205,21 @@ AppPage {
                     width: detailList.width
                     info: detailList.info
                     variant: styleRow.text
+                    features: detailList.switchedOn
                     live: detailList.isNear(styleRow)
                     onMenuRequested: detailList.menuRequested()
+                }
+            }
+
+            DelegateChoice {
+                roleValue: DetailRowsModel.Features
+                FeaturesPart {
+                    id: featuresPart
+                    width: detailList.width
+                    features: familyFeatures
+                    family: detailList.info.name
+                    headerSize: detailList.headerSize
+                    live: detailList.isNear(featuresPart)
                 }
             }
 
@@ -219,6 +246,7 @@ AppPage {
                     width: detailList.width
                     info: detailList.info
                     pairingFamily: pairingRow.text
+                    features: detailList.switchedOn
                     live: detailList.isNear(pairingRow)
                     onMenuRequested: detailList.menuRequested()
                 }

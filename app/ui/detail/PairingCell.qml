@@ -16,6 +16,9 @@ Item {
 
     property fontInfo info
     property string pairingFamily
+    // The OpenType features switched on for the screen's family, drawn in its text (the body, or
+    // the title while swapped) and written into its code.
+    property list<string> features
     // Whether the texts follow the display properties at once (see ExampleText).
     property bool live: true
     readonly property bool swapped: cellState.swapped
@@ -100,7 +103,7 @@ Item {
                     height: AppTheme.pairingButtonsWidth / 2
                     Accessible.name: AccessibleNames.copyPairing(cellState.titleFamily, cellState.bodyFamily)
                     note: cellState.copyNote
-                    onClicked: cellState.copy()
+                    onClicked: cellState.copy(cell.features)
                 }
             }
         }
@@ -117,6 +120,7 @@ Item {
             size: cellState.titleSize
             spacing: FontProperties.letterSpacing2
             lineHeightFactor: FontProperties.lineHeightFactor2
+            features: cell.swapped ? cell.features : []
 
             MenuTouchArea {
                 anchors.fill: parent
@@ -136,6 +140,7 @@ Item {
             size: cellState.bodySize
             spacing: FontProperties.letterSpacing
             lineHeightFactor: FontProperties.lineHeightFactor
+            features: cell.swapped ? [] : cell.features
 
             MenuTouchArea {
                 anchors.fill: parent

@@ -16,6 +16,8 @@ Item {
 
     property fontInfo info
     property string variant
+    // The OpenType features switched on, drawn in the text and written into the code.
+    property list<string> features
     // Whether the example text follows the display properties at once (see ExampleText).
     property bool live: true
     signal menuRequested()
@@ -60,7 +62,7 @@ Item {
                     AccessibleNames.copyStyleDescription(cell.info.name, cell.variant), copyButton.note)
                 note: Snippets.copyNote(cell.info, Snippets.codeFor, cell.variant)
                 onClicked: Snippets.copyToClipboard(cell.info, FontProperties.letterSpacing,
-                                                    FontProperties.lineSpacing, cell.variant)
+                                                    FontProperties.lineSpacing, cell.variant, cell.features)
             }
         }
 
@@ -76,6 +78,7 @@ Item {
             size: FontProperties.fontSize
             spacing: FontProperties.letterSpacing
             lineHeightFactor: FontProperties.lineHeightFactor
+            features: cell.features
 
             MenuTouchArea {
                 anchors.fill: parent

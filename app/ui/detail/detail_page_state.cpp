@@ -115,6 +115,7 @@ void DetailPageState::buildRows()
         rows.append(Row{DetailRowsModel::Header, QStringLiteral("Styles").toUpper()});
         for (const QString &key : info->variants.value_or(QStringList()))
             rows.append(Row{DetailRowsModel::Style, key});
+        rows.append(Row{DetailRowsModel::Features, {}});
         rows.append(Row{DetailRowsModel::Divider, {}});
         rows.append(Row{DetailRowsModel::Header, QStringLiteral("Font Pairings").toUpper()});
         for (const QString &family : buildPairings(*info, m_baseFont->fontName(), *m_webFonts))

@@ -9,7 +9,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // The rows of a detail screen's list: each has a kind, which says how it is drawn, and a text (the
-// header's text, the style key or the pairing family's name; empty for the divider).
+// header's text, the style key or the pairing family's name; empty for the features and the
+// divider).
 class DetailRowsModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -19,6 +20,8 @@ public:
     enum Kind {
         Header,
         Style,
+        // The family's OpenType features, after its styles.
+        Features,
         // The gap with its divider before the pairings.
         Divider,
         Pairing,

@@ -10,9 +10,9 @@
 #include <QtQml/qqmlregistration.h>
 
 // A part of a detail screen's rows, for a wide screen that shows the styles and the pairings side
-// by side: every row (All), the rows before the divider (Styles: their header and the style
-// rows), or those after it (Pairings: their header and the pairing rows). The rows keep their
-// order.
+// by side: every row (All), the rows before the divider (Styles: their header, the style rows and
+// the features), or those after it (Pairings: their header and the pairing rows). The rows keep
+// their order.
 class DetailRowsPart : public QSortFilterProxyModel {
     Q_OBJECT
     QML_ELEMENT

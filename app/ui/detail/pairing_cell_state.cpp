@@ -186,8 +186,8 @@ void PairingCellState::swap()
     emit copyNoteChanged();
 }
 
-void PairingCellState::copy()
+void PairingCellState::copy(const QStringList &features)
 {
     if (m_snippets && m_info.valid() && m_partner)
-        m_snippets->copyPairingToClipboard(*m_info.info(), *m_partner, m_swapped);
+        m_snippets->copyPairingToClipboard(*m_info.info(), *m_partner, m_swapped, features);
 }

@@ -105,9 +105,10 @@ public:
 
     // Exchanges the two families' roles and stores the new state in the swap table.
     Q_INVOKABLE void swap();
-    // Puts the pairing's two code lines on the clipboard, as the row shows them now; nothing until
-    // the pairing family's record has been looked up (on the turn after the row is made).
-    Q_INVOKABLE void copy();
+    // Puts the pairing's two code lines on the clipboard, as the row shows them now, `features`
+    // switched on in the screen family's text; nothing until the pairing family's record has been
+    // looked up (on the turn after the row is made).
+    Q_INVOKABLE void copy(const QStringList &features = {});
 
     void classBegin() override;
     void componentComplete() override;

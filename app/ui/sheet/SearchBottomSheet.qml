@@ -231,6 +231,13 @@ Item {
                                     }
                                 }
 
+                                FeatureSummary {
+                                    x: AppTheme.sheetInset
+                                    width: upperTapArea.width - 2 * AppTheme.sheetInset
+                                    topPadding: 5
+                                    family: sheet.info.name
+                                }
+
                                 Item { width: 1; height: 10 }
                             }
                         }

@@ -160,6 +160,7 @@ QtObject {
     readonly property int detailRowMargin: 20
     readonly property int detailHeaderVerticalMargin: 10
     readonly property int detailSectionGap: 30
+    readonly property int featureSampleSize: 20      // the before-and-after samples of a feature
     readonly property int pairingLabelMinHeight: 44
     readonly property int pairingButtonsWidth: 80
     readonly property int swapIconSize: 25

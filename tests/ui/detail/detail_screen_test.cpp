@@ -148,8 +148,8 @@ private slots:
                  (QList<QByteArray>{"getFont failed: Nowhere Sans", "font = Roboto regular, ready from shipped"}));
         QCOMPARE(rows(),
                  (QStringList{"header:STYLES", "style:700", "style:regular", "style:300italic", "style:italic",
-                              "divider:", "header:FONT PAIRINGS", "pairing:Merriweather", "pairing:Roboto Slab",
-                              "pairing:Roboto"}));
+                              "features:", "divider:", "header:FONT PAIRINGS", "pairing:Merriweather",
+                              "pairing:Roboto Slab", "pairing:Roboto"}));
 
         QQuickItem *title = find(QStringLiteral("pageTitle"));
         QCOMPARE(text(title), QStringLiteral("Lato"));

@@ -280,14 +280,15 @@ private slots:
         QTest::newRow("no record: no rows") << false << std::optional<QStringList>() << styles << QStringList();
         QTest::newRow("no pairings list: styles only")
             << true << std::optional<QStringList>() << styles
-            << QStringList{"header:STYLES", "style:regular", "style:700italic", "divider:", "header:FONT PAIRINGS"};
+            << QStringList{"header:STYLES", "style:regular", "style:700italic",
+                           "features:",     "divider:",      "header:FONT PAIRINGS"};
         QTest::newRow("empty pairings list: the base family")
             << true << std::optional<QStringList>(QStringList()) << styles
-            << QStringList{"header:STYLES", "style:regular",        "style:700italic",
+            << QStringList{"header:STYLES", "style:regular",        "style:700italic", "features:",
                            "divider:",      "header:FONT PAIRINGS", "pairing:Roboto"};
         QTest::newRow("no styles, listed base family once")
             << true << std::optional<QStringList>(QStringList{QStringLiteral("Roboto")}) << QStringList()
-            << QStringList{"header:STYLES", "divider:", "header:FONT PAIRINGS", "pairing:Roboto"};
+            << QStringList{"header:STYLES", "features:", "divider:", "header:FONT PAIRINGS", "pairing:Roboto"};
     }
 
     void detailRows()
@@ -308,15 +309,15 @@ private slots:
         QTest::addColumn<DetailRowsPart::Part>("part");
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QStringList>("rowsOfTheNextFamily");
-        QTest::newRow("all") << DetailRowsPart::All
-                             << QStringList{"header:STYLES", "style:regular",        "style:700italic",
-                                            "divider:",      "header:FONT PAIRINGS", "pairing:Merriweather",
-                                            "pairing:Roboto"}
-                             << QStringList{"header:STYLES", "style:300", "divider:", "header:FONT PAIRINGS",
-                                            "pairing:Roboto"};
+        QTest::newRow("all")
+            << DetailRowsPart::All
+            << QStringList{"header:STYLES", "style:regular",        "style:700italic",      "features:",
+                           "divider:",      "header:FONT PAIRINGS", "pairing:Merriweather", "pairing:Roboto"}
+            << QStringList{
+                   "header:STYLES", "style:300", "features:", "divider:", "header:FONT PAIRINGS", "pairing:Roboto"};
         QTest::newRow("styles") << DetailRowsPart::Styles
-                                << QStringList{"header:STYLES", "style:regular", "style:700italic"}
-                                << QStringList{"header:STYLES", "style:300"};
+                                << QStringList{"header:STYLES", "style:regular", "style:700italic", "features:"}
+                                << QStringList{"header:STYLES", "style:300", "features:"};
         QTest::newRow("pairings") << DetailRowsPart::Pairings
                                   << QStringList{"header:FONT PAIRINGS", "pairing:Merriweather", "pairing:Roboto"}
                                   << QStringList{"header:FONT PAIRINGS", "pairing:Roboto"};

@@ -152,6 +152,40 @@ private slots:
         QCOMPARE(differingPixels(picture("featured"), picture("text")), 0);
     }
 
+    // A preview with a feature switched on draws in the Text's place, at the same fractional size
+    // and line height.
+    void aPreviewWithFeaturesKeepsItsPlace()
+    {
+        QQmlComponent component(m_app->window().engine());
+        component.setData(QByteArrayLiteral(R"(import QtQuick
+import Letterwell
+Rectangle {
+    color: "white"; width: 900; height: 600; z: 1000
+    ExampleText {
+        objectName: "plain"; x: 10; y: 10; width: 420; family: "Roboto"; color: "black"
+        size: 31.5; lineHeightFactor: 1.4; text: "The quick brown fox jumps over the lazy dog."
+    }
+    ExampleText {
+        objectName: "featured"; x: 460; y: 10; width: 420; family: "Roboto"; color: "black"
+        size: 31.5; lineHeightFactor: 1.4; text: "The quick brown fox jumps over the lazy dog."
+        features: ["tnum"]
+    }
+})"),
+                          QUrl(QStringLiteral("qrc:/stage.qml")));
+        m_stage.reset(qobject_cast<QQuickItem *>(component.create(qmlContext(m_app->root()))));
+        QVERIFY(m_stage);
+        m_stage->setParentItem(m_app->window().contentItem());
+        QQuickItem *plain = staged("plain");
+        QQuickItem *featured = staged("featured");
+        QTRY_VERIFY(featured->property("featured").toBool());
+        QCOMPARE(featured->implicitHeight(), plain->implicitHeight());
+        QTest::qWait(50);
+        const QImage window = m_app->window().grabWindow();
+        const QImage left = window.copy(QRect(10, 10, 420, 300));
+        const QImage right = window.copy(QRect(460, 10, 420, 300));
+        QCOMPARE(differingPixels(right, left), 0);
+    }
+
     // A stylistic set draws other letters.
     void aStylisticSetDrawsOtherGlyphs()
     {
