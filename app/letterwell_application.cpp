@@ -5,6 +5,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/language_table.h"
+#include "controls/app_icons.h"
 #include "family_files/family_files.h"
 #include "fonts/web_font_loader.h"
 #include "languages/chosen_languages.h"
@@ -91,6 +92,7 @@ void LetterwellApplication::attachTo(QQmlEngine &engine)
 {
     engine.setProperty(engineProperty, QVariant::fromValue(this));
     engine.setNetworkAccessManagerFactory(m_imageNetwork.get());
+    engine.addImageProvider(QStringLiteral("appicon"), new AppIconProvider(*m_imageNetwork));
     quietNetworkImageFailures(engine);
 }
 

@@ -10,8 +10,9 @@ import Letterwell
 // An image from a web address: a small spinner while it loads, the text "Failed to load image"
 // when it cannot be loaded (a tap on the text loads it again), else the image, its corners
 // rounded at `radius`. Only http and https addresses are given to it (an empty address fails at
-// once); the engine's network access bounds every download in size and time and caches it
-// (network/image_network.h), and the decoder is asked only for the size drawn.
+// once); the icons' image provider (controls/app_icons.h) fetches a few at a time through the
+// engine's network access, which bounds every download in size and time and caches it
+// (network/image_network.h), and decodes only the size drawn, from a source of an icon's size.
 Item {
     id: view
 
@@ -30,7 +31,7 @@ Item {
         id: image
         objectName: "networkImage"
         anchors.fill: parent
-        source: view.source
+        source: view.source.length > 0 ? "image://appicon/" + encodeURIComponent(view.source) : ""
         sourceSize.width: 2 * view.width
         sourceSize.height: 2 * view.height
         fillMode: Image.PreserveAspectCrop

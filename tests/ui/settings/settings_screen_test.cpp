@@ -496,6 +496,39 @@ private slots:
         QCOMPARE(m_server->requestCount(QStringLiteral("/flaky.png")), 2);
     }
 
+    void iconBombsAreRefusedAFewAtATimeAndIconsDecodedAtTheirSize()
+    {
+        // Apps whose icons are small on the wire and 20,000 x 20,000 pixels decoded, each answered
+        // after two seconds, and one sound icon larger than it is shown.
+        const LoopbackHttpServer::Response bomb = LoopbackHttpServer::delayed(
+            LoopbackHttpServer::ok(png(20000, 20000, QImage::Format_Mono), "image/png"), 2000);
+        m_server->serve(QStringLiteral("/icon.png"), LoopbackHttpServer::ok(png(1000, 500), "image/png"));
+        const QString base = m_server->baseUrl();
+        QByteArrayList entries{feedEntry(QStringLiteral("Sound"), base + QStringLiteral("/icon.png"))};
+        constexpr int bombs = 6;
+        for (int i = 0; i < bombs; ++i) {
+            const QString path = QStringLiteral("/bomb%1.png").arg(i);
+            m_server->serve(path, bomb);
+            entries.append(feedEntry(QStringLiteral("Bomb %1").arg(i), base + path));
+        }
+        application().settings().setOtherApps(QString::fromUtf8("[" + entries.join(',') + "]"));
+        openSettings();
+
+        const QList<QQuickItem *> icons = m_app->findAll(QStringLiteral("appIcon"));
+        QCOMPARE(icons.size(), bombs + 1);
+        // However many rows ask, a few icons are fetched at a time.
+        QTest::qWait(500);
+        QVERIFY2(m_server->totalRequests() <= 1 + 3, qPrintable(QString::number(m_server->totalRequests())));
+        for (QQuickItem *icon : icons.mid(1))
+            QTRY_VERIFY_WITH_TIMEOUT(in(icon, "imageFailure")->isVisible(), 10000);
+        // The sound icon is drawn from an image of the size shown (twice the view, for a sharp
+        // picture), not of its 1000 x 500 pixels.
+        QQuickItem *sound = in(icons[0], "networkImage");
+        QTRY_COMPARE(sound->property("status").toInt(), 1);
+        QCOMPARE(sound->implicitHeight(), 2 * icons[0]->height());
+        QCOMPARE(sound->implicitWidth(), 2 * 2 * icons[0]->height());
+    }
+
     void storedListIsWhatTheNextRunShows_data()
     {
         QTest::addColumn<bool>("fromServer");
