@@ -6,7 +6,7 @@
 //   browsing_benchmark [--pool FOLDER]... [--runs N] [--qpa offscreen|xcb] [--window WIDTHxHEIGHT]
 //                      [--measure start,cold-start,scroll,search,languages,paging] [--passes N]
 //                      [--screenshots FOLDER]
-//                      [--wrapper COMMAND] [--preferences JSON]
+//                      [--wrapper COMMAND] [--preferences JSON] [--installed-fonts N]
 //
 // Each measurement runs in a fresh process (the benchmark starts itself) on one temporary set of
 // XDG folders. Figures:
@@ -26,6 +26,9 @@
 //   prints resident memory idle after start and at every turn, the CPU time of each pass, the time
 //   from each key to its frame and to the frame with every visible card in its own font.
 //
+// With --installed-fonts N the measured processes see N installed font files, laid out from the
+// pool (installed_fonts.h), instead of the machine's own: what a family costs may grow with them.
+//
 // The window opens at the declared 480 x 860 unless --window gives another size (as one the user
 // left it at: the program restores it), such as 1400x1000 for a wide window with a grid of cards.
 //
@@ -43,6 +46,7 @@
 #include "benchmark_support.h"
 #include "font_mirror.h"
 #include "fonts/font_manifest.h"
+#include "installed_fonts.h"
 #include "letterwell_host.h"
 #include "loopback_http_server.h"
 #include "main_window.h"
@@ -615,6 +619,10 @@ int main(int argc, char **argv)
                        QStringLiteral("Preferences the measured program starts with, as a JSON object, for example "
                                       "'{\"onlyDrawableFamilies\":true}'."),
                        QStringLiteral("json")});
+    options.addOption({QStringLiteral("installed-fonts"),
+                       QStringLiteral("Measure with only N installed font files, laid out from the pool (files of at "
+                                      "most 256 KiB), each a family of its own."),
+                       QStringLiteral("n")});
     options.addOption({QStringLiteral("wrapper"),
                        QStringLiteral("A command to run each measured process under, such as \"heaptrack -o FILE\"."),
                        QStringLiteral("command")});
@@ -655,6 +663,9 @@ int main(int argc, char **argv)
                 platform.display.isEmpty() ? "" : " on display ", qPrintable(platform.display),
                 qPrintable(rendererName(platform)));
 
+    if (options.isSet(QStringLiteral("installed-fonts")))
+        InstalledFonts(options.value(QStringLiteral("installed-fonts")).toInt(), options.values(QStringLiteral("pool")))
+            .giveToChildProcesses();
     LoopbackHttpServer server;
     if (!server.listen())
         qFatal("cannot listen on 127.0.0.1");

@@ -3,7 +3,10 @@
 // How the detail screen feels on the real program's window, against a mirror of the font file
 // server on 127.0.0.1 that serves every style of every family (files of the pool in turn).
 //
-//   detail_benchmark [--pool FOLDER]... [--family NAME] [--screens N]
+//   detail_benchmark [--pool FOLDER]... [--family NAME] [--screens N] [--installed-fonts N]
+//
+// With --installed-fonts N the measured processes see N installed font files laid out from the
+// pool (installed_fonts.h) instead of the machine's own.
 //
 // With DETAIL_BENCHMARK_TRACE set, the children also write every frame time and the resident
 // memory after each detail screen to standard error.
@@ -25,6 +28,7 @@
 #include "catalogue_records.h"
 #include "fonts/font_manifest.h"
 #include "fonts/web_font_style.h"
+#include "installed_fonts.h"
 #include "letterwell_application.h"
 #include "letterwell_host.h"
 #include "loopback_http_server.h"
@@ -452,8 +456,15 @@ int main(int argc, char **argv)
                        QStringLiteral("name")});
     options.addOption({QStringLiteral("screens"), QStringLiteral("Detail screens opened for the memory figure."),
                        QStringLiteral("n"), QStringLiteral("50")});
+    options.addOption({QStringLiteral("installed-fonts"),
+                       QStringLiteral("Measure with only N installed font files, laid out from the pool (files of at "
+                                      "most 256 KiB), each a family of its own."),
+                       QStringLiteral("n")});
     options.process(application);
 
+    if (options.isSet(QStringLiteral("installed-fonts")))
+        InstalledFonts(options.value(QStringLiteral("installed-fonts")).toInt(), options.values(QStringLiteral("pool")))
+            .giveToChildProcesses();
     LoopbackHttpServer server;
     if (!server.listen())
         qFatal("cannot listen on 127.0.0.1");
