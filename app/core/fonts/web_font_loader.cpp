@@ -3,6 +3,7 @@
 
 #include "web_font_loader.h"
 
+#include "application_font_engines.h"
 #include "application_font_list.h"
 #include "font_server.h"
 #include "platform/freed_memory.h"
@@ -75,6 +76,8 @@ WebFontLoader::WebFontLoader(WebFontSources sources, FontDownloader::Settings do
       m_registry(memory),
       m_cacheLimitBytes(sources.cacheLimitBytes)
 {
+    // Previews get their engines without a match over every font the user has installed.
+    ApplicationFontEngines::install();
     registerShippedFonts();
     connect(&m_downloader, &FontDownloader::downloaded, this, &WebFontLoader::accept);
     connect(&m_downloader, &FontDownloader::failed, this, &WebFontLoader::reject);
