@@ -18,8 +18,9 @@
 // - time from a keystroke in the search field to the frame that shows the updated list;
 // - languages: choosing Polish, Greek and Turkish in the drawer's choice with the keyboard (Enter
 //   in its search field), then clearing them (Space on "Clear"), ten times over: the time from each
-//   key to the frame that shows the list anew, and the time the program takes to handle the key
-//   (re-filtering the whole catalogue and updating the list);
+//   key to the catalogue re-filtered (the list's model told of its new rows), to the key handled
+//   (the list updated too) and to the frame that shows the list anew, and the CPU time the
+//   program's threads spend from the key to that frame;
 // - resident memory after the scroll;
 // - paging: Page Down to the bottom of the catalogue and Page Up back to the top, twice (--passes),
 //   waiting on every page until its cards are drawn in their own fonts, as a reader would. It
@@ -420,14 +421,30 @@ int languages()
     if (!field || !clear)
         return 1;
 
-    QList<double> toFrame, handled;
+    // The home screen's families: the moment it last tells of changed rows is the moment the
+    // catalogue is re-filtered.
+    auto *families = fontList(window)->property("families").value<QAbstractItemModel *>();
+    if (!families)
+        return 1;
+    qint64 filteredAt = 0;
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        QObject::connect(families, signal, families, [&] { filteredAt = monotonicNs(); });
+    QObject::connect(families, &QAbstractItemModel::layoutChanged, families, [&] { filteredAt = monotonicNs(); });
+
+    QList<double> toFrame, handled, cpu, filtered;
     const auto measureKey = [&](Qt::Key key) {
         const int before = frames.count();
+        const double cpuBefore = cpuSeconds();
+        filteredAt = 0;
         const qint64 pressed = monotonicNs();
         QTest::keyClick(&window, key);
         handled.append((monotonicNs() - pressed) / 1e6);
-        if (const qint64 shown = frames.waitForFrameAfter(before, 2000))
+        if (filteredAt)
+            filtered.append((filteredAt - pressed) / 1e6);
+        if (const qint64 shown = frames.waitForFrameAfter(before, 2000)) {
             toFrame.append((shown - pressed) / 1e6);
+            cpu.append((cpuSeconds() - cpuBefore) * 1e3);
+        }
         // The fonts of the families that came into view arrive meanwhile, as they would.
         QTest::qWait(300);
     };
@@ -444,10 +461,14 @@ int languages()
         measureKey(Qt::Key_Space);
     }
     report("languages_keys", toFrame.size());
+    report("languages_filtered_p50_ms", percentile(filtered, 0.5));
+    report("languages_filtered_p95_ms", percentile(filtered, 0.95));
     report("languages_key_to_frame_p50_ms", percentile(toFrame, 0.5));
     report("languages_key_to_frame_p95_ms", percentile(toFrame, 0.95));
     report("languages_handled_p50_ms", percentile(handled, 0.5));
     report("languages_handled_p95_ms", percentile(handled, 0.95));
+    report("languages_cpu_p50_ms", percentile(cpu, 0.5));
+    report("languages_cpu_p95_ms", percentile(cpu, 0.95));
     finishLetterwell(0, services);
 }
 
@@ -742,10 +763,17 @@ int main(int argc, char **argv)
                     int(chosen.value(QStringLiteral("languages_keys"))),
                     chosen.value(QStringLiteral("languages_key_to_frame_p50_ms")),
                     chosen.value(QStringLiteral("languages_key_to_frame_p95_ms")));
-        std::printf("  handling the key (the whole catalogue re-filtered, the list updated): median %.2f ms, "
+        std::printf("  from the key to the whole catalogue re-filtered: median %.2f ms, 95th percentile %.2f ms\n",
+                    chosen.value(QStringLiteral("languages_filtered_p50_ms")),
+                    chosen.value(QStringLiteral("languages_filtered_p95_ms")));
+        std::printf("  handling the key (the catalogue re-filtered, the list updated): median %.2f ms, "
                     "95th percentile %.2f ms\n",
                     chosen.value(QStringLiteral("languages_handled_p50_ms")),
                     chosen.value(QStringLiteral("languages_handled_p95_ms")));
+        std::printf("  CPU time of the program's threads from the key to that frame: median %.2f ms, 95th percentile "
+                    "%.2f ms\n",
+                    chosen.value(QStringLiteral("languages_cpu_p50_ms")),
+                    chosen.value(QStringLiteral("languages_cpu_p95_ms")));
         std::fflush(stdout);
     }
 
