@@ -75,6 +75,8 @@ Item {
             width: parent.width
             visible: text.length > 0
             text: row.autonym
+            // In line with the names above it, whatever its direction.
+            horizontalAlignment: Text.AlignLeft
             color: AppTheme.styleCaptionColor
             font.pixelSize: AppTheme.captionTextSize
             elide: Text.ElideRight

@@ -8,6 +8,8 @@
 
 #include <QCollator>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHash>
 
 namespace {
@@ -30,19 +32,23 @@ std::optional<QFontDatabase::WritingSystem> shapedWritingSystem(QChar::Script sc
 }
 
 // Whether the desktop's fonts can draw a text: not when it is in a script that needs a font of
-// its own and none is installed (Qt would warn of every font it tried, and draw empty boxes).
+// its own and none is installed (Qt would warn of every font it tried, and draw empty boxes), nor
+// when no font has a glyph for one of its characters.
 bool drawableHere(const QString &text)
 {
     static QHash<QFontDatabase::WritingSystem, bool> installed;
+    // The application's font with every font the desktop falls back to.
+    static const QFontMetrics anyFont{QGuiApplication::font()};
     for (const char32_t c : text.toUcs4()) {
-        const std::optional<QFontDatabase::WritingSystem> system = shapedWritingSystem(QChar::script(c));
-        if (!system)
-            continue;
-        const auto known = installed.constFind(*system);
-        const bool drawable = known != installed.cend()
-            ? *known
-            : *installed.insert(*system, !QFontDatabase::families(*system).isEmpty());
-        if (!drawable)
+        if (const std::optional<QFontDatabase::WritingSystem> system = shapedWritingSystem(QChar::script(c))) {
+            const auto known = installed.constFind(*system);
+            const bool drawable = known != installed.cend()
+                ? *known
+                : *installed.insert(*system, !QFontDatabase::families(*system).isEmpty());
+            if (!drawable)
+                return false;
+        }
+        if (!anyFont.inFontUcs4(c))
             return false;
     }
     return true;
@@ -119,6 +125,7 @@ LanguageListModel::LanguageListModel(const LanguageTable &table, QObject *parent
       m_rows(table)
 {
     setSourceModel(&m_rows);
+    sort(0);
 }
 
 void LanguageListModel::setChosen(ChosenLanguages *chosen)
@@ -137,13 +144,33 @@ void LanguageListModel::setFilterText(const QString &text)
     if (needle == m_needle)
         return;
     m_needle = needle;
-    invalidateFilter();
+    invalidate();
 }
 
 bool LanguageListModel::filterAcceptsRow(int sourceRow, const QModelIndex &) const
 {
     return m_needle.isEmpty() || m_rows.foldedNames(sourceRow).contains(m_needle)
         || m_rows.language(sourceRow).code.toCaseFolded() == m_needle;
+}
+
+int LanguageListModel::searchRank(int sourceRow) const
+{
+    const QString &names = m_rows.foldedNames(sourceRow);
+    if (names.startsWith(m_needle))
+        return 0;
+    return names.contains(u'\n' + m_needle) ? 1 : 2;
+}
+
+bool LanguageListModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    if (!m_needle.isEmpty()) {
+        const int leftRank = searchRank(left.row());
+        const int rightRank = searchRank(right.row());
+        if (leftRank != rightRank)
+            return leftRank < rightRank;
+    }
+    // The rows are in name order.
+    return left.row() < right.row();
 }
 
 void LanguageListModel::toggle(int row)

@@ -29,7 +29,8 @@ public:
     // Returns false, changing nothing, when it has that choice already.
     bool setChosen(ChosenLanguages *chosen);
     const Language &language(int row) const { return *m_languages[size_t(row)]; }
-    // Both names of a row's language, case-folded, for searching.
+    // Both names of a row's language, case-folded, for searching: the English name, a line break
+    // and the language's own.
     const QString &foldedNames(int row) const { return m_foldedNames[size_t(row)]; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -48,8 +49,10 @@ private:
 
 // The languages to choose from, narrowed by a search: a language matches when its English name or
 // its own name contains the search text (trimmed, in any case: "pol" finds Polish, "ελλ" Greek),
-// or its code is the text. A row's autonym is left out where the desktop has no font for its
-// script, which would draw it as empty boxes.
+// or its code is the text. Those whose English name starts with the text come first ("ta": Tajik,
+// Tamil, Tatar), then those whose own name does (Central Atlas Tamazight, "Tamaziɣt"), then the
+// rest (Catalan, Italian), each group by English name. A row's autonym is left out where the desktop has no font for
+// its script, which would draw it as empty boxes.
 class LanguageListModel : public QSortFilterProxyModel {
     Q_OBJECT
     QML_ELEMENT
@@ -75,8 +78,12 @@ signals:
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 private:
+    // 0 when a row's English name starts with the search text, 1 when its own name does, else 2.
+    int searchRank(int sourceRow) const;
+
     LanguageRows m_rows;
     QString m_filterText;
     QString m_needle; // trimmed, case-folded
