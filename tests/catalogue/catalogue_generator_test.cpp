@@ -150,10 +150,10 @@ private slots:
         QVERIFY(polish);
         QCOMPARE(polish->name, u"Polish"_qs);
         QCOMPARE(polish->autonym, u"polski"_qs);
-        QCOMPARE(polish->exemplars, (QStringList{u"a"_qs, u"ą"_qs, u"b"_qs, u"ł"_qs, u"ż"_qs}));
+        QCOMPARE(polish->exemplars, u"a ą b ł ż"_qs);
         QVERIFY(polish->sample.startsWith(u"Wszyscy ludzie"_qs));
         QVERIFY(!polish->rightToLeft);
-        QCOMPARE(table->find(u"pms"_qs)->exemplars, (QStringList{u"a"_qs, u"n-"_qs, u"s-c"_qs}));
+        QCOMPARE(table->find(u"pms"_qs)->exemplars, u"a n- s-c"_qs);
         QVERIFY(table->find(u"pms"_qs)->sample.isEmpty());
         QCOMPARE(table->find(u"apc"_qs)->name, u"العامية"_qs);
         QVERIFY(table->find(u"apc"_qs)->rightToLeft);
@@ -194,7 +194,7 @@ private slots:
         QTest::newRow("exemplar with a space")
             << QStringLiteral("languages.json")
             << R"({"languages":[{"code":"pl","name":"Polish","exemplars":["a b"]}]})"_qba
-            << QStringLiteral("the language pl has a text the table cannot hold");
+            << QStringLiteral("the language pl has exemplars the table cannot hold: \"a b\"");
         QTest::newRow("no languages") << QStringLiteral("languages.json") << R"({"languages":{}})"_qba
                                       << QStringLiteral("no \"languages\" array");
         QTest::newRow("no removals list")

@@ -39,7 +39,7 @@ Language made(QStringList exemplars, QString sample = {}, bool rightToLeft = fal
     Language made;
     made.code = u"xx"_qs;
     made.name = u"Test"_qs;
-    made.exemplars = std::move(exemplars);
+    made.exemplars = exemplars.join(u' ');
     made.sample = std::move(sample);
     made.rightToLeft = rightToLeft;
     return made;

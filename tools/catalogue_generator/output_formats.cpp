@@ -206,16 +206,13 @@ std::optional<QByteArray> languagesText(const std::vector<Language> &languages)
     };
     QByteArray text;
     for (const Language &language : languages) {
-        const bool fits =
-            std::none_of(language.exemplars.cbegin(), language.exemplars.cend(),
-                         [&](const QString &exemplar) { return exemplar.contains(u' ') || breaksLine(exemplar); });
-        if (!fits || breaksLine(language.code + language.name + language.autonym + language.sample)) {
+        if (breaksLine(language.code + language.name + language.autonym + language.exemplars + language.sample)) {
             QTextStream(stderr) << "the language " << language.code << " has a text the table cannot hold\n";
             return std::nullopt;
         }
         const QByteArray direction = language.sample.isEmpty() ? QByteArray() : language.rightToLeft ? "rtl" : "ltr";
         text += language.code.toUtf8() + '\t' + language.name.toUtf8() + '\t' + language.autonym.toUtf8() + '\t'
-            + direction + '\t' + language.exemplars.join(u' ').toUtf8() + '\t' + language.sample.toUtf8() + '\n';
+            + direction + '\t' + language.exemplars.toUtf8() + '\t' + language.sample.toUtf8() + '\n';
     }
     const std::optional<LanguageTable> read = LanguageTable::fromText(text);
     if (!read || read->languages().size() != languages.size()) {

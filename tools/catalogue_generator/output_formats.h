@@ -43,8 +43,8 @@ std::optional<QByteArray> scriptRangesText(const SubsetRanges &ranges, const QSt
 
 // assets/languages.txt, the table LanguageTable reads: one line per language, in the given
 // order. Returns nothing (after saying why on the standard error) when a text would break the
-// line format (an exemplar with a space, a tab or a line break anywhere) or the program could not
-// read what would be written.
+// line format (a tab or a line break anywhere) or the program could not read what would be
+// written.
 std::optional<QByteArray> languagesText(const std::vector<Language> &languages);
 
 // app/core/catalogue/generated.cpp: the definition of designerList().

@@ -71,18 +71,23 @@ QString unescaped(const QString &exemplar)
     return plain;
 }
 
-std::optional<Language> sourceLanguage(const QJsonObject &record)
+// A language of the file; its exemplars, each of which holds no white space, joined with spaces.
+Language sourceLanguage(const QJsonObject &record, QStringList &unfit)
 {
     Language language;
     language.code = record[u"code"].toString();
     language.autonym = record[u"autonym"].toString();
     language.name = record[u"name"].isString() ? record[u"name"].toString() : language.autonym;
-    for (const QString &exemplar : texts(record[u"exemplars"]))
-        language.exemplars.append(unescaped(exemplar));
+    QStringList exemplars;
+    for (const QString &exemplar : texts(record[u"exemplars"])) {
+        exemplars.append(unescaped(exemplar));
+        if (exemplars.last().isEmpty()
+            || std::any_of(exemplars.last().cbegin(), exemplars.last().cend(), [](QChar c) { return c.isSpace(); }))
+            unfit.append(exemplar);
+    }
+    language.exemplars = exemplars.join(u' ');
     language.sample = record[u"sample"].toString();
     language.rightToLeft = record[u"direction"].toString() == u"rtl";
-    if (language.name.isEmpty())
-        return std::nullopt;
     return language;
 }
 
@@ -225,10 +230,17 @@ std::optional<std::vector<Language>> readLanguages(const QString &path)
     std::vector<Language> languages;
     QStringList unnamed;
     for (const QJsonValue &record : records.toArray()) {
-        if (std::optional<Language> language = sourceLanguage(record.toObject()))
-            languages.push_back(std::move(*language));
+        QStringList unfit;
+        Language language = sourceLanguage(record.toObject(), unfit);
+        if (!unfit.isEmpty()) {
+            QTextStream(stderr) << "the language " << language.code << " has exemplars the table cannot hold: \""
+                                << unfit.join(u"\", \"") << "\"\n";
+            return std::nullopt;
+        }
+        if (language.name.isEmpty())
+            unnamed.append(language.code);
         else
-            unnamed.append(record[u"code"].toString());
+            languages.push_back(std::move(language));
     }
     if (!unnamed.isEmpty())
         QTextStream(stdout) << "languages without a name, left out: " << unnamed.join(u", ") << '\n';

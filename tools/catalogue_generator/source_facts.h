@@ -70,7 +70,7 @@ std::optional<VariableFacts> readVariableFacts(const QString &path);
 // data/catalogue/languages.json: the languages with their names, exemplar characters (CLDR's
 // escapes such as "\\-" read as the character they escape) and samples, in the file's order. A
 // language without an English name is named by its autonym; one with neither is left out, and
-// said so on the standard output.
+// said so on the standard output. An exemplar with white space in it stops the reading.
 std::optional<std::vector<Language>> readLanguages(const QString &path);
 
 // A registry name in sentence case: every word after the first starts in lower case unless it is

@@ -20,12 +20,12 @@ std::optional<Language> languageFrom(const QByteArray &line)
     language.name = QString::fromUtf8(fields[1]);
     language.autonym = QString::fromUtf8(fields[2]);
     const QByteArray &direction = fields[3];
-    language.exemplars = QString::fromUtf8(fields[4]).split(u' ', Qt::SkipEmptyParts);
+    language.exemplars = QString::fromUtf8(fields[4]);
     language.sample = QString::fromUtf8(fields[5]);
     language.rightToLeft = direction == "rtl";
     const bool directionFits =
         language.sample.isEmpty() ? direction.isEmpty() : direction == "ltr" || direction == "rtl";
-    if (language.code.isEmpty() || language.name.isEmpty() || language.exemplars.isEmpty() || !directionFits)
+    if (language.code.isEmpty() || language.name.isEmpty() || language.exemplars.trimmed().isEmpty() || !directionFits)
         return std::nullopt;
     return language;
 }

@@ -17,8 +17,9 @@ struct Language {
     QString name;    // in English: "Polish"
     QString autonym; // the language's name for itself, "polski"; empty when not known
     // The letters (and letters with marks, written as sequences) a text in the language is made
-    // of, lower case as CLDR lists them: "a", "ą", "dž", "ẹ́".
-    QStringList exemplars;
+    // of, lower case as CLDR lists them, separated by spaces: "a ą … dž … ẹ́". One text, as a
+    // language's few dozen letters (or thousands of syllables) are seldom read one by one.
+    QString exemplars;
     // The first article of the Universal Declaration of Human Rights in the language; empty when
     // there is none.
     QString sample;

@@ -12,8 +12,8 @@ namespace languageTexts {
 
 QList<char32_t> characters(const Language &language)
 {
-    const QString lower = language.exemplars.join(QString());
-    return drawnCharacters(lower + lower.toUpper());
+    // The spaces between the exemplars draw nothing.
+    return drawnCharacters(language.exemplars + language.exemplars.toUpper());
 }
 
 ExampleTexts exampleTexts(const Language &language)

@@ -22,7 +22,8 @@ LanguageView::LanguageView(const Language &language)
         shown = language.sample;
         return;
     }
-    const QStringList lower = language.exemplars.first(std::min(language.exemplars.size(), shownExemplars / 2));
+    QStringList lower = language.exemplars.split(u' ', Qt::SkipEmptyParts);
+    lower = lower.first(std::min(lower.size(), shownExemplars / 2));
     QStringList upper;
     for (const QString &exemplar : lower)
         upper.append(exemplar.toUpper());
