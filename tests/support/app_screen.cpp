@@ -10,6 +10,7 @@
 #include "main_window.h"
 #include "shell/qml_warnings.h"
 
+#include <QElapsedTimer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlProperty>
@@ -186,10 +187,15 @@ void AppScreen::click(QQuickItem *item, Qt::MouseButton button, QPointF at)
 
 void AppScreen::wheel(QQuickItem *item, int notches, QPointF at)
 {
+    // Events carry the time they happen at, as a mouse's do: a list tells a turn's speed by it.
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
     const QPointF point = scenePoint(item, at);
     for (int notch = 0; notch < std::abs(notches); ++notch) {
         QWheelEvent event(point, m_window->mapToGlobal(point), {}, {0, notches > 0 ? -120 : 120}, Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
+        event.setTimestamp(quint64(clock.elapsed()));
         QGuiApplication::sendEvent(m_window.get(), &event);
     }
 }

@@ -31,11 +31,8 @@ PagedListView {
         if (family < 0 || family >= grid.familyCount)
             return
         const row = grid.rowOfFamily(family)
-        let item = itemAtIndex(row) as FamilyRow
-        if (!item) {
-            positionViewAtIndex(row, ListView.Contain)
-            item = itemAtIndex(row) as FamilyRow
-        }
+        positionViewAtIndex(row, ListView.Contain)
+        const item = itemAtIndex(row) as FamilyRow
         if (item)
             item.focusCard(family - item.firstFamily)
     }
@@ -157,5 +154,6 @@ PagedListView {
         columns: grid.columns
         live: list.live
         onMoveFocus: (from, by) => list.focusFamily(from + by)
+        onKeyboardLost: list.keyboardLeft()
     }
 }

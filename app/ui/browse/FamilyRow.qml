@@ -40,6 +40,8 @@ Item {
 
     // An arrow key on a focused card: which family, relative to it, takes the keyboard.
     signal moveFocus(int from, int by)
+    // A card of the row showed another family, and let go of the keyboard it held for the old one.
+    signal keyboardLost()
 
     implicitHeight: {
         let tallest = 0
@@ -83,6 +85,7 @@ Item {
             }
             showSeparator: row.index > 0
             live: row.live
+            onKeyboardLost: row.keyboardLost()
         }
     }
 

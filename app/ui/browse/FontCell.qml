@@ -35,6 +35,17 @@ Item {
         method: cell.info.method
     }
 
+    // The list reuses a card for other families: one shown again for another family gives up the
+    // keyboard it kept while hidden for the old one (a hidden item keeps its focus, to take the
+    // keyboard again once shown).
+    signal keyboardLost()
+    onInfoChanged: {
+        if (!focus && !favoriteButton.focus && !copyButton.focus)
+            return
+        focus = favoriteButton.focus = copyButton.focus = false
+        keyboardLost()
+    }
+
     implicitHeight: content.implicitHeight + content.y + 14
     // Tab reaches the card (before its heart and copy button); Enter or Space opens its sheet and
     // the menu key its menu.
@@ -203,6 +214,7 @@ Item {
         anchors { right: parent.right; rightMargin: 5; top: parent.top; topMargin: 4 }
 
         IconButton {
+            id: favoriteButton
             objectName: "favoriteButton"
             width: AppTheme.iconButtonSize
             height: AppTheme.iconButtonSize
@@ -215,6 +227,7 @@ Item {
         }
 
         CopyButton {
+            id: copyButton
             objectName: "copyButton"
             Accessible.name: AccessibleNames.copyFamily(cell.info.name)
             note: Snippets.copyNote(cell.info, Snippets.codeFor)

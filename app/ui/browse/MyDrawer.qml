@@ -13,8 +13,10 @@ import Letterwell
 // example text, the entries for the favourites, the families
 // installed for this user and the settings, and the dark mode switch. It slides in from the
 // leading edge over the home screen (a tap outside it closes it) and belongs to that screen, so a
-// screen opened from a chip slides in over it and the drawer is still open on the way back.
-Item {
+// screen opened from a chip slides in over it and the drawer is still open on the way back. While
+// open it holds the keyboard (Tab goes round its chips and entries); closed, it gives the keyboard
+// back to what had it before.
+FocusScope {
     id: drawer
     objectName: "drawer"
 
@@ -24,9 +26,16 @@ Item {
     property bool shown: false
     // How far the panel has slid in, 0 to 1.
     property real progress: shown ? 1 : 0
+    // What had the keyboard when the drawer opened, and whether it showed the keyboard's mark.
+    property Item focusBefore: null
+    property bool focusMarkedBefore: false
     Behavior on progress { NumberAnimation { duration: AppTheme.animationDuration; easing.type: Easing.OutCubic } }
 
     function open() {
+        if (shown)
+            return
+        focusBefore = Navigation.focusedItem()
+        focusMarkedBefore = Navigation.showsFocusMark(focusBefore)
         shown = true
         page.overlay = drawer
         // The keyboard starts at the first chip (marked once Tab moves it).
@@ -35,10 +44,12 @@ Item {
     }
 
     function close() {
+        if (!shown)
+            return
         shown = false
         if (page.overlay === drawer)
             page.overlay = null
-        page.restoreFocus()
+        Navigation.giveFocusBack(focusBefore, focusMarkedBefore)
     }
 
     // Flips the theme in force, which the switcher stores; the drawer redraws in the new theme.

@@ -7,17 +7,19 @@ import QtQuick
 import QtQuick.Controls
 
 // A screen of the program: the theme's background, what is open over it (a family's information
-// sheet or the drawer; Escape and back close it first), and the item that has the keyboard
-// whenever no field, sheet or menu has it.
+// sheet or the drawer; Escape and back close it first, and it has the keyboard while open), and
+// the item that has the keyboard whenever no field, sheet or menu has it.
 Page {
     id: page
 
     property Item overlay: null
     property Item keyboardItem: null
 
-    // Gives the keyboard back to the screen's own item.
+    // Gives the keyboard back to what is open over the screen, or else to the screen's own item.
     function restoreFocus() {
-        if (keyboardItem)
+        if (overlay)
+            overlay.forceActiveFocus()
+        else if (keyboardItem)
             keyboardItem.forceActiveFocus()
     }
 

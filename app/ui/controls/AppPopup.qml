@@ -35,7 +35,7 @@ Popup {
 
     onAboutToShow: {
         focusBefore = Navigation.focusedItem()
-        focusMarkedBefore = focusBefore?.visualFocus === true
+        focusMarkedBefore = Navigation.showsFocusMark(focusBefore)
     }
     onClosed: {
         if (returnFocusTo)

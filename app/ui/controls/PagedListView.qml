@@ -8,6 +8,9 @@ import QtQuick.Controls
 
 // A list that moves with the wheel and the keyboard: Page Up and Page Down by a screenful, Home
 // and End to the ends, the arrows by a flick. It takes the keyboard when its screen gives it.
+// The keyboard stays on what the list shows: Tab goes through the rows on screen in their order
+// (see nextTabStop), a row given the keyboard while off screen hands it to the first row shown,
+// and so does a move of the list that leaves the row with the keyboard behind.
 ListView {
     id: list
 
@@ -41,6 +44,8 @@ ListView {
             positionViewAtEnd()
         else
             positionViewAtBeginning()
+        if (focusFollowsView)
+            followTimer.restart()
     }
 
     function followHeldEnd() {
@@ -55,18 +60,93 @@ ListView {
         onTriggered: list.holdEnd()
     }
 
-    // The row (or the control of a row) that has the keyboard is brought into view.
-    readonly property Item focusedItem: Window.activeFocusItem
-    onFocusedItemChanged: {
-        const item = focusedItem
-        if (!item || item === list)
+    // The item of a row that has the keyboard (null when the keyboard is elsewhere).
+    readonly property Item focusedItem: {
+        const item = Window.activeFocusItem
+        return item && item !== list && Navigation.isWithin(item, contentItem) ? item : null
+    }
+    // Set while the list itself hands the keyboard to a row it shows.
+    property bool placingFocus: false
+    // Set by a key that moved the list, until the list stands: the keyboard follows what it shows.
+    property bool focusFollowsView: false
+
+    // How much of an item of a row the list shows: 0 (none), 1 (part of it) or 2 (all of it).
+    function shownPart(item) {
+        const top = item.mapToItem(contentItem, 0, 0).y
+        const bottom = top + item.height
+        if (bottom <= contentY || top >= contentY + height)
+            return 0
+        return top >= contentY - 0.5 && bottom <= contentY + height + 0.5 ? 2 : 1
+    }
+
+    // The controls Tab stops at in the rows on screen, row after row and, within a row, in the
+    // order Tab takes them.
+    function tabStopsShown() {
+        const rows = []
+        for (let index = 0; index < contentItem.children.length; ++index) {
+            const row = contentItem.children[index]
+            if (row.visible && shownPart(row) > 0)
+                rows.push(row)
+        }
+        rows.sort((a, b) => a.y - b.y || a.x - b.x)
+        const stops = []
+        const collect = item => {
+            if (!item.visible || !item.enabled)
+                return
+            if (item.activeFocusOnTab && shownPart(item) > 0)
+                stops.push(item)
+            for (let index = 0; index < item.children.length; ++index)
+                collect(item.children[index])
+        }
+        for (const row of rows)
+            collect(row)
+        return stops
+    }
+
+    // Where Tab (forward) or Shift+Tab goes from `from`, an item of the list or the list itself:
+    // the next control shown, or null at the end of those shown (Tab then leaves the list).
+    function nextTabStop(from, forward) {
+        const stops = tabStopsShown()
+        const at = stops.indexOf(from)
+        if (at < 0)
+            return from === list && !forward ? null : (forward ? stops[0] : stops[stops.length - 1]) ?? null
+        return stops[at + (forward ? 1 : -1)] ?? null
+    }
+
+    // The control Tab reaches first when it comes into the list from before it (forward) or from
+    // after it.
+    function edgeTabStop(forward) {
+        const stops = tabStopsShown()
+        return (forward ? stops[0] : stops[stops.length - 1]) ?? null
+    }
+
+    // Hands the keyboard to the first control wholly shown (or else partly), without moving the
+    // list.
+    function placeFocusInView() {
+        const stops = tabStopsShown()
+        const first = stops.find(stop => shownPart(stop) === 2) ?? stops[0]
+        if (!first)
             return
-        let inside = item.parent
-        while (inside && inside !== list.contentItem)
-            inside = inside.parent
-        if (!inside)
-            return
-        const top = item.mapToItem(list.contentItem, 0, 0).y
+        placingFocus = true
+        // A control focused by the mouse hands the keyboard on unmarked.
+        const unmarked = focusedItem !== null && !Navigation.showsFocusMark(focusedItem)
+        first.forceActiveFocus(unmarked ? Qt.OtherFocusReason : Qt.TabFocusReason)
+        placingFocus = false
+    }
+
+    // Once a move has left the row with the keyboard off screen, the first row shown takes it;
+    // after a paging key, also from a row cut at the edge, and from the list itself.
+    function followView() {
+        if (focusedItem ? shownPart(focusedItem) < (focusFollowsView ? 2 : 1) : focusFollowsView && list.activeFocus)
+            placeFocusInView()
+        // An end held by Home or End moves on as its rows settle; the keyboard follows it there.
+        if (heldEnd === 0)
+            focusFollowsView = false
+    }
+
+    // Brings an item of a row that the keyboard moved to wholly into view.
+    function reveal(item) {
+        const top = item.mapToItem(contentItem, 0, 0).y
         const bottom = top + item.height
         heldEnd = 0
         if (top < contentY)
@@ -75,11 +155,38 @@ ListView {
             contentY = Math.min(top, bottom - height)
     }
 
+    // A row given the keyboard while off screen (the keyboard given back to a row the list has
+    // moved away from) hands it to the first row shown; the list stays where it is.
+    onFocusedItemChanged: {
+        if (focusedItem && !placingFocus && shownPart(focusedItem) === 0)
+            followTimer.restart() // once this change of the keyboard is through
+    }
+
+    // A row let go of the keyboard (a row the list reuses for other entries): a keyboard in the
+    // list goes to the first row shown.
+    function keyboardLeft() {
+        if (!list.activeFocus)
+            return
+        focusFollowsView = true
+        followTimer.restart()
+    }
+
+    // After the list has laid out its rows, once per turn of the event loop.
+    Timer {
+        id: followTimer
+        interval: 0
+        onTriggered: list.followView()
+    }
+    onMovementEnded: followView()
+
     clip: true
     focus: true
     boundsBehavior: Flickable.StopAtBounds
 
-    onMovementStarted: heldEnd = 0
+    onMovementStarted: {
+        heldEnd = 0
+        focusFollowsView = false
+    }
     onContentHeightChanged: followHeldEnd()
     onOriginYChanged: followHeldEnd()
     onHeightChanged: followHeldEnd()
@@ -121,6 +228,8 @@ ListView {
         const top = originY
         const bottom = originY + Math.max(0, contentHeight - height)
         heldEnd = 0
+        focusFollowsView = event.key === Qt.Key_PageDown || event.key === Qt.Key_PageUp
+                           || event.key === Qt.Key_Home || event.key === Qt.Key_End
         switch (event.key) {
         // A page that reaches an end goes there the way Home and End do, so that the end is
         // found even where the list's estimate of the rows below is short.
@@ -144,5 +253,7 @@ ListView {
         }
         event.accepted = true
         movedByKey()
+        if (focusFollowsView)
+            followTimer.restart()
     }
 }

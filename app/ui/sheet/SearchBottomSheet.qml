@@ -15,8 +15,9 @@ import QtQuick.Controls
 // Below them, for a family whose copied code would not work as it stands, a note saying so. With
 // languages chosen, a line of each in the family follows the chips.
 // The sheet is as tall as its content (up to nearly the whole screen). A tap outside it, or
-// Escape, closes it.
-Item {
+// Escape, closes it. While open it holds the keyboard (Tab goes round its controls); closed, it
+// gives the keyboard back to what had it before.
+FocusScope {
     id: sheet
     objectName: "fontBottomSheet"
 
@@ -34,6 +35,9 @@ Item {
     property real previewSize: FontProperties.fontSize
     property string exampleText: FontProperties.exampleTextPreview
     property bool closing: false
+    // What had the keyboard when the sheet opened, and whether it showed the keyboard's mark.
+    property Item focusBefore: null
+    property bool focusMarkedBefore: false
 
     FavoriteMark {
         id: favoriteMark
@@ -41,14 +45,15 @@ Item {
         method: sheet.info.method
     }
 
-    // Slides the sheet away, then gives the keyboard back to the screen beneath.
+    // Slides the sheet away, then gives the keyboard back to what had it before.
     function close() {
         if (closing)
             return
         closing = true
         destroyTimer.start()
-        if (page)
-            page.restoreFocus()
+        if (page && page.overlay === sheet)
+            page.overlay = null
+        Navigation.giveFocusBack(focusBefore, focusMarkedBefore)
     }
 
     anchors.fill: parent
@@ -70,6 +75,8 @@ Item {
         // Plain values from now on: these assignments end the bindings above.
         previewSize = FontProperties.fontSize
         exampleText = FontProperties.exampleTextPreview
+        focusBefore = Navigation.focusedItem()
+        focusMarkedBefore = Navigation.showsFocusMark(focusBefore)
         forceActiveFocus()
     }
 

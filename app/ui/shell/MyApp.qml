@@ -64,6 +64,7 @@ Item {
     PreferencesNotice {}
 
     Announcer {}
+    TabChain {}
 
     // Modal menus and the drawer block these while they are open and close themselves on Escape.
     Shortcut {

@@ -22,12 +22,15 @@ QtObject {
     // progress (FamilyFilesPanel); the frame sets it when it starts.
     property var familyFiles: null
 
-    // Opens a family's information sheet over the current screen. The sheet belongs to that
-    // screen, so screens opened from it slide in over it and it is there again on the way back.
+    // Opens a family's information sheet over the current screen, unless something is open over
+    // it already. The sheet belongs to that screen, so screens opened from it slide in over it and
+    // it is there again on the way back.
     function showFontBottomSheet(info) {
+        const page = stack.currentItem
+        if (page.overlay)
+            return null
         if (!fontBottomSheet)
             fontBottomSheet = Qt.createComponent("SearchBottomSheet.qml")
-        const page = stack.currentItem
         page.overlay = fontBottomSheet.createObject(page, { info: info, page: page })
         return page.overlay
     }
@@ -93,6 +96,12 @@ QtObject {
     // What has the keyboard now.
     function focusedItem() {
         return stack.Window.activeFocusItem
+    }
+
+    // Whether an item shows the keyboard's mark: a control given the keyboard by Tab or a shortcut
+    // (a control that the mouse focused shows none).
+    function showsFocusMark(item) {
+        return item ? item["visualFocus"] === true : false
     }
 
     // Gives the keyboard back to `item` (what had it before a menu, sheet or drawer opened) when it

@@ -3,6 +3,7 @@
 
 #include "app_screen.h"
 #include "catalogue/font_info.h"
+#include "catalogue/font_info_view.h"
 #include "letterwell_application.h"
 #include "loopback_http_server.h"
 #include "main_window.h"
@@ -13,6 +14,7 @@
 #include "state/settings.h"
 #include "state/theme_switcher.h"
 #include "test_environment.h"
+
 
 #include <QClipboard>
 #include <QFontInfo>
@@ -190,6 +192,73 @@ private slots:
         QTRY_VERIFY(list->property("atYEnd").toBool());
         QTest::keyClick(&m_app->window(), Qt::Key_Home);
         QTRY_VERIFY(list->property("atYBeginning").toBool());
+    }
+
+    // After Page Down, Page Up, End, Home or a turn of the wheel the keyboard is on the first card
+    // wholly shown; Tab
+    // goes on through the cards shown in their order (a card, its heart, its copy button, the
+    // next card) and never rests on anything the list does not show; Space opens the family shown.
+    void pagingKeysAndTabKeepTheKeyboardOnTheCardsShown()
+    {
+        QQuickWindow &window = m_app->window();
+        QQuickItem *list = m_app->find(QStringLiteral("fontList"));
+        QTRY_VERIFY(list->hasActiveFocus());
+        QStringList methods;
+        for (const FontInfo *info : m_app->shownFamilies())
+            methods.append(info->method);
+        const QRectF view = list->mapRectToScene(list->boundingRect());
+        const auto box = [](QQuickItem *item) { return item->mapRectToScene(item->boundingRect()); };
+        // The card an item belongs to, and its family's place in the list.
+        const auto cardOf = [](QQuickItem *item) {
+            while (item && !item->objectName().startsWith(u"fontCell_"))
+                item = item->parentItem();
+            return item;
+        };
+        const auto place = [&](QQuickItem *card) { return methods.indexOf(card->objectName().mid(9)); };
+        const auto firstWhollyShown = [&] {
+            int first = -1;
+            for (QQuickItem *row : list->property("contentItem").value<QQuickItem *>()->childItems()) {
+                for (QQuickItem *card : row->childItems()) {
+                    if (row->isVisible() && card->objectName().startsWith(u"fontCell_") && view.contains(box(card))
+                        && (first < 0 || place(card) < first))
+                        first = place(card);
+                }
+            }
+            return first;
+        };
+        for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_End, Qt::Key_PageUp, Qt::Key_Home}) {
+            QTest::keyClick(&window, key);
+            QTRY_VERIFY(cardOf(window.activeFocusItem()) == window.activeFocusItem()
+                        && view.contains(box(window.activeFocusItem())));
+            QTRY_COMPARE(place(window.activeFocusItem()), firstWhollyShown());
+        }
+
+        // The wheel takes the card with the keyboard out of sight (its row is reused for others).
+        QTest::keyClick(&window, Qt::Key_PageDown);
+        const double top = list->property("contentY").toDouble();
+        for (int notch = 0; notch < 200 && list->property("contentY").toDouble() < top + 2 * list->height(); ++notch) {
+            m_app->wheel(list, 1);
+            QTest::qWait(20);
+        }
+        QVERIFY(list->property("contentY").toDouble() > top + 2 * list->height());
+        QTRY_COMPARE(place(window.activeFocusItem()), firstWhollyShown());
+        QQuickItem *last = window.activeFocusItem();
+        for (int stop = 0; stop < 9; ++stop) {
+            QTest::keyClick(&window, Qt::Key_Tab);
+            QQuickItem *focused = window.activeFocusItem();
+            QVERIFY(view.intersects(box(focused)));
+            QQuickItem *card = cardOf(focused);
+            QVERIFY(card);
+            QCOMPARE(place(card), place(cardOf(last)) + (card == focused ? 1 : 0));
+            last = focused;
+        }
+        while (cardOf(window.activeFocusItem()) != window.activeFocusItem())
+            QTest::keyClick(&window, Qt::Key_Tab);
+        const QString family = methods.at(place(window.activeFocusItem()));
+        QTest::keyClick(&window, Qt::Key_Space);
+        QTRY_VERIFY(m_app->find(QStringLiteral("fontBottomSheet")));
+        QCOMPARE(m_app->find(QStringLiteral("fontBottomSheet"))->property("info").value<FontInfoView>().info()->method,
+                 family);
     }
 
     void copyButtonPutsTheCardsLineOnTheClipboard()

@@ -50,6 +50,39 @@ class OverlayTest : public QObject {
         return m_app->waitUntilStill(find(QStringLiteral("sheetPanel"), sheet)) ? sheet : nullptr;
     }
 
+    QQuickItem *focused() const { return m_app->window().activeFocusItem(); }
+
+    bool within(const QQuickItem *item, const QQuickItem *outer) const
+    {
+        for (; item; item = item->parentItem()) {
+            if (item == outer)
+                return true;
+        }
+        return false;
+    }
+
+    // The item a popup draws in, found by an item inside it.
+    static QQuickItem *popupOf(QQuickItem *inside)
+    {
+        while (inside && qstrcmp(inside->metaObject()->className(), "QQuickPopupItem") != 0)
+            inside = inside->parentItem();
+        return inside;
+    }
+
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(&m_app->window(), key, modifiers);
+    }
+
+    // Gives the keyboard to the list's first card, as Tab does.
+    QQuickItem *focusFirstCard()
+    {
+        QQuickItem *card = find(QStringLiteral("fontCell_aBeeZee"));
+        if (card)
+            card->forceActiveFocus(Qt::TabFocusReason);
+        return card && card->hasActiveFocus() ? card : nullptr;
+    }
+
 private slots:
     void init()
     {
@@ -90,6 +123,122 @@ private slots:
         m_app->wheel(item, -30, {item->width() * at.x(), item->height() * at.y()});
         QTest::qWait(300);
         QCOMPARE(listY(), before);
+    }
+
+    // Opened from the keyboard on a card, a sheet, the drawer or the card's menu takes the keyboard;
+    // Tab and Shift+Tab go round its controls and never leave it; Escape closes it and gives the
+    // keyboard back to the card, where the list still is.
+    void keyboardStaysInsideAndGoesBackToTheCard_data()
+    {
+        QTest::addColumn<QString>("overlay");
+        QTest::newRow("sheet") << "sheet";
+        QTest::newRow("drawer") << "drawer";
+        QTest::newRow("card menu") << "menu";
+    }
+
+    void keyboardStaysInsideAndGoesBackToTheCard()
+    {
+        QFETCH(QString, overlay);
+        QQuickItem *card = focusFirstCard();
+        QVERIFY(card);
+        const double before = listY();
+        QQuickItem *open = nullptr;
+        if (overlay == u"sheet") {
+            key(Qt::Key_Return);
+            QTRY_VERIFY((open = find(QStringLiteral("fontBottomSheet"))));
+        } else if (overlay == u"drawer") {
+            key(Qt::Key_D, Qt::ControlModifier);
+            QTRY_VERIFY((open = find(QStringLiteral("drawer"), m_app->root())));
+        } else {
+            key(Qt::Key_Menu);
+            QTRY_VERIFY(find(QStringLiteral("cancelRow")) && find(QStringLiteral("cancelRow"))->isVisible());
+            open = popupOf(find(QStringLiteral("cancelRow")));
+        }
+        QVERIFY(m_app->waitUntilStill(open));
+        QTRY_VERIFY(within(focused(), open));
+        QSet<QQuickItem *> reached;
+        for (int press = 0; press < 30; ++press) {
+            key(press < 24 ? Qt::Key_Tab : Qt::Key_Backtab, press < 24 ? Qt::NoModifier : Qt::ShiftModifier);
+            QVERIFY2(within(focused(), open), qPrintable(QString::fromLatin1(focused()->metaObject()->className())));
+            reached.insert(focused());
+        }
+        QVERIFY(reached.size() > 2);
+
+        key(Qt::Key_Escape);
+        QTRY_COMPARE(focused(), card);
+        QCOMPARE(listY(), before);
+        QCOMPARE(m_app->pageCount(), 1);
+    }
+
+    // A sheet opened from the keyboard comes back with the keyboard after its detail screen:
+    // Enter opens the detail screen again, never a second sheet, and Escape then closes what is on
+    // top, one after the other.
+    void aSheetHasTheKeyboardAfterItsDetailScreenAndOpensOnce()
+    {
+        QQuickItem *card = focusFirstCard();
+        QVERIFY(card);
+        key(Qt::Key_Return);
+        QQuickItem *sheet = nullptr;
+        QTRY_VERIFY((sheet = find(QStringLiteral("fontBottomSheet"))));
+        for (int visit = 0; visit < 2; ++visit) {
+            key(Qt::Key_Return);
+            QVERIFY(m_app->waitForPageCount(2));
+            key(Qt::Key_Escape);
+            QVERIFY(m_app->waitForPageCount(1));
+            QTRY_VERIFY(within(focused(), sheet));
+        }
+        QCOMPARE(m_app->findAll(QStringLiteral("fontBottomSheet")).size(), 1);
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!find(QStringLiteral("fontBottomSheet")));
+        QTRY_COMPARE(focused(), card);
+        key(Qt::Key_Escape);
+        QCOMPARE(m_app->pageCount(), 1);
+    }
+
+    // Closing a menu or the drawer never moves the list, also when the card that last had the
+    // keyboard has scrolled out of sight: the keyboard goes to a card on screen.
+    void closingAMenuOrTheDrawerLeavesTheListWhereItIs_data()
+    {
+        QTest::addColumn<QString>("close");
+        QTest::newRow("menu cancelled") << "cancel";
+        QTest::newRow("menu closed with Escape") << "escape";
+        QTest::newRow("install from the menu") << "install";
+        QTest::newRow("drawer") << "drawer";
+        QTest::newRow("sheet") << "sheet";
+    }
+
+    void closingAMenuOrTheDrawerLeavesTheListWhereItIs()
+    {
+        QFETCH(QString, close);
+        QVERIFY(focusFirstCard());
+        list()->setProperty("contentY", 3000);
+        QTest::qWait(300);
+        const double before = listY();
+        if (close == u"drawer") {
+            QVERIFY(openDrawer());
+            QQuickItem *scrim = find(QStringLiteral("drawerScrim"), m_app->root());
+            m_app->click(scrim, Qt::LeftButton, {scrim->width() - 10, scrim->height() / 2});
+        } else if (close == u"sheet") {
+            QVERIFY(openSheet(cardAt(0.3)));
+            key(Qt::Key_Escape);
+        } else {
+            m_app->click(cardAt(0.3), Qt::RightButton);
+            QQuickItem *row = nullptr;
+            const QString name = close == u"install" ? QStringLiteral("installFamilyRow") : QStringLiteral("cancelRow");
+            QTRY_VERIFY((row = find(name)) && row->isVisible());
+            QVERIFY(m_app->waitUntilStill(row));
+            if (close == u"escape")
+                key(Qt::Key_Escape);
+            else
+                m_app->click(row);
+            QTRY_VERIFY(!row->isVisible());
+        }
+        QTest::qWait(500);
+        QCOMPARE(listY(), before);
+        QQuickItem *keyboard = focused();
+        QVERIFY(keyboard);
+        const QRectF shown = list()->mapRectToScene(list()->boundingRect());
+        QVERIFY(!within(keyboard, list()) || shown.intersects(keyboard->mapRectToScene(keyboard->boundingRect())));
     }
 };
 
