@@ -41,6 +41,44 @@ void useTestLocale(const QString &root)
     qputenv("LC_ALL", name);
 }
 
+// With LETTERWELL_TEST_FONTS set (the window tests), fontconfig sees only the fonts in that folder
+// (the ones the program carries), the fixtures and the test's own user fonts, with a cache of
+// the test's own, and every generic family is Roboto: what a window draws does not depend on the
+// fonts the machine has.
+void useOwnFontconfig(const QString &root)
+{
+    // How a desktop's fontconfig draws by default (Debian's conf.d): grey antialiasing and slight
+    // hinting, which keeps the advances of glyphs unrounded.
+    const char rendering[] = R"(  <match target="pattern">
+    <edit name="antialias" mode="assign"><bool>true</bool></edit>
+    <edit name="hinting" mode="assign"><bool>true</bool></edit>
+    <edit name="hintstyle" mode="assign"><const>hintslight</const></edit>
+    <edit name="rgba" mode="assign"><const>none</const></edit>
+    <edit name="lcdfilter" mode="assign"><const>lcddefault</const></edit>
+  </match>
+)";
+    const QString shippedFonts = qEnvironmentVariable("LETTERWELL_TEST_FONTS");
+    if (shippedFonts.isEmpty())
+        return;
+    const QString configuration = QDir(root).filePath(QStringLiteral("fonts.conf"));
+    QFile file(configuration);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(configuration));
+    QString aliases;
+    for (const char *generic : {"sans-serif", "serif", "monospace", "system-ui"})
+        aliases +=
+            QStringLiteral("  <alias binding=\"strong\"><family>%1</family><prefer><family>Roboto</family></prefer>"
+                           "</alias>\n")
+                .arg(QLatin1String(generic));
+    file.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                              "<fontconfig>\n  <dir>%1</dir>\n  <dir>%2</dir>\n  <dir prefix=\"xdg\">fonts</dir>\n"
+                              "  <cachedir>%3</cachedir>\n%4%5</fontconfig>\n")
+                   .arg(shippedFonts, sourcePath(QStringLiteral("tests/fixtures/fonts")),
+                        QDir(root).filePath(QStringLiteral("fontconfig-cache")), aliases, QLatin1String(rendering))
+                   .toUtf8());
+    qputenv("FONTCONFIG_FILE", configuration.toUtf8());
+}
+
 } // namespace
 
 TestEnvironment::TestEnvironment()
@@ -79,6 +117,7 @@ TestEnvironment::TestEnvironment()
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.toUtf8());
     }
     qputenv("QT_QUICK_CONTROLS_STYLE", "Material");
+    useOwnFontconfig(m_root.path());
     useTestLocale(m_root.path());
 }
 

@@ -167,7 +167,8 @@ private slots:
                                     [&](const QRect &bar) { return bar.contains(x, y); });
         }
         if (differing > 0) {
-            const QString saved = QDir::temp().filePath(QStringLiteral("designed-width-%1.png").arg(name));
+            // Kept beside the test in the build tree, where the failure is looked at, not in /tmp.
+            const QString saved = QDir::current().absoluteFilePath(QStringLiteral("designed-width-%1.png").arg(name));
             shown.save(saved);
             QFAIL(qPrintable(
                 QStringLiteral("%1 pixels differ from the picture before; this one is %2").arg(differing).arg(saved)));
