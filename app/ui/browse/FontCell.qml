@@ -54,7 +54,7 @@ Item {
         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space)
             Navigation.showFontBottomSheet(cell.info)
         else if (event.key === Qt.Key_Menu)
-            cell.openMenu()
+            cell.openMenu(null)
         else
             return
         event.accepted = true
@@ -81,13 +81,13 @@ Item {
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         onClicked: mouse => {
             if (mouse.button === Qt.RightButton)
-                cell.openMenu()
+                cell.openMenu(touch.mapToItem(null, mouse.x, mouse.y))
             else
                 Navigation.showFontBottomSheet(cell.info)
         }
         onPressAndHold: mouse => {
             if (mouse.button === Qt.LeftButton)
-                cell.openMenu()
+                cell.openMenu(touch.mapToItem(null, mouse.x, mouse.y))
         }
     }
 
@@ -236,11 +236,12 @@ Item {
     }
 
     // The card's menu, made the first time it is opened: a list keeps a card for every row it
-    // shows and near it, and most menus are never opened.
-    function openMenu() {
+    // shows and near it, and most menus are never opened. It opens at a point of the window (a
+    // click's), or else (null) beside the card.
+    function openMenu(at) {
         menu.active = true
         const made = menu.item as LongPressMenu
-        made.open()
+        made.openAt(at, cell)
     }
 
     Loader {
@@ -254,6 +255,7 @@ Item {
             const made = item as LongPressMenu
             // A list reuses its cards for other families.
             made.family = Qt.binding(() => cell.info)
+            made.title = Qt.binding(() => cell.info.name)
             made.setAsBase.connect(() => BaseFont.fontName = cell.info.name)
         }
     }

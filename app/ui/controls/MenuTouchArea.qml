@@ -5,17 +5,20 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 
-// Asks for a row's menu the ways a user does: a long press, or a right click.
+// Asks for a row's menu the ways a user does: a long press, or a right click, at a point of the
+// window.
 MouseArea {
-    signal menuRequested()
+    id: area
+
+    signal menuRequested(point at)
 
     acceptedButtons: Qt.LeftButton | Qt.RightButton
     onClicked: mouse => {
         if (mouse.button === Qt.RightButton)
-            menuRequested()
+            menuRequested(area.mapToItem(null, mouse.x, mouse.y))
     }
     onPressAndHold: mouse => {
         if (mouse.button === Qt.LeftButton)
-            menuRequested()
+            menuRequested(area.mapToItem(null, mouse.x, mouse.y))
     }
 }

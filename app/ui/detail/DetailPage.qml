@@ -119,7 +119,7 @@ AppPage {
         width: page.sideBySide ? Math.round(parent.width / 2) : parent.width
         info: page.info
         headerSize: pageState.headerSize
-        onMenuRequested: rowMenu.open()
+        onMenuRequested: at => rowMenu.openAt(at, null)
         model: DetailRowsPart {
             rows: pageState.rows
             part: page.sideBySide ? DetailRowsPart.Styles : DetailRowsPart.All
@@ -143,7 +143,7 @@ AppPage {
         focus: false
         info: page.info
         headerSize: pageState.headerSize
-        onMenuRequested: rowMenu.open()
+        onMenuRequested: at => rowMenu.openAt(at, null)
         // Empty while the styles' list holds every row.
         model: page.sideBySide ? pairings : null
     }
@@ -161,7 +161,7 @@ AppPage {
         property fontInfo info
         property real headerSize
         readonly property list<string> switchedOn: familyFeatures.switchedOn
-        signal menuRequested()
+        signal menuRequested(point at)
 
         height: parent ? parent.height : 0
         Accessible.role: Accessible.List
@@ -207,7 +207,7 @@ AppPage {
                     variant: styleRow.text
                     features: detailList.switchedOn
                     live: detailList.isNear(styleRow)
-                    onMenuRequested: detailList.menuRequested()
+                    onMenuRequested: at => detailList.menuRequested(at)
                 }
             }
 
@@ -248,7 +248,7 @@ AppPage {
                     pairingFamily: pairingRow.text
                     features: detailList.switchedOn
                     live: detailList.isNear(pairingRow)
-                    onMenuRequested: detailList.menuRequested()
+                    onMenuRequested: at => detailList.menuRequested(at)
                 }
             }
         }

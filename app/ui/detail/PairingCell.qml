@@ -22,7 +22,7 @@ Item {
     // Whether the texts follow the display properties at once (see ExampleText).
     property bool live: true
     readonly property bool swapped: cellState.swapped
-    signal menuRequested()
+    signal menuRequested(point at)
 
     implicitHeight: column.implicitHeight
     Accessible.role: Accessible.ListItem
@@ -124,7 +124,7 @@ Item {
 
             MenuTouchArea {
                 anchors.fill: parent
-                onMenuRequested: cell.menuRequested()
+                onMenuRequested: at => cell.menuRequested(at)
             }
         }
 
@@ -144,7 +144,7 @@ Item {
 
             MenuTouchArea {
                 anchors.fill: parent
-                onMenuRequested: cell.menuRequested()
+                onMenuRequested: at => cell.menuRequested(at)
             }
         }
 

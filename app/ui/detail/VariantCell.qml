@@ -20,7 +20,7 @@ Item {
     property list<string> features
     // Whether the example text follows the display properties at once (see ExampleText).
     property bool live: true
-    signal menuRequested()
+    signal menuRequested(point at)
 
     implicitHeight: column.implicitHeight
     Accessible.role: Accessible.ListItem
@@ -82,7 +82,7 @@ Item {
 
             MenuTouchArea {
                 anchors.fill: parent
-                onMenuRequested: cell.menuRequested()
+                onMenuRequested: at => cell.menuRequested(at)
             }
         }
     }

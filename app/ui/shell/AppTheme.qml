@@ -120,6 +120,10 @@ QtObject {
     readonly property int barRowHeight: 48
     readonly property int valueCellWidth: 35
     readonly property int menuSeparatorHeight: 3
+    // A menu that opens where it was asked for (on a wide window): its width, and its least
+    // distance from the window's edges and from the pointer's corner of a card.
+    readonly property int menuWidth: 280
+    readonly property int menuMargin: 8
     readonly property int drawerWidth: 304
     // On a wide window, the information sheet, the settings, the editor and the bottom bars'
     // controls keep to this width, centred: lines of text and sliders a reader can follow.

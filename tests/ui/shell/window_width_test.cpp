@@ -262,6 +262,61 @@ private slots:
         QVERIFY(inView(card(36)).bottom() <= list()->height() + 1);
     }
 
+    // The item a popup draws in, found by an item inside it once it is shown and still.
+    QQuickItem *shownPopup(const char *inside) const
+    {
+        QQuickItem *item = nullptr;
+        if (!QTest::qWaitFor([&] { return (item = find(QString::fromLatin1(inside))) && item->isVisible(); })
+            || !m_app->waitUntilStill(item))
+            return nullptr;
+        while (item && qstrcmp(item->metaObject()->className(), "QQuickPopupItem") != 0)
+            item = item->parentItem();
+        return item;
+    }
+
+    // On a wide window a card's menu opens at a menu's width where it was asked for, under the
+    // family's name: at the pointer for a right click, beside the card for the menu key. At the
+    // designed width it rises from the foot across the window, as it always has.
+    void aCardsMenuOpensWhereItWasAskedFor()
+    {
+        resizeWindow({1400, 1000});
+        QTRY_COMPARE(list()->property("columns").toInt(), 3);
+        QQuickWindow &window = m_app->window();
+        QTRY_VERIFY(card(4));
+        const QPoint click = card(4)->mapToScene({card(4)->width() * 0.7, card(4)->height() / 2}).toPoint();
+        QTest::mouseClick(&window, Qt::RightButton, {}, click);
+        QQuickItem *menu = shownPopup("cancelRow");
+        QVERIFY(menu);
+        const QRectF box = menu->mapRectToScene(menu->boundingRect());
+        QVERIFY(box.width() <= 400);
+        QVERIFY2((box.topLeft() - QPointF(click)).manhattanLength() < 2, qPrintable(QStringLiteral("%1,%2").arg(box.x()).arg(box.y())));
+        QCOMPARE(find(QStringLiteral("menuTitle"))->property("text").toString(), m_app->shownFamilies().value(4)->name);
+        QVERIFY(find(QStringLiteral("menuTitle"))->isVisible());
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+
+        // The menu key on the last card of a row: beside the card, inside the window.
+        card(5)->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&window, Qt::Key_Menu);
+        QVERIFY((menu = shownPopup("cancelRow")));
+        const QRectF cardBox = card(5)->mapRectToScene(card(5)->boundingRect());
+        const QRectF besideBox = menu->mapRectToScene(menu->boundingRect());
+        QVERIFY(besideBox.intersects(cardBox));
+        QVERIFY(QRectF(0, 0, window.width(), window.height()).contains(besideBox));
+        QCOMPARE(find(QStringLiteral("menuTitle"))->property("text").toString(), m_app->shownFamilies().value(5)->name);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+
+        resizeWindow({480, 860});
+        QTRY_VERIFY(card(1));
+        QTest::mouseClick(&window, Qt::RightButton, {}, card(1)->mapToScene({100, 20}).toPoint());
+        QVERIFY((menu = shownPopup("cancelRow")));
+        const QRectF footBox = menu->mapRectToScene(menu->boundingRect());
+        QCOMPARE(footBox.width(), qreal(window.width()));
+        QCOMPARE(footBox.bottom(), qreal(window.height()));
+        QVERIFY(!find(QStringLiteral("menuTitle"))->isVisible());
+    }
+
     // Resizing, also through the widths where the columns change, keeps the family that stood
     // first in view at the top, and the list comes to rest.
     void resizeKeepsTheFirstVisibleFamily()
