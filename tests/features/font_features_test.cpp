@@ -118,16 +118,16 @@ private slots:
         QCOMPARE(learned.first().first().toString(), u"Montserrat");
         QCOMPARE(tags(files.features(u"m"_qs).value()).first(), u"tnum");
         QVERIFY(files.knowsFamily(u"Montserrat"_qs));
-        QVERIFY(!files.provesLacking(u"Montserrat"_qs, featureFilterNamed(u"tnum"_qs).value()));
-        QVERIFY(!files.provesLacking(u"Montserrat"_qs, featureFilterNamed(u"ss"_qs).value()));
-        QVERIFY(files.provesLacking(u"Montserrat"_qs, featureFilterNamed(u"zero"_qs).value()));
+        QVERIFY(!files.provesLacking(u"Montserrat"_qs, u"tnum"_qs));
+        QVERIFY(!files.provesLacking(u"Montserrat"_qs, u"ss"_qs));
+        QVERIFY(files.provesLacking(u"Montserrat"_qs, u"zero"_qs));
 
         files.learn(u"a"_qs, u"Acme"_qs, acmeRegular());
         files.learn(u"x"_qs, u"Broken"_qs, QByteArray("garbage"));
         QTRY_COMPARE(learned.count(), 3);
-        QVERIFY(files.provesLacking(u"Acme"_qs, featureFilterNamed(u"frac"_qs).value()));
+        QVERIFY(files.provesLacking(u"Acme"_qs, u"frac"_qs));
         QVERIFY(!files.knowsFamily(u"Broken"_qs));
-        QVERIFY(!files.provesLacking(u"Broken"_qs, featureFilterNamed(u"frac"_qs).value()));
+        QVERIFY(!files.provesLacking(u"Broken"_qs, u"frac"_qs));
         QVERIFY(!files.knowsFamily(u"Lato"_qs));
         QCOMPARE(files.features(u"unknown"_qs), std::nullopt);
     }

@@ -79,30 +79,22 @@ std::optional<FeatureWords> switchableFeature(const QString &tag)
     return std::nullopt;
 }
 
-bool FeatureFilter::matches(const QString &tag) const
+const NamedChoices<QString> &featureFilterChoices()
 {
-    return name == u"ss" ? stylisticSetNumber(tag) > 0 : tag == name;
-}
-
-const QList<FeatureFilter> &featureFilters()
-{
-    static const QList<FeatureFilter> filters = {
-        {QStringLiteral("tnum"), QStringLiteral("Tabular figures")},
-        {QStringLiteral("zero"), QStringLiteral("Slashed zero")},
-        {QStringLiteral("smcp"), QStringLiteral("Small caps")},
-        {QStringLiteral("case"), QStringLiteral("Case-sensitive forms")},
-        {QStringLiteral("frac"), QStringLiteral("Fractions")},
-        {QStringLiteral("onum"), QStringLiteral("Old-style figures")},
-        {QStringLiteral("ss"), QStringLiteral("Stylistic sets")},
+    static const NamedChoices<QString> choices = {
+        {QString(), QString(), QStringLiteral("Any feature")},
+        {QStringLiteral("tnum"), QStringLiteral("tnum"), QStringLiteral("Tabular figures")},
+        {QStringLiteral("zero"), QStringLiteral("zero"), QStringLiteral("Slashed zero")},
+        {QStringLiteral("smcp"), QStringLiteral("smcp"), QStringLiteral("Small caps")},
+        {QStringLiteral("case"), QStringLiteral("case"), QStringLiteral("Case-sensitive forms")},
+        {QStringLiteral("frac"), QStringLiteral("frac"), QStringLiteral("Fractions")},
+        {QStringLiteral("onum"), QStringLiteral("onum"), QStringLiteral("Old-style figures")},
+        {QStringLiteral("ss"), QStringLiteral("ss"), QStringLiteral("Stylistic sets")},
     };
-    return filters;
+    return choices;
 }
 
-std::optional<FeatureFilter> featureFilterNamed(const QString &name)
+bool featureFilterMatches(const QString &filter, const QString &tag)
 {
-    for (const FeatureFilter &filter : featureFilters()) {
-        if (filter.name == name)
-            return filter;
-    }
-    return std::nullopt;
+    return filter == u"ss" ? stylisticSetNumber(tag) > 0 : tag == filter;
 }

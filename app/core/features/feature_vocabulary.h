@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "util/named_choices.h"
+
 #include <QList>
 #include <QString>
 
@@ -29,14 +31,9 @@ std::optional<FeatureWords> switchableFeature(const QString &tag);
 int stylisticSetNumber(const QString &tag);
 int characterVariantNumber(const QString &tag);
 
-// The features the drawer's "Has feature" filter offers, each a name (as stored) and its label.
-struct FeatureFilter {
-    QString name;  // "tnum", ..., "ss" for every stylistic set
-    QString label; // "Tabular figures"
-
-    // Whether a font with this feature tag has what the filter asks for.
-    bool matches(const QString &tag) const;
-};
-const QList<FeatureFilter> &featureFilters();
-// The filter of that name; nothing for an empty or unknown name.
-std::optional<FeatureFilter> featureFilterNamed(const QString &name);
+// The features the drawer's "Has feature" filter offers, each by the name it is stored under
+// ("tnum", ..., "ss" for any stylistic set) and its label ("Tabular figures"); first the empty
+// name, "Any feature", which keeps every family.
+const NamedChoices<QString> &featureFilterChoices();
+// Whether a font with this feature tag has what the filter of that name asks for.
+bool featureFilterMatches(const QString &filter, const QString &tag);

@@ -37,12 +37,12 @@ bool FileFeatures::knowsFamily(const QString &family) const
     return std::any_of(keys.begin(), keys.end(), [&](const QString &key) { return m_files[key].features.has_value(); });
 }
 
-bool FileFeatures::provesLacking(const QString &family, const FeatureFilter &filter) const
+bool FileFeatures::provesLacking(const QString &family, const QString &filter) const
 {
     for (const QString &key : m_keysByFamily.value(family)) {
         const std::optional<QList<FontFeature>> &features = m_files[key].features;
         if (features && std::none_of(features->begin(), features->end(), [&](const FontFeature &feature) {
-                return filter.matches(feature.tag);
+                return featureFilterMatches(filter, feature.tag);
             }))
             return true;
     }

@@ -36,8 +36,9 @@ public:
     std::optional<QList<FontFeature>> features(const QString &key) const;
     // Whether a file of `family` was read here (as a font).
     bool knowsFamily(const QString &family) const;
-    // Whether a file of `family` read here lacks what `filter` asks for.
-    bool provesLacking(const QString &family, const FeatureFilter &filter) const;
+    // Whether a file of `family` read here lacks what the filter of that name asks for (see
+    // featureFilterChoices).
+    bool provesLacking(const QString &family, const QString &filter) const;
 
 signals:
     void learned(const QString &family);

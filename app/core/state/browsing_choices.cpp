@@ -4,6 +4,7 @@
 #include "browsing_choices.h"
 
 #include "family_order.h"
+#include "features/feature_vocabulary.h"
 #include "state/settings.h"
 
 BrowsingChoices::BrowsingChoices(Settings &settings, QObject *parent) : QObject(parent), m_settings(settings) {}
@@ -41,3 +42,23 @@ void BrowsingChoices::setOnlyDrawable(bool on)
     m_settings.setOnlyDrawableFamilies(on);
     emit onlyDrawableChanged();
 }
+
+QString BrowsingChoices::featureFilter() const
+{
+    const auto &filters = featureFilterChoices();
+    return filters.of(filters.named(m_settings.hasFeature())).name;
+}
+
+void BrowsingChoices::setFeatureFilter(const QString &name)
+{
+    if (!featureFilterChoices().holds(name) || name == featureFilter())
+        return;
+    m_settings.setHasFeature(name);
+    emit featureFilterChanged();
+}
+
+QString BrowsingChoices::featureFilterLabel() const { return featureFilterChoices().of(featureFilter()).label; }
+
+QStringList BrowsingChoices::featureFilterNames() const { return featureFilterChoices().names(); }
+
+QStringList BrowsingChoices::featureFilterLabels() const { return featureFilterChoices().labels(); }

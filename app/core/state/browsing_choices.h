@@ -9,9 +9,9 @@
 
 class Settings;
 
-// What the user chose for every browsing list, kept in the preferences: the order of the families
-// and whether only the families that can draw the example text are listed. Each change is stored
-// at once.
+// What the user chose for every browsing list, kept in the preferences: the order of the families,
+// whether only the families that can draw the example text are listed, and the OpenType feature
+// the families must have. Each change is stored at once.
 class BrowsingChoices : public QObject {
     Q_OBJECT
     // The order's name (see family_order.h); a stored name the program does not know reads as
@@ -22,6 +22,13 @@ class BrowsingChoices : public QObject {
     Q_PROPERTY(QStringList sortOrderNames READ sortOrderNames CONSTANT)
     Q_PROPERTY(QStringList sortOrderLabels READ sortOrderLabels CONSTANT)
     Q_PROPERTY(bool onlyDrawable READ onlyDrawable WRITE setOnlyDrawable NOTIFY onlyDrawableChanged)
+    // The drawer's "Has feature" (see featureFilterChoices): its name ("tnum"; empty, the default,
+    // for any feature), label, and every choice's names and labels. A stored name the program does
+    // not know reads as the default; setting one changes nothing.
+    Q_PROPERTY(QString featureFilter READ featureFilter WRITE setFeatureFilter NOTIFY featureFilterChanged)
+    Q_PROPERTY(QString featureFilterLabel READ featureFilterLabel NOTIFY featureFilterChanged)
+    Q_PROPERTY(QStringList featureFilterNames READ featureFilterNames CONSTANT)
+    Q_PROPERTY(QStringList featureFilterLabels READ featureFilterLabels CONSTANT)
 
 public:
     explicit BrowsingChoices(Settings &settings, QObject *parent = nullptr);
@@ -33,10 +40,16 @@ public:
     QStringList sortOrderLabels() const;
     bool onlyDrawable() const;
     void setOnlyDrawable(bool on);
+    QString featureFilter() const;
+    void setFeatureFilter(const QString &name);
+    QString featureFilterLabel() const;
+    QStringList featureFilterNames() const;
+    QStringList featureFilterLabels() const;
 
 signals:
     void sortOrderChanged();
     void onlyDrawableChanged();
+    void featureFilterChanged();
 
 private:
     Settings &m_settings;

@@ -117,6 +117,9 @@ void Settings::setCodeFor(const QString &toolkit) { setText(kCodeFor, toolkit); 
 QString Settings::sortOrder() const { return textOr(kSortOrder, QStringLiteral("name")); }
 void Settings::setSortOrder(const QString &order) { setText(kSortOrder, order); }
 
+QString Settings::hasFeature() const { return textOr(kHasFeature, QString()); }
+void Settings::setHasFeature(const QString &filter) { setText(kHasFeature, filter); }
+
 bool Settings::onlyDrawableFamilies() const { return m_sharedPref.boolean(key(kOnlyDrawableFamilies)).value_or(false); }
 void Settings::setOnlyDrawableFamilies(bool on) { m_sharedPref.setBoolean(key(kOnlyDrawableFamilies), on); }
 

@@ -26,6 +26,7 @@ public:
     static constexpr auto kSortOrder = "sortOrder";
     static constexpr auto kOnlyDrawableFamilies = "onlyDrawableFamilies";
     static constexpr auto kChosenLanguages = "chosenLanguages";
+    static constexpr auto kHasFeature = "hasFeature";
     // Owned by the theme switcher; listed here so that every key is in one place.
     static constexpr auto kIsDark = "isDark";
 
@@ -85,6 +86,10 @@ public:
     // they were chosen, stored joined with "," ("pl,el,tr"); none when nothing is stored.
     QStringList chosenLanguages() const;
     void setChosenLanguages(const QStringList &codes);
+    // The OpenType feature every browsing list's families must have, by the name of the drawer's
+    // filter ("tnum", "ss"; see features/feature_vocabulary.h); empty, none, when nothing is stored.
+    QString hasFeature() const;
+    void setHasFeature(const QString &filter);
 
 private:
     QString textOr(const char *key, const QString &fallback) const;

@@ -36,6 +36,14 @@ QString formatWhole(double value)
     return formatFixed(std::round(value) + 0.0, 0);
 }
 
+QString formatCount(qint64 count)
+{
+    QString digits = QString::number(count < 0 ? -count : count);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, u',');
+    return count < 0 ? u'-' + digits : digits;
+}
+
 QString formatTrimmed(double value, int decimals)
 {
     QString text = formatFixed(value, decimals);

@@ -19,6 +19,9 @@ QString formatThreeDecimals(double value);
 // No decimals: 32.36 gives "32", 32.5 gives "33", -0.4 gives "0".
 QString formatWhole(double value);
 
+// A count with a comma between its thousands: 1700 gives "1,700", 124 gives "124".
+QString formatCount(qint64 count);
+
 // At most `decimals` decimals, without trailing zeros or a trailing point, as code of most
 // languages writes a number: 20.0 gives "20", 32.36 gives "32.4" (one decimal), 0.8000000000000002
 // gives "0.8" (three), -0.04 gives "0" (one).

@@ -65,10 +65,12 @@ AppPage {
         families.textToDraw: FontProperties.exampleTextPreview
         families.characterMaps: WebFonts.characterMaps
         families.languageSupport: LanguageSupport
+        families.featureFilter: BrowsingChoices.featureFilter
+        families.fileFeatures: WebFonts.fileFeatures
     }
 
-    // A new order, a flip of the switch that keeps only the families that can draw the text, or a
-    // new choice of languages starts from the first family; the search text stays.
+    // A new order, a flip of the switch that keeps only the families that can draw the text, a new
+    // choice of languages or of a feature starts from the first family; the search text stays.
     Connections {
         target: pageState.families
         function onSortOrderChanged() { list.moveToEnd(-1) }
@@ -80,6 +82,10 @@ AppPage {
     Connections {
         target: ChosenLanguages
         function onChanged() { list.moveToEnd(-1) }
+    }
+    Connections {
+        target: BrowsingChoices
+        function onFeatureFilterChanged() { list.moveToEnd(-1) }
     }
 
     // Gives the search field the keyboard once it is on screen; a text kept from before is
@@ -190,7 +196,10 @@ AppPage {
         z: 100
         active: page.isHome && wanted
         sourceComponent: MyDrawer {}
-        onLoaded: item.page = page
+        onLoaded: {
+            item.page = page
+            item.families = pageState.families
+        }
     }
 
     footer: Column {

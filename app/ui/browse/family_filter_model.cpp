@@ -10,6 +10,7 @@
 #include "util/diagnostics.h"
 #include "util/drawn_characters.h"
 #include "util/followed_part.h"
+#include "util/number_format.h"
 
 namespace {
 
@@ -24,6 +25,10 @@ FamilyFilterModel::FamilyFilterModel(QObject *parent) : QSortFilterProxyModel(pa
         connect(this, signal, this, &FamilyFilterModel::updateEmptied);
     connect(this, &QAbstractItemModel::modelReset, this, &FamilyFilterModel::updateEmptied);
     connect(this, &QAbstractItemModel::layoutChanged, this, &FamilyFilterModel::updateEmptied);
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(this, signal, this, &FamilyFilterModel::updateFeatureCount);
+    connect(this, &QAbstractItemModel::modelReset, this, &FamilyFilterModel::updateFeatureCount);
+    connect(this, &QAbstractItemModel::layoutChanged, this, &FamilyFilterModel::updateFeatureCount);
 }
 
 void FamilyFilterModel::setCatalogue(const std::vector<FontInfo> &items)
@@ -43,6 +48,7 @@ void FamilyFilterModel::setCatalogue(const std::vector<FontInfo> &items)
     m_ranks = familyRanks(m_order, rows);
     judgeDrawable(rows);
     judgeSettable(rows);
+    judgeFeature(rows);
     m_catalogue.setRows(std::move(rows));
     applyOrder();
 }
@@ -148,6 +154,70 @@ void FamilyFilterModel::rejudgeSettable(const QStringList &families)
         invalidateFilter();
         updateEmptied();
     }
+}
+
+void FamilyFilterModel::setFeatureFilter(const QString &name)
+{
+    if (name == m_featureFilter)
+        return;
+    m_featureFilter = name;
+    judgeFeature(m_catalogue.rows());
+    invalidateFilter();
+    updateFeatureCount();
+    emit featureFilterChanged();
+}
+
+void FamilyFilterModel::setFileFeatures(FileFeatures *features)
+{
+    if (!followPart(m_fileFeatures, features, &FileFeatures::learned, this, &FamilyFilterModel::rejudgeFeature))
+        return;
+    judgeFeature(m_catalogue.rows());
+    invalidateFilter();
+    updateFeatureCount();
+    emit featureFilterChanged();
+}
+
+void FamilyFilterModel::judgeFeature(const std::vector<const FontInfo *> &rows)
+{
+    m_hasFeature.assign(rows.size(), true);
+    if (m_featureFilter.isEmpty() || !m_fileFeatures)
+        return;
+    for (size_t row = 0; row < rows.size(); ++row)
+        m_hasFeature[row] = !m_fileFeatures->provesLacking(rows[row]->name, m_featureFilter);
+}
+
+void FamilyFilterModel::rejudgeFeature(const QString &family)
+{
+    const auto found = m_rowByName.constFind(family);
+    if (m_featureFilter.isEmpty() || found == m_rowByName.cend())
+        return;
+    const bool has = !m_fileFeatures->provesLacking(family, m_featureFilter);
+    if (has != m_hasFeature[*found]) {
+        m_hasFeature[*found] = has;
+        invalidateFilter();
+    }
+    // A family read and kept is checked now.
+    updateFeatureCount();
+}
+
+void FamilyFilterModel::updateFeatureCount()
+{
+    QString count;
+    if (!m_featureFilter.isEmpty()) {
+        const int listed = rowCount();
+        qint64 unchecked = 0;
+        for (int row = 0; row < listed; ++row) {
+            const FontInfo *info = familyAt(row);
+            unchecked += info && !(m_fileFeatures && m_fileFeatures->knowsFamily(info->name));
+        }
+        count = listed == 1 ? QStringLiteral("1 family") : formatCount(listed) + QStringLiteral(" families");
+        if (unchecked > 0)
+            count += QStringLiteral(", ") + formatCount(unchecked) + QStringLiteral(" not checked yet");
+    }
+    if (count == m_featureCount)
+        return;
+    m_featureCount = count;
+    emit featureCountChanged();
 }
 
 void FamilyFilterModel::updateEmptied()
@@ -280,7 +350,7 @@ bool FamilyFilterModel::matchesSearch(size_t row) const
 bool FamilyFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &) const
 {
     const auto row = size_t(sourceRow);
-    return m_passesFilters[row] && m_drawable[row] && m_settable[row] && matchesSearch(row);
+    return m_passesFilters[row] && m_drawable[row] && m_settable[row] && m_hasFeature[row] && matchesSearch(row);
 }
 
 const FontInfo *FamilyFilterModel::familyAt(int row) const

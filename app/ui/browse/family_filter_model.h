@@ -4,6 +4,7 @@
 #pragma once
 
 #include "catalogue/script_ranges.h"
+#include "features/file_features.h"
 #include "font_list_model.h"
 #include "fonts/character_maps.h"
 #include "languages/language_support.h"
@@ -37,6 +38,10 @@ struct FontInfo;
 //
 // With languages chosen (languageSupport), a family passes only when it can set every one of them,
 // judged the same two ways (see LanguageSupport).
+//
+// With a feature filter named (featureFilter, see featureFilterChoices), a family passes unless a
+// file of it read so far lacks the feature (fileFeatures tells): a family whose file has not been
+// loaded yet stays, and featureCount says how many of those listed are still unchecked.
 class FamilyFilterModel : public QSortFilterProxyModel {
     Q_OBJECT
     QML_ELEMENT
@@ -62,6 +67,11 @@ class FamilyFilterModel : public QSortFilterProxyModel {
     // can set the chosen languages: which one none of them can set together with those chosen
     // before it ("No family can set Georgian together with Polish and Greek."); empty otherwise.
     Q_PROPERTY(QString noFamilyCanSet READ noFamilyCanSet NOTIFY noFamilyCanSetChanged)
+    Q_PROPERTY(QString featureFilter READ featureFilter WRITE setFeatureFilter NOTIFY featureFilterChanged)
+    Q_PROPERTY(FileFeatures *fileFeatures READ fileFeatures WRITE setFileFeatures NOTIFY featureFilterChanged)
+    // While a feature filter is set, the families listed and how many of them have no file read
+    // yet: "124 families, 1,700 not checked yet", "3 families"; empty otherwise.
+    Q_PROPERTY(QString featureCount READ featureCount NOTIFY featureCountChanged)
 
 public:
     explicit FamilyFilterModel(QObject *parent = nullptr);
@@ -95,6 +105,11 @@ public:
     LanguageSupport *languageSupport() const { return m_languageSupport; }
     void setLanguageSupport(LanguageSupport *support);
     QString noFamilyCanSet() const { return m_noFamilyCanSet; }
+    QString featureFilter() const { return m_featureFilter; }
+    void setFeatureFilter(const QString &name);
+    FileFeatures *fileFeatures() const { return m_fileFeatures; }
+    void setFileFeatures(FileFeatures *features);
+    QString featureCount() const { return m_featureCount; }
 
     // The record shown in a row of this model.
     const FontInfo *familyAt(int row) const;
@@ -107,6 +122,8 @@ signals:
     void emptiedByDrawableChanged();
     void languageSupportChanged();
     void noFamilyCanSetChanged();
+    void featureFilterChanged();
+    void featureCountChanged();
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
@@ -124,6 +141,10 @@ private:
     void judgeSettable(const std::vector<const FontInfo *> &rows);
     void rejudgeSettable(const QStringList &families);
     bool languagesChosen() const { return m_languageSupport && m_languageSupport->languageCount() > 0; }
+    // The same for the feature filter, and the count of the families listed.
+    void judgeFeature(const std::vector<const FontInfo *> &rows);
+    void rejudgeFeature(const QString &family);
+    void updateFeatureCount();
     void updateEmptied();
     template<typename Filter>
     void setFilter(Filter &filter, const Filter &value);
@@ -150,4 +171,8 @@ private:
     QPointer<LanguageSupport> m_languageSupport;
     std::vector<bool> m_settable; // per catalogue row, while languages are chosen
     QString m_noFamilyCanSet;
+    QString m_featureFilter;
+    QPointer<FileFeatures> m_fileFeatures;
+    std::vector<bool> m_hasFeature; // per catalogue row, while a feature filter is set
+    QString m_featureCount;
 };

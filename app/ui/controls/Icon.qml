@@ -38,6 +38,8 @@ PlainText {
         "sort": "\ue164",
         "translate": "\ue8e2",
         "language": "\ue894",
+        // Letters of two sizes ("text_fields"): what a family's font can do beyond its letters.
+        "features": "\ue262",
         // Lines of text ("subject"): a sample made the example text.
         "useSample": "\ue8d2",
         // A vertical double-headed arrow between two bars ("height"); turned a quarter for the

@@ -4,7 +4,10 @@
 #include "browse/family_filter_model.h"
 #include "catalogue/font_info.h"
 #include "catalogue/language_table.h"
+#include "features/file_features.h"
+#include "font_fixtures.h"
 #include "test_environment.h"
+#include "util/number_format.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -292,6 +295,46 @@ private slots:
         support.setLanguages({});
         QCOMPARE(model.noFamilyCanSet(), QString());
         QVERIFY(model.rowCount() >= shown.size());
+    }
+
+    // "Has feature" keeps every family until a file of it read says it lacks the feature, and
+    // says how many of those listed are still unchecked.
+    void featureFilterDropsAFamilyOnceItsFileLacksIt()
+    {
+        FileFeatures files;
+        FamilyFilterModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setCatalogue(catalogue());
+        model.setFileFeatures(&files);
+        QCOMPARE(model.featureCount(), QString());
+        model.setFeatureFilter(u"tnum"_qs);
+        QCOMPARE(model.rowCount(), 5);
+        QCOMPARE(model.featureCount(), u"5 families, 5 not checked yet");
+
+        QSignalSpy learned(&files, &FileFeatures::learned);
+        files.learn(u"lato.ttf"_qs, u"Lato"_qs, montserratRegular()); // has tabular figures
+        files.learn(u"roboto.ttf"_qs, u"Roboto"_qs, acmeRegular());   // has none
+        QTRY_COMPARE(learned.count(), 2);
+        QCOMPARE(names(model), QStringList({"Roboto Slab", "Lato", "Merriweather", "Noto Serif JP"}));
+        QCOMPARE(model.featureCount(), u"4 families, 3 not checked yet");
+
+        // Stylistic sets, of which the file of Lato has one; any feature keeps every family.
+        model.setFeatureFilter(u"ss"_qs);
+        QCOMPARE(model.rowCount(), 4);
+        model.setFeatureFilter(u"zero"_qs);
+        QCOMPARE(names(model), QStringList({"Roboto Slab", "Merriweather", "Noto Serif JP"}));
+        QCOMPARE(model.featureCount(), u"3 families, 3 not checked yet");
+        model.setFeatureFilter(QString());
+        QCOMPARE(model.rowCount(), 5);
+        QCOMPARE(model.featureCount(), QString());
+    }
+
+    void countsCarryACommaBetweenThousands()
+    {
+        QCOMPARE(formatCount(0), u"0");
+        QCOMPARE(formatCount(124), u"124");
+        QCOMPARE(formatCount(1700), u"1,700");
+        QCOMPARE(formatCount(1234567), u"1,234,567");
     }
 };
 

@@ -11,6 +11,7 @@
 #include "loopback_http_server.h"
 #include "main_window.h"
 #include "test_environment.h"
+#include "util/number_format.h"
 
 #include <QClipboard>
 
@@ -163,6 +164,37 @@ private slots:
         QTRY_VERIFY(m_app->application().webFonts().fileFeatures().knowsFamily(family));
         QTRY_COMPARE(line->property("text").toString(), summary);
         QCOMPARE(line->isVisible(), !summary.isEmpty());
+    }
+
+    // "Has feature" in the drawer, reached with the keyboard: every family stays until its file
+    // is read, one whose file lacks the feature goes, and the count says how many are unchecked.
+    void theDrawersFilterKeepsTheFamiliesWithTheFeature()
+    {
+        QTRY_VERIFY(m_app->shownNames().contains(u"Abel"_qs));
+        const int all = m_app->listCount();
+        QVERIFY(m_app->openDrawer());
+        QQuickItem *drawer = find(QStringLiteral("drawer"), m_app->root());
+        QQuickItem *entry = find(QStringLiteral("featureFilterEntry"), drawer);
+        QCOMPARE(entry->property("text").toString(), QStringLiteral("Has feature: Any feature"));
+        QVERIFY(!find(QStringLiteral("featureFilterCount"), entry)->isVisible());
+        entry->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(m_app->waitUntilStill(entry));
+        QVERIFY2(entry->mapRectToScene(entry->boundingRect()).bottom() <= m_app->window().height(),
+                 "the keyboard brings the entry into view");
+        QTest::keyClick(&m_app->window(), Qt::Key_Space);
+        QTRY_VERIFY(find(QStringLiteral("featureFilter_tnum")));
+        m_app->click(find(QStringLiteral("featureFilter_tnum")));
+        QTRY_COMPARE(entry->property("text").toString(), QStringLiteral("Has feature: Tabular figures"));
+        QCOMPARE(m_app->services().preferences().text(QStringLiteral("hasFeature")), u"tnum"_qs);
+
+        // Abel's file (Acme's) has no tabular figures; ABeeZee's (Montserrat's) has.
+        QTRY_VERIFY(!m_app->shownNames().contains(u"Abel"_qs));
+        QVERIFY(m_app->shownNames().contains(u"ABeeZee"_qs));
+        QQuickItem *count = find(QStringLiteral("featureFilterCount"), entry);
+        QVERIFY(count->isVisible());
+        const QString text = count->property("text").toString();
+        QVERIFY2(text.startsWith(formatCount(all - 1) + u" families, "_qs), qPrintable(text));
+        QVERIFY2(text.endsWith(u" not checked yet"_qs), qPrintable(text));
     }
 };
 
