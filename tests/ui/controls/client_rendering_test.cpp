@@ -49,10 +49,11 @@ QByteArray robotoFile()
 
 const SnippetFamily roboto{QStringLiteral("roboto"), QStringLiteral("Roboto"), QStringLiteral("Sans Serif"), {{}}};
 
-QString code(Toolkit toolkit, double size, double lineSpacing)
+QString code(Toolkit toolkit, double size, double lineSpacing, const QStringList &features = {})
 {
     SnippetSettings settings;
     settings.fontSize = size;
+    settings.features = features;
     return composeSingle(toolkit, roboto, settings, 0.0, lineSpacing, QString());
 }
 
@@ -73,9 +74,11 @@ class ClientRenderingTest : public QObject {
 
     std::unique_ptr<AppScreen> m_app;
     std::unique_ptr<QQuickItem> m_stage;
+    QString m_text = sample;
 
-    // The preview of the sample in Roboto, black on white at (10, 10), under the toolkit's rules.
-    QRect previewInk(const char *toolkit, double size, double lineSpacing)
+    // The preview of the sample in Roboto, black on white at (10, 10), under the toolkit's rules,
+    // with the OpenType features of the tags given switched on.
+    QRect previewInk(const char *toolkit, double size, double lineSpacing, const QStringList &features = {})
     {
         m_app->application().snippets().setCodeFor(QString::fromLatin1(toolkit));
         QQmlComponent component(m_app->window().engine());
@@ -83,16 +86,20 @@ class ClientRenderingTest : public QObject {
             QStringLiteral("import QtQuick\nimport Letterwell\n"
                            "Rectangle { color: \"white\"; width: 900; height: 400; z: 1000\n"
                            "ExampleText { x: 10; y: 10; width: 880; family: \"Roboto\"; color: \"black\"; "
-                           "size: %1; lineHeightFactor: %2; text: \"%3\" } }")
+                           "size: %1; lineHeightFactor: %2; text: \"%3\"; features: [%4] } }")
                 .arg(size)
                 .arg(lineSpacing == 0.5 ? 0 : lineSpacing)
-                .arg(sample)
+                .arg(m_text, features.isEmpty() ? QString() : u'"' + features.join(QStringLiteral("\", \"")) + u'"')
                 .toUtf8(),
             QUrl(QStringLiteral("qrc:/stage.qml")));
         m_stage.reset(qobject_cast<QQuickItem *>(component.create(qmlContext(m_app->root()))));
         if (!m_stage)
             return {};
         m_stage->setParentItem(m_app->window().contentItem());
+        if (!features.isEmpty() && !QTest::qWaitFor([&] {
+                return m_stage->childItems().value(0) && m_stage->childItems().value(0)->property("featured").toBool();
+            }))
+            return {};
         QTest::qWait(50);
         return inkBounds(m_app->window().grabWindow().copy(0, 0, 900, 400));
     }
@@ -115,7 +122,7 @@ class ClientRenderingTest : public QObject {
             QStringLiteral("<!doctype html><html><head><style>\nbody { margin: 0; background: #fff; }\n%1\n"
                            ".text { position: absolute; left: 10px; top: 10px; color: #000; white-space: nowrap; }\n"
                            "</style></head><body><div class=\"text\">%2</div></body></html>")
-                .arg(stylesheet, sample);
+                .arg(stylesheet, m_text);
         server.serve(QStringLiteral("/page.html"), LoopbackHttpServer::ok(page.toUtf8(), "text/html"));
         QTemporaryDir profile;
         const QString shot = profile.filePath(QStringLiteral("shot.png"));
@@ -237,6 +244,37 @@ private slots:
                                 .arg(runtime.y())
                                 .arg(runtime.width())
                                 .arg(runtime.height())));
+    }
+
+    // With OpenType features switched on, the copied CSS draws in Chromium what the preview
+    // shows, which is not what it shows without them.
+    void theCssOfFeaturesDrawsWhatThePreviewShows_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("features");
+        QTest::newRow("small caps, by font-variant-caps") << "Small Capitals" << QStringList{"smcp"};
+        QTest::newRow("fractions and a stylistic set") << "1/2 and 3/4 jag" << QStringList{"frac", "ss03"};
+    }
+    void theCssOfFeaturesDrawsWhatThePreviewShows()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, features);
+        m_text = text;
+        const QRect browser = chromiumInk(code(Toolkit::Css, 40, 0.5, features));
+        QVERIFY2(!browser.isEmpty(), "headless chromium drew nothing (scripts/install-deps installs it)");
+        const QRect featured = previewInk("css", 40, 0.5, features);
+        const QRect plain = previewInk("css", 40, 0.5);
+        QVERIFY(!featured.isEmpty() && featured != plain);
+        QVERIFY2(within(featured, browser, false),
+                 qPrintable(QStringLiteral("preview %1,%2 %3x%4, chromium %5,%6 %7x%8")
+                                .arg(featured.x())
+                                .arg(featured.y())
+                                .arg(featured.width())
+                                .arg(featured.height())
+                                .arg(browser.x())
+                                .arg(browser.y())
+                                .arg(browser.width())
+                                .arg(browser.height())));
     }
 };
 
