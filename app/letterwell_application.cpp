@@ -7,6 +7,7 @@
 #include "catalogue/language_table.h"
 #include "controls/app_icons.h"
 #include "family_files/family_files.h"
+#include "features/feature_choices.h"
 #include "fonts/web_font_loader.h"
 #include "languages/chosen_languages.h"
 #include "languages/language_support.h"
@@ -64,7 +65,8 @@ LetterwellApplication::LetterwellApplication(PlatformServices &services, QObject
       m_otherApps(std::make_unique<OtherAppsFeed>(*m_makerServer, *m_settings)),
       m_imageNetwork(std::make_unique<ImageNetworkFactory>(
           QDir(services.paths().cacheDirectory()).filePath(QStringLiteral("images")))),
-      m_swapTable(std::make_unique<SwapTable>())
+      m_swapTable(std::make_unique<SwapTable>()),
+      m_featureChoices(std::make_unique<FeatureChoices>())
 {
     // A font leaves Qt's font list once the windows dropped their glyph caches of it.
     m_webFonts->setGlyphCacheRelease([this](const QStringList &families) { return m_glyphCaches->release(families); });

@@ -28,6 +28,7 @@ class QQmlEngine;
 class Settings;
 class Snippets;
 class SwapTable;
+class FeatureChoices;
 class ThemeSwitcher;
 class WebFontLoader;
 
@@ -75,6 +76,8 @@ public:
     OtherAppsFeed &otherApps() const { return *m_otherApps; }
     // The swap states of the pairing rows of every detail screen, for the whole run.
     SwapTable &swapTable() const { return *m_swapTable; }
+    // The OpenType features switched on for each family's detail screen, for the whole run.
+    FeatureChoices &featureChoices() const { return *m_featureChoices; }
 
 private:
     PlatformServices &m_services;
@@ -102,4 +105,5 @@ private:
     // own it and this object outlives the engine's QML.
     std::unique_ptr<ImageNetworkFactory> m_imageNetwork;
     std::unique_ptr<SwapTable> m_swapTable;
+    std::unique_ptr<FeatureChoices> m_featureChoices;
 };

@@ -46,6 +46,11 @@ SwapTable *SwapTableSingleton::create(QQmlEngine *engine, QJSEngine *)
     return handOut(LetterwellApplication::of(engine).swapTable());
 }
 
+FeatureChoices *FeatureChoicesSingleton::create(QQmlEngine *engine, QJSEngine *)
+{
+    return handOut(LetterwellApplication::of(engine).featureChoices());
+}
+
 UpdateCheck *UpdateCheckSingleton::create(QQmlEngine *engine, QJSEngine *)
 {
     return handOut(LetterwellApplication::of(engine).updateCheck());

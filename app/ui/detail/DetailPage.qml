@@ -41,7 +41,7 @@ AppPage {
     }
 
     // The OpenType features of the family's regular file, those switched on drawn in every row of
-    // the family and written into its code.
+    // the family and written into its code, and kept for the family for the run.
     WebFont {
         id: regularFace
         family: page.info.name
@@ -50,6 +50,7 @@ AppPage {
         id: familyFeatures
         objectName: "familyFeatures"
         face: regularFace
+        choices: FeatureChoices
         ownText: FontProperties.exampleTextPreview
     }
 

@@ -34,6 +34,18 @@ void FamilyFeatures::setFace(WebFontStyle *face)
     update();
 }
 
+void FamilyFeatures::setChoices(FeatureChoices *choices)
+{
+    if (choices == m_choices)
+        return;
+    m_choices = choices;
+    emit faceChanged();
+    // The choices kept for the family apply from now on.
+    m_key.clear();
+    m_known = false;
+    update();
+}
+
 void FamilyFeatures::setOwnText(const QString &text)
 {
     if (text == m_ownText)
@@ -62,6 +74,8 @@ void FamilyFeatures::setOn(const QString &tag, bool on)
         if (m_features[row].tag != tag || m_on[row] == on)
             continue;
         m_on[row] = on;
+        if (m_choices && m_face)
+            m_choices->store(m_face->family(), switchedOn());
         emit dataChanged(index(int(row)), index(int(row)), {OnRole});
         emit switchedOnChanged();
         return;
@@ -138,13 +152,14 @@ void FamilyFeatures::update()
     if (key == m_key && features.has_value() == m_known)
         return;
     const QStringList wasOn = switchedOn();
+    const QStringList chosen = m_choices && m_face ? m_choices->of(m_face->family()) : wasOn;
     beginResetModel();
     m_key = key;
     m_known = features.has_value();
     m_features = features.value_or(QList<FontFeature>());
     m_on.clear();
     for (const FontFeature &feature : std::as_const(m_features))
-        m_on.append(wasOn.contains(feature.tag));
+        m_on.append(chosen.contains(feature.tag));
     endResetModel();
     emit featuresChanged();
     if (switchedOn() != wasOn)

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "features/feature_choices.h"
 #include "features/file_features.h"
 #include "features/font_features.h"
 #include "fonts/web_font_style.h"
@@ -22,13 +23,15 @@
 // once the loader has read its features (FileFeatures); until then, and for a face whose file is
 // not there, the model is empty and not `known`. Each row has the feature's tag, its label
 // ("Tabular figures (tnum)"), the text its sample shows (figures, "1/2 3/4", or the beginning of
-// the user's own text) and whether it is on. The features on are kept, in the list's order, while the file stays
-// the same; a feature the new file of a face lacks is switched off.
+// the user's own text) and whether it is on. The features on are those kept for the family in
+// `choices` (for the run), stored there at each switch; a feature the face's file lacks is never
+// on.
 class FamilyFeatures : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
 
     Q_PROPERTY(WebFontStyle *face READ face WRITE setFace NOTIFY faceChanged)
+    Q_PROPERTY(FeatureChoices *choices READ choices WRITE setChoices NOTIFY faceChanged)
     Q_PROPERTY(QString ownText READ ownText WRITE setOwnText NOTIFY ownTextChanged)
     Q_PROPERTY(bool known READ known NOTIFY featuresChanged)
     Q_PROPERTY(int count READ count NOTIFY featuresChanged)
@@ -53,6 +56,8 @@ public:
 
     WebFontStyle *face() const { return m_face; }
     void setFace(WebFontStyle *face);
+    FeatureChoices *choices() const { return m_choices; }
+    void setChoices(FeatureChoices *choices);
     QString ownText() const { return m_ownText; }
     void setOwnText(const QString &text);
     bool known() const { return m_known; }
@@ -79,6 +84,7 @@ private:
     void watchFiles();
 
     QPointer<WebFontStyle> m_face;
+    QPointer<FeatureChoices> m_choices;
     QPointer<FileFeatures> m_files; // the face's loader's, once known
     QString m_ownText;
     QString m_key; // the file whose features are listed

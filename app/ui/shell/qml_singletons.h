@@ -13,6 +13,7 @@
 #include "controls/size_slider.h"
 #include "editor/example_text_editor.h"
 #include "family_files/family_files.h"
+#include "features/feature_choices.h"
 #include "fonts/web_font_loader.h"
 #include "languages/chosen_languages.h"
 #include "languages/language_samples.h"
@@ -80,6 +81,15 @@ struct SwapTableSingleton {
     QML_SINGLETON
 public:
     static SwapTable *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct FeatureChoicesSingleton {
+    Q_GADGET
+    QML_FOREIGN(FeatureChoices)
+    QML_NAMED_ELEMENT(FeatureChoices)
+    QML_SINGLETON
+public:
+    static FeatureChoices *create(QQmlEngine *engine, QJSEngine *);
 };
 
 struct UpdateCheckSingleton {

@@ -111,6 +111,29 @@ private slots:
                  QStringLiteral("GoogleFonts.aBeeZee(fontSize: 20.0, fontWeight: null);"));
     }
 
+    // A family's detail screen opened again draws with the features it was left with.
+    void featuresAreKeptForTheRun()
+    {
+        QVERIFY(m_app->openDetail(QStringLiteral("aBeeZee")));
+        QTRY_VERIFY(find(QStringLiteral("featuresPart"))->isVisible());
+        QQuickItem *fractions = find(QStringLiteral("featureRow_frac"));
+        bringIntoView(fractions);
+        m_app->click(find(QStringLiteral("featureSwitch"), fractions));
+        QTRY_VERIFY(drawnWithFeatures("variantText", find(QStringLiteral("variantCell_regular"))));
+        // Back to the family's sheet, and from it to the detail screen again.
+        QTest::keyClick(&m_app->window(), Qt::Key_Left, Qt::AltModifier);
+        QVERIFY(m_app->waitForPageCount(1));
+        m_app->click(find(QStringLiteral("sheetOpenButton"), m_app->root()));
+        QVERIFY(m_app->waitForPageCount(2));
+        QTRY_VERIFY(drawnWithFeatures("variantText", find(QStringLiteral("variantCell_regular"))));
+        QVERIFY(find(QStringLiteral("featureSwitch"), find(QStringLiteral("featureRow_frac")))
+                    ->property("checked")
+                    .toBool());
+        QVERIFY(!find(QStringLiteral("featureSwitch"), find(QStringLiteral("featureRow_tnum")))
+                     ->property("checked")
+                     .toBool());
+    }
+
     // Tab reaches the switches; Space flips the one with the keyboard.
     void switchesAreReachedWithTheKeyboard()
     {
