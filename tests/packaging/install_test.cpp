@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "run_command.h"
 #include "test_environment.h"
 
 #include <QDir>
@@ -20,17 +21,23 @@ class InstallTest : public QObject {
     static QString appId() { return QStringLiteral(LETTERWELL_APP_ID); }
     QString installed(const QString &path) const { return QDir(m_prefix).filePath(path); }
 
-    // Runs a command; returns its exit code, with its output in `output`.
-    static int run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
+    // What appstreamcli's pedantic validation finds, but for two findings of Debian 12's AppStream
+    // 0.16: the default id's capital letter (a packager's setting) and the <developer> tag, which
+    // AppStream 1.0 brought.
+    static QByteArrayList metainfoFindings(const QString &path)
     {
-        QProcess process;
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(program, arguments);
-        if (!process.waitForFinished(120000))
-            return -1;
-        if (output)
-            *output = process.readAll();
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        QByteArray output;
+        const int status = runCommand(
+            QStringLiteral("appstreamcli"),
+            {QStringLiteral("validate"), QStringLiteral("--pedantic"), QStringLiteral("--no-net"), path}, &output);
+        QByteArrayList findings = output.split('\n');
+        findings.removeIf([](const QByteArray &line) {
+            return !line.contains(": ") || line.startsWith("\u2714") || line.contains("cid-contains-uppercase-letter")
+                || line.contains("unknown-tag developer");
+        });
+        if (status != 0)
+            findings.append("appstreamcli failed: " + output);
+        return findings;
     }
 
 private slots:
@@ -39,11 +46,11 @@ private slots:
         QVERIFY(m_root.isValid());
         const QString first = m_root.filePath(QStringLiteral("first"));
         QByteArray output;
-        QCOMPARE(
-            run(QStringLiteral(CMAKE_COMMAND),
-                {QStringLiteral("--install"), QStringLiteral(LETTERWELL_BINARY_DIR), QStringLiteral("--prefix"), first},
-                &output),
-            0);
+        QCOMPARE(runCommand(QStringLiteral(CMAKE_COMMAND),
+                            {QStringLiteral("--install"), QStringLiteral(LETTERWELL_BINARY_DIR),
+                             QStringLiteral("--prefix"), first},
+                            &output),
+                 0);
         // Moved after installing: nothing may point back to where it was put, nor into the build.
         m_prefix = m_root.filePath(QStringLiteral("moved"));
         QVERIFY(QDir().rename(first, m_prefix));
@@ -64,7 +71,8 @@ private slots:
         QTest::newRow("credits") << "share/doc/letterwell/CREDITS.md";
         // Roboto's and Material Icons', Bebas Neue's and Material Design Icons' font, and those icons.
         for (const char *licence : {"Apache-2.0", "OFL-1.1", "CC-BY-4.0"})
-            QTest::newRow(licence) << QStringLiteral("share/doc/letterwell/font-licences/%1.txt").arg(QLatin1String(licence));
+            QTest::newRow(licence)
+                << QStringLiteral("share/doc/letterwell/font-licences/%1.txt").arg(QLatin1String(licence));
     }
 
     void installsEveryPart()
@@ -89,8 +97,8 @@ private slots:
         QByteArray output;
         // Hints (such as a second main category, which a font browser for developers has) are fine,
         // and so is the format's SingleMainWindow key, which Debian 12's validator predates.
-        run(QStringLiteral("desktop-file-validate"), {installed("share/applications/" + appId() + ".desktop")},
-            &output);
+        runCommand(QStringLiteral("desktop-file-validate"), {installed("share/applications/" + appId() + ".desktop")},
+                   &output);
         QByteArrayList findings = output.split('\n');
         findings.removeIf([](const QByteArray &line) {
             return line.isEmpty() || line.contains(": hint: ") || line.contains("key \"SingleMainWindow\"");
@@ -102,61 +110,44 @@ private slots:
         const QByteArray entryText = entry.readAll();
         QVERIFY(entryText.contains("\nStartupWMClass=Letterwell\n"));
         QVERIFY(entryText.contains("\nSingleMainWindow=true\n"));
-        QVERIFY2(run(QStringLiteral("appstreamcli"),
-                     {QStringLiteral("validate"), QStringLiteral("--no-net"),
-                      installed("share/metainfo/" + appId() + ".metainfo.xml")},
-                     &output)
-                     == 0,
-                 output.constData());
+        QVERIFY2(metainfoFindings(installed("share/metainfo/" + appId() + ".metainfo.xml")).isEmpty(),
+                 metainfoFindings(installed("share/metainfo/" + appId() + ".metainfo.xml")).join('\n').constData());
 
-        // With the project's address set, the metainfo names the home page and the screenshots.
+        // With the project's addresses set, the metainfo names its home page, bug tracker, source
+        // and screenshots, which are image files of the repository.
         const QString withLinks = m_root.filePath(appId() + ".metainfo.xml");
-        QCOMPARE(run(QStringLiteral(CMAKE_COMMAND),
-                     {QStringLiteral("-DLETTERWELL_APP_ID=") + appId(), QStringLiteral("-DPROJECT_VERSION=1.0.0"),
-                      QStringLiteral("-DLETTERWELL_RELEASE_DATE=2026-12-16"),
-                      QStringLiteral("-DLETTERWELL_PROJECT_URL=https://example.org/letterwell/"),
-                      QStringLiteral("-DMETAINFO_TEMPLATE=")
-                          + sourcePath(QStringLiteral("packaging/letterwell.metainfo.xml.in")),
-                      QStringLiteral("-DMETAINFO_OUTPUT=") + withLinks, QStringLiteral("-P"),
-                      sourcePath(QStringLiteral("packaging/write_metainfo.cmake"))}),
-                 0);
+        QCOMPARE(
+            runCommand(QStringLiteral(CMAKE_COMMAND),
+                       {QStringLiteral("-DLETTERWELL_APP_ID=") + appId(), QStringLiteral("-DPROJECT_VERSION=1.0.0"),
+                        QStringLiteral("-DLETTERWELL_RELEASE_DATE=2026-12-16"),
+                        QStringLiteral("-DLETTERWELL_PROJECT_URL=https://example.org/letterwell/"),
+                        QStringLiteral("-DLETTERWELL_RAW_FILES_URL=https://raw.example.org/letterwell/main"),
+                        QStringLiteral("-DMETAINFO_TEMPLATE=")
+                            + sourcePath(QStringLiteral("packaging/letterwell.metainfo.xml.in")),
+                        QStringLiteral("-DMETAINFO_OUTPUT=") + withLinks, QStringLiteral("-P"),
+                        sourcePath(QStringLiteral("packaging/write_metainfo.cmake"))}),
+            0);
         QFile file(withLinks);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray xml = file.readAll();
-        QVERIFY(xml.contains("<image>https://example.org/letterwell/docs/screenshots/main-light.png</image>"));
-        QVERIFY(xml.contains("<url type=\"homepage\">https://example.org/letterwell</url>"));
-        QVERIFY2(run(QStringLiteral("appstreamcli"),
-                     {QStringLiteral("validate"), QStringLiteral("--no-net"), withLinks}, &output)
-                     == 0,
-                 output.constData());
+        for (const char *expected :
+             {"<image>https://raw.example.org/letterwell/main/docs/screenshots/main-light.png</image>",
+              "<url type=\"homepage\">https://example.org/letterwell</url>",
+              "<url type=\"bugtracker\">https://example.org/letterwell/issues</url>",
+              "<url type=\"vcs-browser\">https://example.org/letterwell</url>",
+              "<developer id=\"io.github.letterwell\">",
+              "<release version=\"1.0.0\" date=\"2026-12-16\">\n      <description>"})
+            QVERIFY2(xml.contains(expected), expected);
+        QVERIFY2(metainfoFindings(withLinks).isEmpty(), metainfoFindings(withLinks).join('\n').constData());
     }
 
     void theInstalledProgramRunsFromThePrefixAlone()
     {
-        QTemporaryDir home;
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("LD_LIBRARY_PATH"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-        program.setProcessEnvironment(environment);
-        program.start(installed(QStringLiteral("bin/letterwell")), {});
-        QVERIFY(program.waitForStarted());
-        // It has read its catalogue once it reports its first filter.
-        QByteArray output;
-        QTRY_VERIFY_WITH_TIMEOUT((output += program.readAllStandardOutput()).contains("applyFilter !")
-                                     || program.state() == QProcess::NotRunning,
-                                 20000);
-        QCOMPARE(program.state(), QProcess::Running);
-        QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
-        QVERIFY(maps.open(QIODevice::ReadOnly));
-        const QByteArray mapped = maps.readAll();
+        QByteArray mapped;
+        const QString failure = runInstalledProgram(installed(QStringLiteral("bin/letterwell")), &mapped);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QVERIFY(mapped.contains(QDir(m_prefix).filePath(QStringLiteral("lib")).toUtf8()));
         QVERIFY(!mapped.contains(QByteArray(LETTERWELL_BINARY_DIR)));
-        program.kill();
-        program.waitForFinished();
     }
 };
 
