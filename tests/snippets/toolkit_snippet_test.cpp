@@ -77,6 +77,56 @@ const FontInfo &recordOf(const QString &method)
     qFatal("no record of %s in the catalogue", qPrintable(method));
 }
 
+// What every Compose snippet declares after its imports: the provider of downloadable fonts.
+const QString composeProvider =
+    QStringLiteral("// Needs the dependency androidx.compose.ui:ui-text-google-fonts, and the certificates of\n"
+                   "// Android's downloadable fonts as res/values/font_certs.xml (R is your app's).\n"
+                   "val provider = GoogleFont.Provider(\n"
+                   "    providerAuthority = \"com.google.android.gms.fonts\",\n"
+                   "    providerPackage = \"com.google.android.gms\",\n"
+                   "    certificates = R.array.com_google_android_gms_fonts_certs\n"
+                   ")\n"
+                   "\n");
+
+// A variable family with registered and own axes, as Roboto Flex has them.
+const SnippetFamily flex = makeFamily("robotoFlex", "Roboto Flex", "Sans Serif", {"regular"});
+const QList<FontAxis> flexAxes = {{"wght", 100, 1000, 400, 1}, {"wdth", 25, 151, 100, 0.1}, {"opsz", 8, 144, 14, 0.1},
+                                  {"slnt", -10, 0, 0, 1},      {"GRAD", -200, 150, 0, 1},   {"XTRA", 323, 603, 468, 1}};
+const SnippetFamily inter = makeFamily("inter", "Inter", "Sans Serif", {"regular", "italic", "700"});
+const QList<FontAxis> interAxes = {{"wght", 100, 900, 400, 1}, {"opsz", 14, 32, 14, 0.1}};
+
+VariableStyle variableStyle(const QList<FontAxis> &axes, const QList<double> &values, bool italic,
+                            const QStringList &files)
+{
+    VariableStyle style{{}, italic, files};
+    for (qsizetype i = 0; i < axes.size(); ++i)
+        style.settings.append({axes[i], values.value(i, axes[i].defaultValue)});
+    return style;
+}
+
+// The type tester's situations: every axis at its default, axes moved (with both spacings), and
+// an italic with only the weight moved.
+QString composeTester(Toolkit toolkit, const QString &situation)
+{
+    SnippetSettings settings;
+    if (situation == u"defaults") {
+        return composeVariable(
+            toolkit, flex, settings,
+            variableStyle(flexAxes, {}, false, {"RobotoFlex[GRAD,XTRA,opsz,slnt,wdth,wght]-latin.ttf"}));
+    }
+    if (situation == u"moved") {
+        settings.letterSpacing = 1.5;
+        settings.lineSpacing = 1.2;
+        return composeVariable(toolkit, flex, settings,
+                               variableStyle(flexAxes, {450, 75.5, 36, -5, 50, 468}, false,
+                                             {"RobotoFlex[GRAD,XTRA,opsz,slnt,wdth,wght]-latin.ttf",
+                                              "RobotoFlex[GRAD,XTRA,opsz,slnt,wdth,wght]-latin-ext.ttf"}));
+    }
+    settings.fontSize = 24.0;
+    return composeVariable(toolkit, inter, settings,
+                           variableStyle(interAxes, {600}, true, {"Inter-Italic[opsz,wght]-latin.ttf"}));
+}
+
 } // namespace
 
 // The exact clipboard texts of every toolkit, and the copy buttons' choice of toolkit.
@@ -431,6 +481,220 @@ private slots:
         QFETCH(QString, situation);
         QFETCH(QString, text);
         QCOMPARE(compose(toolkitChoices().named(toolkit), situation), text);
+    }
+
+    // The type tester's code in every toolkit, at the tester's axis values: each toolkit sets the
+    // axes its own way (CSS asks the API for the ranges of the axes it sets and sets them through
+    // their properties; Qt Quick through font.variableAxes on the variable file; Compose through
+    // the provider's variation settings), and Flutter's line keeps the nearest static style, the
+    // axes in a comment.
+    void variableTexts_data()
+    {
+        QTest::addColumn<QString>("toolkit");
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("flutter defaults")
+            << "flutter"
+            << "defaults" << QStringLiteral("GoogleFonts.robotoFlex(fontSize: 20.0, fontWeight: null);");
+        QTest::newRow("flutter moved")
+            << "flutter"
+            << "moved"
+            << QStringLiteral("GoogleFonts.robotoFlex(fontSize: 20.0, fontWeight: FontWeight.w500, letterSpacing: 1.5, "
+                              "height: 24.0/20.0);\n"
+                              "// google_fonts serves static styles only: this line draws weight 500 with every other "
+                              "axis at its\n"
+                              "// default. An app that bundles the variable file draws the axes with:\n"
+                              "// fontVariations: [FontVariation('wght', 450.0), FontVariation('wdth', 75.5), "
+                              "FontVariation('opsz', 36.0), FontVariation('slnt', -5.0), FontVariation('GRAD', 50.0)]");
+        QTest::newRow("flutter italic weight")
+            << "flutter"
+            << "italic weight"
+            << QStringLiteral(
+                   "GoogleFonts.inter(fontSize: 24.0, fontWeight: FontWeight.w600, fontStyle: FontStyle.italic);\n"
+                   "// google_fonts serves static styles only: this line draws weight 600 with every other axis at "
+                   "its\n"
+                   "// default. An app that bundles the variable file draws the axes with:\n"
+                   "// fontVariations: [FontVariation('wght', 600.0)]");
+        QTest::newRow("css defaults")
+            << "css"
+            << "defaults"
+            << QStringLiteral(
+                   "@import url('https://fonts.googleapis.com/css2?family=Roboto+Flex:wght@100..1000&display=swap');\n"
+                   "\n"
+                   ".text {\n"
+                   "  font-family: 'Roboto Flex', sans-serif;\n"
+                   "  font-size: 20px;\n"
+                   "  font-weight: 400;\n"
+                   "  font-style: normal;\n"
+                   "  font-optical-sizing: none;\n"
+                   "}");
+        QTest::newRow("css moved") << "css"
+                                   << "moved"
+                                   << QStringLiteral("@import "
+                                                     "url('https://fonts.googleapis.com/"
+                                                     "css2?family=Roboto+Flex:opsz,slnt,wdth,wght,GRAD@8..144,-10..0,"
+                                                     "25..151,100..1000,-200..150&display=swap');\n"
+                                                     "\n"
+                                                     ".text {\n"
+                                                     "  font-family: 'Roboto Flex', sans-serif;\n"
+                                                     "  font-size: 20px;\n"
+                                                     "  font-weight: 450;\n"
+                                                     "  font-stretch: 75.5%;\n"
+                                                     "  font-style: oblique 5deg;\n"
+                                                     "  font-variation-settings: 'opsz' 36, 'GRAD' 50;\n"
+                                                     "  letter-spacing: 1.5px;\n"
+                                                     "  line-height: 1.2;\n"
+                                                     "}");
+        QTest::newRow("css italic weight")
+            << "css"
+            << "italic weight"
+            << QStringLiteral(
+                   "@import url('https://fonts.googleapis.com/css2?family=Inter:ital,wght@1,100..900&display=swap');\n"
+                   "\n"
+                   ".text {\n"
+                   "  font-family: 'Inter', sans-serif;\n"
+                   "  font-size: 24px;\n"
+                   "  font-weight: 600;\n"
+                   "  font-style: italic;\n"
+                   "  font-optical-sizing: none;\n"
+                   "}");
+        QTest::newRow("qml defaults")
+            << "qml"
+            << "defaults"
+            << QStringLiteral(
+                   "import QtQuick\n"
+                   "\n"
+                   "Column {\n"
+                   "    // The variable file \"Download family…\" writes; font.variableAxes needs Qt 6.7 or later.\n"
+                   "    FontLoader { id: robotoFlexVariable; source: "
+                   "\"fonts/RobotoFlex[GRAD,XTRA,opsz,slnt,wdth,wght]-latin.ttf\" }\n"
+                   "\n"
+                   "    Text {\n"
+                   "        font.family: robotoFlexVariable.name\n"
+                   "        font.pixelSize: 20\n"
+                   "    }\n"
+                   "}");
+        QTest::newRow("qml moved")
+            << "qml"
+            << "moved"
+            << QStringLiteral(
+                   "import QtQuick\n"
+                   "\n"
+                   "Column {\n"
+                   "    // The variable file \"Download family…\" writes; font.variableAxes needs Qt 6.7 or later.\n"
+                   "    // Characters of the text beyond this file are in "
+                   "fonts/RobotoFlex[GRAD,XTRA,opsz,slnt,wdth,wght]-latin-ext.ttf.\n"
+                   "    FontLoader { id: robotoFlexVariable; source: "
+                   "\"fonts/RobotoFlex[GRAD,XTRA,opsz,slnt,wdth,wght]-latin.ttf\" }\n"
+                   "\n"
+                   "    Text {\n"
+                   "        font.family: robotoFlexVariable.name\n"
+                   "        font.pixelSize: 20\n"
+                   "        font.variableAxes: { \"wght\": 450, \"wdth\": 75.5, \"opsz\": 36, \"slnt\": -5, \"GRAD\": "
+                   "50 }\n"
+                   "        font.letterSpacing: 1.5\n"
+                   "        lineHeightMode: Text.FixedHeight\n"
+                   "        lineHeight: 24\n"
+                   "    }\n"
+                   "}");
+        QTest::newRow("qml italic weight")
+            << "qml"
+            << "italic weight"
+            << QStringLiteral(
+                   "import QtQuick\n"
+                   "\n"
+                   "Column {\n"
+                   "    // The variable file \"Download family…\" writes; font.variableAxes needs Qt 6.7 or later.\n"
+                   "    FontLoader { id: interVariableItalic; source: \"fonts/Inter-Italic[opsz,wght]-latin.ttf\" }\n"
+                   "\n"
+                   "    Text {\n"
+                   "        font.family: interVariableItalic.name\n"
+                   "        font.pixelSize: 24\n"
+                   "        font.italic: true\n"
+                   "        font.variableAxes: { \"wght\": 600 }\n"
+                   "    }\n"
+                   "}");
+        QTest::newRow("compose defaults")
+            << "compose"
+            << "defaults"
+            << QStringLiteral("import androidx.compose.ui.text.TextStyle\n"
+                              "import androidx.compose.ui.text.font.FontFamily\n"
+                              "import androidx.compose.ui.text.googlefonts.Font\n"
+                              "import androidx.compose.ui.text.googlefonts.GoogleFont\n"
+                              "import androidx.compose.ui.unit.sp\n"
+                              "\n")
+                + composeProvider
+                + QStringLiteral(
+                    "val textStyle = TextStyle(\n"
+                    "    fontFamily = FontFamily(Font(googleFont = GoogleFont(\"Roboto Flex\"), fontProvider = "
+                    "provider)),\n"
+                    "    fontSize = 20.sp\n"
+                    ")");
+        QTest::newRow("compose moved")
+            << "compose"
+            << "moved"
+            << QStringLiteral("import androidx.compose.ui.text.TextStyle\n"
+                              "import androidx.compose.ui.text.font.FontFamily\n"
+                              "import androidx.compose.ui.text.font.FontStyle\n"
+                              "import androidx.compose.ui.text.font.FontVariation\n"
+                              "import androidx.compose.ui.text.font.FontWeight\n"
+                              "import androidx.compose.ui.text.googlefonts.Font\n"
+                              "import androidx.compose.ui.text.googlefonts.GoogleFont\n"
+                              "import androidx.compose.ui.text.style.LineHeightStyle\n"
+                              "import androidx.compose.ui.unit.sp\n"
+                              "\n")
+                + composeProvider
+                + QStringLiteral(
+                    "// The axes need androidx.compose.ui:ui-text-google-fonts 1.12.0 or later, which loads the\n"
+                    "// variable font for them; Android applies them from API level 26.\n"
+                    "val textStyle = TextStyle(\n"
+                    "    fontFamily = FontFamily(Font(googleFont = GoogleFont(\"Roboto Flex\"), fontProvider = "
+                    "provider, weight = FontWeight(450),\n"
+                    "        variationSettings = FontVariation.Settings(\n"
+                    "            FontWeight(450),\n"
+                    "            FontStyle.Normal,\n"
+                    "            FontVariation.width(75.5f),\n"
+                    "            FontVariation.Setting(\"opsz\", 36f),\n"
+                    "            FontVariation.slant(-5f),\n"
+                    "            FontVariation.Setting(\"GRAD\", 50f)\n"
+                    "        ))),\n"
+                    "    fontWeight = FontWeight(450),\n"
+                    "    fontSize = 20.sp,\n"
+                    "    letterSpacing = 1.5.sp,\n"
+                    "    lineHeight = 24.sp,\n"
+                    "    lineHeightStyle = LineHeightStyle(\n"
+                    "        alignment = LineHeightStyle.Alignment.Proportional,\n"
+                    "        trim = LineHeightStyle.Trim.None\n"
+                    "    )\n"
+                    ")");
+        QTest::newRow("compose italic weight")
+            << "compose"
+            << "italic weight"
+            << QStringLiteral("import androidx.compose.ui.text.TextStyle\n"
+                              "import androidx.compose.ui.text.font.FontFamily\n"
+                              "import androidx.compose.ui.text.font.FontStyle\n"
+                              "import androidx.compose.ui.text.font.FontWeight\n"
+                              "import androidx.compose.ui.text.googlefonts.Font\n"
+                              "import androidx.compose.ui.text.googlefonts.GoogleFont\n"
+                              "import androidx.compose.ui.unit.sp\n"
+                              "\n")
+                + composeProvider
+                + QStringLiteral(
+                    "val textStyle = TextStyle(\n"
+                    "    fontFamily = FontFamily(Font(googleFont = GoogleFont(\"Inter\"), fontProvider = provider, "
+                    "weight = FontWeight.W600, style = FontStyle.Italic)),\n"
+                    "    fontWeight = FontWeight.W600,\n"
+                    "    fontStyle = FontStyle.Italic,\n"
+                    "    fontSize = 24.sp\n"
+                    ")");
+    }
+
+    void variableTexts()
+    {
+        QFETCH(QString, toolkit);
+        QFETCH(QString, situation);
+        QFETCH(QString, text);
+        QCOMPARE(composeTester(toolkitChoices().named(toolkit), situation), text);
     }
 
     void theChoiceIsStoredAndOlderFilesReadAsFlutter()

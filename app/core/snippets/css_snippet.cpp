@@ -6,6 +6,7 @@
 #include "feature_code.h"
 #include "util/number_format.h"
 
+#include <QHash>
 #include <QUrl>
 
 #include <algorithm>
@@ -67,6 +68,32 @@ QString familyParameter(const QString &name, QList<FontStyle> styles)
     return parameter + u':' + axes.join(u',') + u'@' + tuples.join(u';');
 }
 
+// A variable text's family= value: the axes it sets, as ranges over the family's whole span (the
+// API's "min..max"), so that the style sheet's properties pick the values within them; the weight
+// axis always (font-weight is always written), "ital" with 1 for the italic files. Axes left out
+// are served at their defaults. Axes are listed in the API's order, lower-case tags first
+// (developers.google.com/fonts/docs/css2: axis ranges, and "sort the axes alphabetically").
+QString variableFamilyParameter(const QString &name, const VariableStyle &variable)
+{
+    QHash<QString, QString> values;
+    if (variable.italic)
+        values.insert(QStringLiteral("ital"), QStringLiteral("1"));
+    for (const VariableStyle::Setting &setting : variable.settings) {
+        if (setting.axis.tag == u"wght" || !setting.isDefault())
+            values.insert(setting.axis.tag,
+                          formatTrimmed(setting.axis.min, 2) + QStringLiteral("..")
+                              + formatTrimmed(setting.axis.max, 2));
+    }
+    const QString parameter = QString::fromLatin1(QUrl::toPercentEncoding(name, " ")).replace(u' ', u'+');
+    if (values.isEmpty())
+        return parameter;
+    const QStringList tags = apiAxisOrder(values.keys());
+    QStringList tuple;
+    for (const QString &tag : tags)
+        tuple.append(values.value(tag));
+    return parameter + u':' + tags.join(u',') + u'@' + tuple.join(u',');
+}
+
 // One stylesheet for every family, each family once with every style it is drawn in; display=swap
 // shows the fallback until the font has arrived (the API's display parameter sets the
 // stylesheet's font-display).
@@ -84,10 +111,47 @@ QString importRule(const QList<StyledText> &texts)
             it->second.append(text.drawn());
     }
     QStringList parameters;
-    for (const auto &[name, styles] : families)
-        parameters.append(QStringLiteral("family=") + familyParameter(name, styles));
+    if (texts.size() == 1 && texts[0].variable)
+        parameters.append(QStringLiteral("family=")
+                          + variableFamilyParameter(texts[0].family.name, *texts[0].variable));
+    else {
+        for (const auto &[name, styles] : families)
+            parameters.append(QStringLiteral("family=") + familyParameter(name, styles));
+    }
     return QStringLiteral("@import url('https://fonts.googleapis.com/css2?") + parameters.join(u'&')
         + QStringLiteral("&display=swap');\n");
+}
+
+// The properties of a variable text: each axis it sets through the property CSS has for it, the
+// rest in font-variation-settings (MDN): font-weight takes the weight axis's value (1 to 1000),
+// font-stretch a percentage that is the width axis's value, and font-style "oblique <angle>" the
+// slant, an angle clockwise where the slant axis counts counter-clockwise (so slnt -10 is oblique
+// 10deg). Optical size has font-optical-sizing, whose initial "auto" sets it to the font size:
+// "none" keeps the font's default, as the tester draws it, and another size is set in
+// font-variation-settings, which overrides it, as it does every property above.
+QString variableProperties(const VariableStyle &variable)
+{
+    QString css = QStringLiteral("  font-weight: ") + formatTrimmed(variable.value(QStringLiteral("wght"), 400), 2)
+        + QStringLiteral(";\n");
+    QStringList settings;
+    const double slant = variable.value(QStringLiteral("slnt"), 0);
+    QString style = variable.italic ? QStringLiteral("italic") : QStringLiteral("normal");
+    for (const VariableStyle::Setting &setting : variable.moved()) {
+        const QString &tag = setting.axis.tag;
+        if (tag == u"wdth")
+            css += QStringLiteral("  font-stretch: ") + formatTrimmed(setting.value, 2) + QStringLiteral("%;\n");
+        else if (tag == u"slnt" && !variable.italic)
+            style = QStringLiteral("oblique ") + formatTrimmed(-slant, 2) + QStringLiteral("deg");
+        else if (tag != u"wght")
+            settings.append(u'\'' + tag + QStringLiteral("' ") + formatTrimmed(setting.value, 2));
+    }
+    css += QStringLiteral("  font-style: ") + style + QStringLiteral(";\n");
+    if (const VariableStyle::Setting *opsz = variable.setting(QStringLiteral("opsz")); opsz && opsz->isDefault())
+        css += QStringLiteral("  font-optical-sizing: none;\n");
+    if (!settings.isEmpty())
+        css +=
+            QStringLiteral("  font-variation-settings: ") + settings.join(QStringLiteral(", ")) + QStringLiteral(";\n");
+    return css;
 }
 
 QString rule(const QString &selector, const StyledText &text)
@@ -103,9 +167,13 @@ QString rule(const QString &selector, const StyledText &text)
     css += QStringLiteral("  font-size: ") + formatTrimmed(text.size, 1) + QStringLiteral("px;\n");
     // MDN: font-weight takes a <number> from 1 to 1000; font-style normal or italic. Both are
     // inherited, so both are written.
-    css += QStringLiteral("  font-weight: ") + QString::number(style.weight) + QStringLiteral(";\n");
-    css += QStringLiteral("  font-style: ") + (style.italic ? QStringLiteral("italic") : QStringLiteral("normal"))
-        + QStringLiteral(";\n");
+    if (text.variable) {
+        css += variableProperties(*text.variable);
+    } else {
+        css += QStringLiteral("  font-weight: ") + QString::number(style.weight) + QStringLiteral(";\n");
+        css += QStringLiteral("  font-style: ") + (style.italic ? QStringLiteral("italic") : QStringLiteral("normal"))
+            + QStringLiteral(";\n");
+    }
     // MDN: letter-spacing takes a <length> added to the default space between characters.
     if (text.hasLetterSpacing())
         css += QStringLiteral("  letter-spacing: ") + formatTrimmed(text.letterSpacing, 1) + QStringLiteral("px;\n");

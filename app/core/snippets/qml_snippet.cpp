@@ -13,7 +13,21 @@ namespace {
 
 // The FontLoader's id: the family's method name and the style's file name ("latoBoldItalic"),
 // an identifier starting with a lower-case letter, as QML ids must.
-QString loaderId(const StyledText &text) { return text.family.method + styleFileName(text.drawn()); }
+QString loaderId(const StyledText &text)
+{
+    if (text.variable)
+        return text.family.method
+            + (text.variable->italic ? QStringLiteral("VariableItalic") : QStringLiteral("Variable"));
+    return text.family.method + styleFileName(text.drawn());
+}
+
+// The file a text's FontLoader loads, as "Download family…" names it.
+QString loadedFile(const StyledText &text)
+{
+    if (text.variable)
+        return text.variable->files.value(0);
+    return familyFileName(text.family.name, text.drawn());
+}
 
 // Qt 6's font.weight takes the OpenType weights; the Font enumeration names each hundred
 // (doc.qt.io, "font QML Value Type": Font.Thin 100 ... Font.Black 900).
@@ -30,10 +44,21 @@ QString loaders(const QList<StyledText> &texts)
 {
     QStringList lines;
     for (const StyledText &text : texts) {
+        if (text.variable) {
+            lines.append(
+                QStringLiteral("// The variable file \"Download family…\" writes; font.variableAxes needs Qt 6.7 or "
+                               "later."));
+            // Qt draws a family from one file: characters of the text that only another file of
+            // the family has need a FontLoader and a Text of their own.
+            const QStringList others = text.variable->files.mid(1);
+            if (!others.isEmpty())
+                lines.append(QStringLiteral("// Characters of the text beyond this file are in fonts/")
+                             + others.join(QStringLiteral(", fonts/")) + u'.');
+        }
         // FontLoader (doc.qt.io): loads a font from its source url; its name is the family to
         // draw with.
         const QString line = QStringLiteral("FontLoader { id: ") + loaderId(text) + QStringLiteral("; source: \"fonts/")
-            + familyFileName(text.family.name, text.drawn()) + QStringLiteral("\" }");
+            + loadedFile(text) + QStringLiteral("\" }");
         if (!lines.contains(line))
             lines.append(line);
     }
@@ -58,10 +83,19 @@ QString textElement(const QString &id, const StyledText &text)
     if (!size.endsWith(QStringLiteral(".0")))
         qml += QStringLiteral(" // ") + size + QStringLiteral(" px; pixelSize takes whole pixels");
     qml += u'\n';
-    if (style.weight != 400)
+    // A variable text's weight is its weight axis, below.
+    if (style.weight != 400 && !text.variable)
         qml += QStringLiteral("    font.weight: ") + weightName(style.weight) + u'\n';
     if (style.italic)
         qml += QStringLiteral("    font.italic: true\n");
+    // font.variableAxes (doc.qt.io, "font QML Value Type", Qt 6.7): an object from four-letter axis
+    // tags to values; an axis left out keeps the file's default.
+    if (text.variable && !text.variable->moved().isEmpty()) {
+        QStringList axes;
+        for (const VariableStyle::Setting &setting : text.variable->moved())
+            axes.append(u'"' + setting.axis.tag + QStringLiteral("\": ") + formatTrimmed(setting.value, 2));
+        qml += QStringLiteral("    font.variableAxes: { ") + axes.join(QStringLiteral(", ")) + QStringLiteral(" }\n");
+    }
     // font.letterSpacing: a real, in pixels added between letters (doc.qt.io).
     if (text.hasLetterSpacing())
         qml += QStringLiteral("    font.letterSpacing: ") + formatTrimmed(text.letterSpacing, 1) + u'\n';

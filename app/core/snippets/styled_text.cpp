@@ -6,7 +6,9 @@
 #include "catalogue/font_info.h"
 #include "state/font_properties.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 SnippetFamily SnippetFamily::from(const FontInfo &info)
 {
@@ -18,7 +20,13 @@ SnippetFamily SnippetFamily::from(const FontInfo &info)
     return family;
 }
 
-FontStyle StyledText::drawn() const { return family.offered.isEmpty() ? wanted : nearestStyle(family.offered, wanted); }
+FontStyle StyledText::drawn() const
+{
+    // A variable text is drawn at its own values, not from the static styles.
+    if (variable || family.offered.isEmpty())
+        return wanted;
+    return nearestStyle(family.offered, wanted);
+}
 
 bool StyledText::hasLineHeight() const { return lineSpacing != FontProperties::unsetLineSpacing; }
 
@@ -40,6 +48,53 @@ QString StyledText::packageSubstitutionNote() const
         + QStringLiteral(": the google_fonts package loads ") + styleWords(style);
 }
 
+const VariableStyle::Setting *VariableStyle::setting(const QString &tag) const
+{
+    const auto it = std::find_if(settings.begin(), settings.end(), [&](const Setting &s) { return s.axis.tag == tag; });
+    return it == settings.end() ? nullptr : &*it;
+}
+
+double VariableStyle::value(const QString &tag, double absent) const
+{
+    const Setting *found = setting(tag);
+    return found ? found->value : absent;
+}
+
+QList<VariableStyle::Setting> VariableStyle::moved() const
+{
+    QList<Setting> away;
+    std::copy_if(settings.begin(), settings.end(), std::back_inserter(away),
+                 [](const Setting &s) { return !s.isDefault(); });
+    return away;
+}
+
+int VariableStyle::staticWeight() const
+{
+    const double weight = value(QStringLiteral("wght"), 400);
+    return std::clamp(int(std::floor(weight / 100 + 0.5)) * 100, 100, 900);
+}
+
+QStringList apiAxisOrder(QStringList tags)
+{
+    std::sort(tags.begin(), tags.end(), [](const QString &a, const QString &b) {
+        const bool aLower = a.front().isLower();
+        const bool bLower = b.front().isLower();
+        return aLower != bLower ? aLower : a < b;
+    });
+    return tags;
+}
+
+StyledText variableText(const SnippetFamily &family, const SnippetSettings &settings, const VariableStyle &variable)
+{
+    return {family,
+            settings.fontSize,
+            {variable.staticWeight(), variable.italic},
+            settings.letterSpacing,
+            settings.lineSpacing,
+            settings.features,
+            variable};
+}
+
 QString styleWords(FontStyle style)
 {
     return QString::number(style.weight) + (style.italic ? QStringLiteral(" italic") : QString());
@@ -50,7 +105,8 @@ StyledText singleText(const SnippetFamily &family, const SnippetSettings &settin
 {
     // A card copies the family's plain style; so does a key that names no style.
     return {family,        settings.fontSize, parseStyleKey(variant).value_or(FontStyle{}),
-            letterSpacing, lineSpacing,       settings.features};
+            letterSpacing, lineSpacing,       settings.features,
+            std::nullopt};
 }
 
 QList<StyledText> pairingTexts(const SnippetFamily &family, const SnippetFamily &partner, bool swapped,
@@ -62,12 +118,14 @@ QList<StyledText> pairingTexts(const SnippetFamily &family, const SnippetFamily 
                            {s.fontWeight2, s.italic2},
                            s.letterSpacing2,
                            s.lineSpacing2,
-                           swapped ? s.features : QStringList()};
+                           swapped ? s.features : QStringList(),
+                           std::nullopt};
     const StyledText body{swapped ? partner : family,
                           drawnSize(s.fontSize),
                           {s.fontWeight, s.italic},
                           s.letterSpacing,
                           s.lineSpacing,
-                          swapped ? QStringList() : s.features};
+                          swapped ? QStringList() : s.features,
+                          std::nullopt};
     return {title, body};
 }

@@ -6,6 +6,7 @@
 #include "compose_snippet.h"
 #include "css_snippet.h"
 #include "qml_snippet.h"
+#include "util/number_format.h"
 
 namespace {
 
@@ -17,6 +18,36 @@ QString compose(Toolkit toolkit, const QList<StyledText> &texts)
     if (toolkit == Toolkit::QtQuick)
         return qmlSnippet(texts);
     return composeSnippet(texts);
+}
+
+// A Dart double literal: 75.0, 87.5.
+QString dartDouble(double value)
+{
+    const QString text = formatTrimmed(value, 2);
+    return text.contains(u'.') ? text : text + QStringLiteral(".0");
+}
+
+// Flutter's line for the tester's text: the style row's line for the nearest static style; with
+// axes away from their defaults, a comment with dart:ui's FontVariation list (TextStyle's
+// fontVariations) that draws them from the variable file an app bundles itself.
+QString flutterVariable(const StyledText &text, const SnippetSettings &settings)
+{
+    QString line =
+        singleFamilySnippet(text.family.method, settings, text.letterSpacing, text.lineSpacing, styleKey(text.wanted));
+    const QList<VariableStyle::Setting> moved = text.variable->moved();
+    if (moved.isEmpty())
+        return line;
+    QStringList variations;
+    for (const VariableStyle::Setting &setting : moved)
+        variations.append(QStringLiteral("FontVariation('") + setting.axis.tag + QStringLiteral("', ")
+                          + dartDouble(setting.value) + u')');
+    return line
+        + QStringLiteral(
+              "\n// google_fonts serves static styles only: this line draws weight %1 with every other axis at its\n"
+              "// default. An app that bundles the variable file draws the axes with:\n"
+              "// fontVariations: [")
+              .arg(text.wanted.weight)
+        + variations.join(QStringLiteral(", ")) + u']';
 }
 
 } // namespace
@@ -35,4 +66,13 @@ QString composePairing(Toolkit toolkit, const SnippetFamily &family, const Snipp
     if (toolkit == Toolkit::Flutter)
         return pairingSnippet(family.method, partner.method, swapped, settings);
     return compose(toolkit, pairingTexts(family, partner, swapped, settings));
+}
+
+QString composeVariable(Toolkit toolkit, const SnippetFamily &family, const SnippetSettings &settings,
+                        const VariableStyle &variable)
+{
+    const StyledText text = variableText(family, settings, variable);
+    if (toolkit == Toolkit::Flutter)
+        return flutterVariable(text, settings);
+    return compose(toolkit, {text});
 }

@@ -17,3 +17,9 @@ QString composeSingle(Toolkit toolkit, const SnippetFamily &family, const Snippe
 // For a pairing of `family` (the screen's) and `partner`; unswapped, the partner is the title.
 QString composePairing(Toolkit toolkit, const SnippetFamily &family, const SnippetFamily &partner, bool swapped,
                        const SnippetSettings &settings);
+
+// For the type tester: the family at the axis values of `variable`, with the body's size and
+// spacings. Flutter's google_fonts serves static styles only: its line names the nearest static
+// style, and a comment gives the axes for an app that bundles the variable file.
+QString composeVariable(Toolkit toolkit, const SnippetFamily &family, const SnippetSettings &settings,
+                        const VariableStyle &variable);
