@@ -12,6 +12,7 @@
 #include "recording_link_opener.h"
 #include "small_disk.h"
 #include "test_environment.h"
+#include "variable_fonts/variable_file_manifest.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -70,7 +71,8 @@ const QString manifestText = QStringLiteral(
     "Test Sans\tregular=/s/test/r.ttf\titalic=/s/test/i.ttf\t700=/s/test/b.ttf\t700italic=/s/test/bi.ttf\n"
     "../Escape\tregular=/s/test/r.ttf\n"
     "Gap Sans\tregular=/s/gap/r.ttf\t700=/s/gap/missing.ttf\n"
-    "Junk Sans\tregular=/s/junk/r.ttf\t700=/s/junk/junk.ttf\n");
+    "Junk Sans\tregular=/s/junk/r.ttf\t700=/s/junk/junk.ttf\n"
+    "Open Sans\tregular=/s/test/r.ttf\n");
 
 } // namespace
 
@@ -254,6 +256,47 @@ private slots:
         QCOMPARE(m_server->totalRequests(), 0);
         QCOMPARE(entries(downloads()), QStringList({"Test Sans", "Test Sans (2)"}));
         QCOMPARE(entries(folder).size(), 5);
+    }
+
+    // A variable family's download also holds its variable files, upright and italic, one for each
+    // script subset, as TrueType files named after the family, its axes and the subset, so that
+    // code loading them finds them; installing it for the user keeps to the static styles.
+    void downloadWritesTheVariableFilesBesideTheStyles()
+    {
+        FontInfo openSans = record(QStringLiteral("Open Sans"), QStringLiteral("ofl"));
+        openSans.axes =
+            QList<FontAxis>{{QStringLiteral("wght"), 300, 800, 400, 1}, {QStringLiteral("wdth"), 75, 100, 100, 0.1}};
+        const VariableFileManifest &variable = VariableFileManifest::shipped();
+        QStringList expected{QStringLiteral("OFL.txt"), QStringLiteral("OpenSans-Regular.ttf")};
+        for (const bool italic : {false, true}) {
+            for (const VariableFontFile &file : variable.files(openSans.name, italic)) {
+                m_server->serve(file.address, LoopbackHttpServer::ok(openSansVariableLatin()));
+                expected.append(
+                    (italic ? QStringLiteral("OpenSans-Italic[wdth,wght]-") : QStringLiteral("OpenSans[wdth,wght]-"))
+                    + file.subset + QStringLiteral(".ttf"));
+            }
+        }
+        expected.sort();
+        QVERIFY(expected.contains(QStringLiteral("OpenSans[wdth,wght]-latin.ttf")));
+        QVERIFY(expected.contains(QStringLiteral("OpenSans-Italic[wdth,wght]-vietnamese.ttf")));
+
+        QSignalSpy finished(m_files.get(), &FamilyFiles::finished);
+        QVERIFY(m_files->download(FontInfoView(&openSans), downloads()));
+        const QList<QVariant> result = finish(*m_files, finished);
+        QVERIFY2(result.value(2).value<FamilyFiles::Outcome>() == FamilyFiles::Outcome::Done,
+                 qPrintable(result.value(4).toString()));
+        const QString folder = result.value(3).toString();
+        QCOMPARE(entries(folder), expected);
+        const QByteArray latin = contents(QDir(folder).filePath(QStringLiteral("OpenSans[wdth,wght]-latin.ttf")));
+        QCOMPARE(latin, asChecked(openSansVariableLatin()));
+        QVERIFY(latin.startsWith(QByteArray("\0\1\0\0", 4))); // TrueType, no longer a web font
+
+        QVERIFY(m_files->install(FontInfoView(&openSans)));
+        const QList<QVariant> installed = finish(*m_files, finished);
+        QVERIFY2(installed.value(2).value<FamilyFiles::Outcome>() == FamilyFiles::Outcome::Done,
+                 qPrintable(installed.value(4).toString()));
+        QCOMPARE(entries(installed.value(3).toString()),
+                 QStringList({".letterwell-files", "OFL.txt", "OpenSans-Regular.ttf"}));
     }
 
     void familyWithoutKnownLicenceGetsNoLicenceFile()

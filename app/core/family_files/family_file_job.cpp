@@ -80,7 +80,7 @@ void FamilyFileJob::start()
     }
     m_unfinished.add(m_folder->path());
     emit progress(0, filesTotal());
-    for (const FontManifest::File &file : std::as_const(m_request.files)) {
+    for (const File &file : std::as_const(m_request.files)) {
         m_loader.fetchFile(file.address, this, [this, file](const QByteArray &font, const QString &problem) {
             arrived(file, font, problem);
         });
@@ -95,11 +95,11 @@ void FamilyFileJob::cancel()
     fail(QStringLiteral("Cancelled."));
 }
 
-void FamilyFileJob::arrived(const FontManifest::File &file, const QByteArray &font, const QString &problem)
+void FamilyFileJob::arrived(const File &file, const QByteArray &font, const QString &problem)
 {
     if (m_ended)
         return;
-    const QString fileName = familyFileName(m_request.family, file.style);
+    const QString &fileName = file.name;
     if (font.isEmpty()) {
         fail(QStringLiteral("%1 could not be downloaded. %2").arg(fileName, problem));
         return;

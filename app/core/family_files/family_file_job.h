@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "fonts/font_manifest.h"
 #include "install_record.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
@@ -15,8 +15,9 @@
 class UnfinishedFolders;
 class WebFontLoader;
 
-// Writes one family's files into a new folder: every style as a TTF file named by
-// family_file_names.h, and the licence text its record names (family_licence.h).
+// Writes one family's files into a new folder: TTF files named by family_file_names.h (every
+// style, and the variable files where asked for), and the licence text its record names
+// (family_licence.h).
 //
 // Each file comes from the web-font loader (its disk cache, else the file server), checked as
 // every file the loader draws. Everything is written into a hidden temporary folder beside the
@@ -27,9 +28,15 @@ class FamilyFileJob : public QObject {
     Q_OBJECT
 
 public:
+    // A file of the family: its address on the file server and the name it takes in the folder.
+    struct File {
+        QString address;
+        QString name;
+    };
+
     struct Request {
         QString family;
-        QList<FontManifest::File> files;
+        QList<File> files;
         QString licence;       // the catalogue's licence code
         QString parentFolder;  // where the family's folder goes; it must exist
         bool numbered = true;  // a taken name becomes "Family (2)"; otherwise the job fails
@@ -56,7 +63,7 @@ signals:
     void finished(bool ok, const QString &folder, const QString &error);
 
 private:
-    void arrived(const FontManifest::File &file, const QByteArray &font, const QString &problem);
+    void arrived(const File &file, const QByteArray &font, const QString &problem);
     void complete();
     void fail(const QString &error);
 

@@ -11,6 +11,7 @@
 #include "fonts/web_font_loader.h"
 #include "install_record.h"
 #include "platform/platform_services.h"
+#include "variable_fonts/variable_file_manifest.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -29,6 +30,32 @@
 namespace {
 
 Q_LOGGING_CATEGORY(lcFamilyFiles, "letterwell.familyfiles")
+
+namespace {
+
+// The files a family's folder holds: every static style, and for a download the variable files
+// too, upright and italic, one per script subset, so that code that loads them (the Qt Quick
+// snippet's FontLoader) finds them beside the static ones. Installed families keep to the static
+// styles: the variable files name the same family, which the user's programs would list twice.
+QList<FamilyFileJob::File> familyFiles(const FontInfo &info, const FontManifest &manifest, bool withVariableFiles)
+{
+    QList<FamilyFileJob::File> files;
+    for (const FontManifest::File &file : manifest.files(info.name))
+        files.append({file.address, familyFileName(info.name, file.style)});
+    if (!withVariableFiles || !info.axes)
+        return files;
+    QStringList tags;
+    for (const FontAxis &axis : *info.axes)
+        tags.append(axis.tag);
+    const VariableFileManifest &variable = VariableFileManifest::shipped();
+    for (const bool italic : {false, true}) {
+        for (const VariableFontFile &file : variable.files(info.name, italic))
+            files.append({file.address, variableFileName(info.name, tags, italic, file.subset)});
+    }
+    return files;
+}
+
+} // namespace
 
 QString localFolder(const QString &folder)
 {
@@ -158,8 +185,12 @@ bool FamilyFiles::startJob(const FontInfoView &family, const QString &parentFold
         return false;
     const QString name = family.name();
     const Action action = install ? Action::Install : Action::Download;
-    FamilyFileJob::Request request{
-        name, m_loader.manifest().files(name), family.info()->license, parentFolder, !install, install};
+    FamilyFileJob::Request request{name,
+                                   familyFiles(*family.info(), m_loader.manifest(), !install),
+                                   family.info()->license,
+                                   parentFolder,
+                                   !install,
+                                   install};
     auto *job = new FamilyFileJob(m_loader, m_unfinished, std::move(request), this);
     m_jobs.insert(name, job);
     emit busyChanged();

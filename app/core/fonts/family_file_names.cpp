@@ -46,3 +46,15 @@ QString familyFileName(const QString &family, FontStyle style)
 {
     return familyFolderName(family).remove(u' ') + u'-' + styleFileName(style) + QStringLiteral(".ttf");
 }
+
+QString variableFileName(const QString &family, QStringList axisTags, bool italic, const QString &subset)
+{
+    axisTags.sort();
+    QString name = familyFolderName(family).remove(u' ');
+    if (italic)
+        name += QStringLiteral("-Italic");
+    name += u'[' + axisTags.join(u',') + u']';
+    if (subset != u"fallback")
+        name += u'-' + familyFolderName(subset);
+    return name + QStringLiteral(".ttf");
+}

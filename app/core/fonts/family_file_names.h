@@ -6,6 +6,7 @@
 #include "fonts/font_style.h"
 
 #include <QString>
+#include <QStringList>
 
 // The names the family's files take on disk, in a folder the user chose or among the user's fonts.
 //
@@ -26,3 +27,9 @@ QString styleFileName(FontStyle style);
 // A style's file: the family's folder name without spaces, "-", the style's name and ".ttf"
 // ("Open Sans" 700 italic: "OpenSans-BoldItalic.ttf").
 QString familyFileName(const QString &family, FontStyle style);
+
+// A variable file: the family's folder name without spaces, "-Italic" for the italic files, the
+// axes the file varies in brackets, sorted (upper-case tags first, as the service names its own
+// variable files), and "-" with the script subset unless the file holds every character of the
+// family (`subset` "fallback"): "RobotoFlex[GRAD,opsz,wdth,wght]-latin.ttf".
+QString variableFileName(const QString &family, QStringList axisTags, bool italic, const QString &subset);
