@@ -22,22 +22,51 @@ QString TextCoverage::description() const
     return m_missing.isEmpty() ? QString() : missingCharacters::description(m_family, m_missing);
 }
 
-void TextCoverage::watchMaps()
+void TextCoverage::setFiles(CharacterMaps *maps, const QString &family, const QStringList &keys)
 {
-    WebFontLoader *loader = m_face ? m_face->loader() : nullptr;
-    CharacterMaps *maps = loader ? &loader->characterMaps() : nullptr;
+    if (m_face)
+        setFace(nullptr);
+    m_filesFamily = family;
+    m_fileKeys = keys;
+    watchMaps(maps);
+    update();
+}
+
+void TextCoverage::watchMaps(CharacterMaps *maps)
+{
     followPart(m_maps, maps, &CharacterMaps::learned, this, [this](const QString &family) {
-        if (m_face && family == m_face->family())
+        if (family == (m_face ? m_face->family() : m_filesFamily))
             update();
     });
 }
 
+QList<char32_t> TextCoverage::missingFromFiles()
+{
+    QList<char32_t> missing;
+    for (qsizetype i = 0; i < m_fileKeys.size(); ++i) {
+        const std::optional<QList<char32_t>> lacking = m_maps->missing(m_fileKeys[i], m_text);
+        if (!lacking)
+            return {};
+        if (i == 0)
+            missing = *lacking;
+        else
+            missing.removeIf([&](char32_t c) { return !lacking->contains(c); });
+    }
+    return missing;
+}
+
 void TextCoverage::update()
 {
-    watchMaps();
+    if (m_face) {
+        WebFontLoader *loader = m_face->loader();
+        watchMaps(loader ? &loader->characterMaps() : nullptr);
+    }
     QList<char32_t> missing;
     QString family;
-    if (m_face && m_face->ready() && m_maps) {
+    if (!m_face && m_maps && !m_fileKeys.isEmpty()) {
+        family = m_filesFamily;
+        missing = missingFromFiles();
+    } else if (m_face && m_face->ready() && m_maps) {
         const QString key = m_face->loader()->fileKeyOf(m_face->resolved());
         family = m_face->family();
         missing = m_maps->missing(key, m_text).value_or(QList<char32_t>());

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include "character_coverage.h"
 #include "fonts/character_maps.h"
@@ -31,15 +32,23 @@ public:
     int missingCount() const override { return int(m_missing.size()); }
     QString description() const override;
 
+    // Instead of a face: the files of `family` that `maps` knows under `keys`, drawn together (a
+    // variable family's script subsets, the type tester's). A character is missing when none of
+    // them has it; nothing is missing until every one of their maps is known.
+    void setFiles(CharacterMaps *maps, const QString &family, const QStringList &keys);
+
 signals:
     void textChanged();
 
 private:
     void update() override;
-    void watchMaps();
+    void watchMaps(CharacterMaps *maps);
+    QList<char32_t> missingFromFiles();
 
-    QPointer<CharacterMaps> m_maps; // the face's loader's, once known
+    QPointer<CharacterMaps> m_maps; // the face's loader's, once known, or the files'
     QString m_text;
+    QString m_filesFamily;
+    QStringList m_fileKeys;
     QString m_family; // whose file answered
     QList<char32_t> m_missing;
 };

@@ -3,6 +3,9 @@
 
 #include "text_placement.h"
 
+#include <QFontMetricsF>
+#include <QRawFont>
+
 #include <algorithm>
 #include <cmath>
 
@@ -74,4 +77,17 @@ TextPlacement placeText(double size, double lineHeightFactor, const LineMetrics 
     placement.shift = baseline - qtBaseline;
     placement.linePitch = lineHeight;
     return placement;
+}
+
+TextPlacement placeTextInFont(QFont font, double size, double lineHeightFactor, const DrawingRules &rules)
+{
+    const TextPlacement whole = placeText(size, 0, {}, rules);
+    if (lineHeightFactor <= 0)
+        return whole;
+    font.setPixelSize(qMax(1, qRound(whole.fontPixelSize)));
+    const QRawFont raw = QRawFont::fromFont(font);
+    const double drawn = whole.fontPixelSize * whole.scale;
+    const LineMetrics metrics = fileLineMetrics(raw.fontTable("hhea"), raw.fontTable("OS/2"), int(raw.unitsPerEm()),
+                                                drawn, QFontMetricsF(font).ascent() * whole.scale);
+    return placeText(size, lineHeightFactor, metrics, rules);
 }

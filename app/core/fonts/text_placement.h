@@ -6,6 +6,7 @@
 #include "font_style.h"
 
 #include <QByteArray>
+#include <QFont>
 
 // Where a toolkit puts a line of text inside the line height it is given (a multiple of the size),
 // when that height differs from the font's own ascent plus descent.
@@ -68,3 +69,7 @@ LineMetrics fileLineMetrics(const QByteArray &hhea, const QByteArray &os2, int u
 
 // A line height factor of 0 means none.
 TextPlacement placeText(double size, double lineHeightFactor, const LineMetrics &metrics, const DrawingRules &rules);
+
+// The same for a text drawn in `font` (its family and style; the size is set here), the line
+// metrics read from the font's own file.
+TextPlacement placeTextInFont(QFont font, double size, double lineHeightFactor, const DrawingRules &rules);

@@ -5,9 +5,7 @@
 
 #include "web_font_loader.h"
 
-#include <QFontMetricsF>
 #include <QQmlEngine>
-#include <QRawFont>
 
 namespace {
 
@@ -95,18 +93,7 @@ void WebFontStyle::place()
         m_placement = {};
         return;
     }
-    const DrawingRules &rules = m_loader->drawingRules();
-    const TextPlacement whole = placeText(m_pixelSize, 0, {}, rules);
-    if (m_lineHeightFactor <= 0) {
-        m_placement = whole;
-        return;
-    }
-    const QFont font = m_resolved.font(whole.fontPixelSize);
-    const QRawFont raw = QRawFont::fromFont(font);
-    const double drawn = whole.fontPixelSize * whole.scale;
-    const LineMetrics metrics = fileLineMetrics(raw.fontTable("hhea"), raw.fontTable("OS/2"), int(raw.unitsPerEm()),
-                                                drawn, QFontMetricsF(font).ascent() * whole.scale);
-    m_placement = placeText(m_pixelSize, m_lineHeightFactor, metrics, rules);
+    m_placement = placeTextInFont(m_resolved.font(), m_pixelSize, m_lineHeightFactor, m_loader->drawingRules());
 }
 
 void WebFontStyle::classBegin()

@@ -67,6 +67,13 @@ void Snippets::copyPairingToClipboard(const FontInfo &family, const FontInfo &pa
     write(composePairing(toolkit(), SnippetFamily::from(family), SnippetFamily::from(partner), swapped, settings));
 }
 
+void Snippets::copyVariableToClipboard(const FontInfo &info, const VariableStyle &variable, const QStringList &features)
+{
+    SnippetSettings settings = SnippetSettings::from(m_properties);
+    settings.features = features;
+    write(composeVariable(toolkit(), SnippetFamily::from(info), settings, variable));
+}
+
 namespace {
 
 QString joinedNotes(const QStringList &notes)
@@ -98,6 +105,22 @@ QString Snippets::pairingCopyNote(const FontInfo *family, const FontInfo *partne
             notes.append(text.packageSubstitutionNote());
     }
     return joinedNotes(notes);
+}
+
+QString Snippets::variableCopyNote(const FontInfo &info, const VariableStyle &variable) const
+{
+    if (toolkit() != Toolkit::Flutter)
+        return {};
+    QString axes;
+    if (!variable.moved().isEmpty()) {
+        axes = QStringLiteral("google_fonts serves static styles: the code draws weight %1, and its comment sets the "
+                              "axes for an app that bundles the variable file")
+                   .arg(variable.staticWeight());
+    }
+    const StyledText text = variableText(SnippetFamily::from(info), SnippetSettings::from(m_properties), variable);
+    StyledText asStatic = text;
+    asStatic.variable.reset();
+    return joinedNotes({flutterPackageNote(info), asStatic.packageSubstitutionNote(), axes});
 }
 
 void Snippets::write(const QString &snippet)

@@ -13,6 +13,7 @@
 class FontProperties;
 class Settings;
 struct FontInfo;
+struct VariableStyle;
 
 // Copies snippets for the settings on screen to the clipboard, in the toolkit the user chose
 // ("Code for"), and announces each copy that reached it, so the screen can confirm it.
@@ -44,6 +45,9 @@ public:
     // title. `features` are switched on in the text of `family`.
     void copyPairingToClipboard(const FontInfo &family, const FontInfo &partner, bool swapped,
                                 const QStringList &features = {});
+    // The type tester's code: the family at the axis values of `variable`, with the body's size
+    // and spacings on screen and the OpenType features of `features` switched on.
+    void copyVariableToClipboard(const FontInfo &info, const VariableStyle &variable, const QStringList &features = {});
 
     // What to know before using the code a copy button copies, empty when nothing: for Flutter's
     // code, the note on families that the google_fonts package lacks and on a style the family
@@ -56,6 +60,9 @@ public:
     Q_INVOKABLE QString copyNote(const FontInfoView &info, const QString &codeFor,
                                  const QString &variant = QString()) const;
     QString pairingCopyNote(const FontInfo *family, const FontInfo *partner, bool swapped) const;
+    // For the type tester's code in the chosen toolkit: under Flutter, the package note, and that
+    // google_fonts draws the static style the line names while the comment holds the axes.
+    QString variableCopyNote(const FontInfo &info, const VariableStyle &variable) const;
 
 signals:
     // The text is on the clipboard; emitted on a later turn of the event loop.

@@ -42,6 +42,7 @@ Item {
             visible: !cell.iconName && !cell.hasCaptionContent
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
             text: cell.caption
             color: cell.captionColor
             font.pixelSize: AppTheme.captionTextSize

@@ -10,14 +10,17 @@ import Letterwell
 // The bar under the detail screen's list. Collapsed it shows the preview size (value and
 // slider) and an upward triangle; a tap on the triangle expands it, showing from the top the
 // title's weight and italic, the title's letter spacing and line height, the title-to-body
-// ratio, a separator, the body's weight and italic and the body's letter spacing and line height,
-// above the same size row. Every control writes the shared display properties at once; a tap on
+// ratio, a separator, the body's weight and italic and the body's letter spacing and line height
+// (and, for a variable family, its axes), above the same size row. Every control writes the shared display properties at once; a tap on
 // a caption restores its default. The rules (rounding, snapping, value texts, caption colours)
 // are the bar state's.
 Rectangle {
     id: bar
     objectName: "bottomDetailPropertiesBar"
 
+    // A variable family's type tester, whose axes the expanded bar shows below the body's rows;
+    // null for other families.
+    property TypeTesterState tester
     // The most of the screen's height the bar may take. Beyond it (an expanded bar on a small
     // window) the rows above the size row scroll; the size row and the arrow stay in view.
     property real maximumHeight: Infinity
@@ -116,6 +119,11 @@ Rectangle {
                     role: barState.body
                     namePart: ""
                     rowNamePart: "body"
+                }
+
+                AxisRows {
+                    visible: barState.expanded && bar.tester !== null && bar.tester.available
+                    tester: bar.tester
                 }
             }
         }
@@ -238,45 +246,6 @@ Rectangle {
                 value: roleRows.role.lineSpacing
                 onChosen: position => roleRows.role.moveLineSpacing(position)
             }
-        }
-    }
-
-    // A row of the bar: after a gap, a value cell and its slider (and what follows them), ending a
-    // little before the bar's edge.
-    component BarRow: RowLayout {
-        width: parent ? parent.width - AppTheme.barEndGap : 0
-        height: AppTheme.barRowHeight
-        spacing: 0
-
-        Item { Layout.preferredWidth: AppTheme.barGap }
-    }
-
-    // A slider that shares its row's width with the other sliders of the row. Tab reaches it (the
-    // mouse leaves the keyboard with the list); the arrow keys move it by `keyStep`, and each
-    // position it is moved to, by the mouse or a key, is `chosen` and stored by the bar's rules.
-    // A key moves from the stored value to the next multiple of the step; where the rule cuts a
-    // position down to its step (`keyStepsDown`), the key chooses the middle of the next step.
-    component BarSlider: AppSlider {
-        id: slider
-
-        property sliderRange range
-        readonly property real keyStep: range.step
-        property bool keyStepsDown: false
-        signal chosen(real position)
-
-        from: range.from
-        to: range.to
-        Layout.fillWidth: true
-        focusPolicy: Qt.TabFocus
-        onMoved: chosen(value)
-        Keys.onPressed: event => {
-            const direction = event.key === Qt.Key_Right || event.key === Qt.Key_Up ? 1
-                            : event.key === Qt.Key_Left || event.key === Qt.Key_Down ? -1 : 0
-            if (direction === 0)
-                return
-            const next = (Math.round(value / keyStep) + direction) * keyStep + (keyStepsDown ? keyStep / 2 : 0)
-            chosen(Math.max(from, Math.min(to, next)))
-            event.accepted = true
         }
     }
 }

@@ -54,6 +54,15 @@ AppPage {
         ownText: FontProperties.exampleTextPreview
     }
 
+    TypeTesterState {
+        id: typeTester
+        objectName: "typeTesterState"
+        webFonts: WebFonts
+        fontProperties: FontProperties
+        snippets: Snippets
+        info: page.info
+    }
+
     DetailPageState {
         id: pageState
         objectName: "detailPageState"
@@ -119,6 +128,7 @@ AppPage {
         objectName: "detailList"
         width: page.sideBySide ? Math.round(parent.width / 2) : parent.width
         info: page.info
+        tester: typeTester
         headerSize: pageState.headerSize
         onMenuRequested: at => rowMenu.openAt(at, null)
         model: DetailRowsPart {
@@ -160,6 +170,7 @@ AppPage {
         id: detailList
 
         property fontInfo info
+        property TypeTesterState tester
         property real headerSize
         readonly property list<string> switchedOn: familyFeatures.switchedOn
         signal menuRequested(point at)
@@ -180,10 +191,21 @@ AppPage {
             return row.y + row.height >= contentY - height / 2 && row.y <= contentY + 1.5 * height
         }
 
-        // Each row is drawn by its kind: a section header, a style row, the gap with its divider
-        // before the pairings, or a pairing row.
+        // Each row is drawn by its kind: the type tester, a section header, a style row, the gap
+        // with its divider before the pairings, or a pairing row.
         delegate: DelegateChooser {
             role: "kind"
+
+            DelegateChoice {
+                roleValue: DetailRowsModel.Tester
+                TypeTester {
+                    width: detailList.width
+                    tester: detailList.tester
+                    info: detailList.info
+                    features: detailList.switchedOn
+                    onMenuRequested: at => detailList.menuRequested(at)
+                }
+            }
 
             DelegateChoice {
                 roleValue: DetailRowsModel.Header
@@ -257,6 +279,7 @@ AppPage {
 
     footer: BottomDetailPropertiesBar {
         width: page.width
+        tester: typeTester.available ? typeTester : null
         // Half of what lies below the app bar: the list keeps the rest on the smallest window.
         maximumHeight: (page.height - (page.header ? page.header.height : 0)) / 2
     }

@@ -3,6 +3,8 @@
 
 #include "detail_page_state.h"
 
+#include "tester/type_tester_state.h"
+
 #include "catalogue/font_info.h"
 #include "fonts/web_font_loader.h"
 #include "state/base_font.h"
@@ -112,6 +114,8 @@ void DetailPageState::buildRows()
     QList<Row> rows;
     const FontInfo *info = m_info.info();
     if (info && m_baseFont && m_webFonts) {
+        if (hasTypeTester(*info))
+            rows.append(Row{DetailRowsModel::Tester, {}});
         rows.append(Row{DetailRowsModel::Header, QStringLiteral("Styles").toUpper()});
         for (const QString &key : info->variants.value_or(QStringList()))
             rows.append(Row{DetailRowsModel::Style, key});

@@ -31,9 +31,9 @@ QStringList buildPairings(const FontInfo &info, const QString &baseFontName, Web
 // The state of a detail screen (DetailPage): the rows its list shows, the size of its headers, and
 // the reset of the ratio and spacings once the screen's first frame is out.
 //
-// The rows, in order: the header "STYLES"; one style row per style key of the record, all of
-// them in the record's order; the family's features (shown once its file has told them); a gap
-// with a divider; the header "FONT PAIRINGS"; the pairing rows.
+// The rows, in order: for a variable family, its type tester; the header "STYLES"; one style row
+// per style key of the record, all of them in the record's order; the family's features (shown
+// once its file has told them); a gap with a divider; the header "FONT PAIRINGS"; the pairing rows.
 // Each row has its kind and its text (DetailRowsModel). They are made once, when the screen is
 // made, from the base family of that moment.
 //

@@ -9,7 +9,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // The rows of a detail screen's list: each has a kind, which says how it is drawn, and a text (the
-// header's text, the style key or the pairing family's name; empty for the features and the
+// header's text, the style key or the pairing family's name; empty for the type tester, the
+// features and the
 // divider).
 class DetailRowsModel : public QAbstractListModel {
     Q_OBJECT
@@ -18,6 +19,8 @@ class DetailRowsModel : public QAbstractListModel {
 
 public:
     enum Kind {
+        // A variable family's type tester, above its styles.
+        Tester,
         Header,
         Style,
         // The family's OpenType features, after its styles.

@@ -172,6 +172,13 @@ QtObject {
     readonly property int barEndGap: 15
     readonly property int barIconSize: 18
     readonly property int italicBoxWidth: 75
+    // The bar's axes: the cell that names an axis over its value, the space above their heading,
+    // and the mark of an axis's default under its slider's track.
+    readonly property int axisCellWidth: 80
+    readonly property int axesHeadingPadding: 6
+    readonly property int axisDefaultMarkGap: 4
+    readonly property int axisDefaultMarkWidth: 2
+    readonly property int axisDefaultMarkHeight: 6
     readonly property int focusRingWidth: 2
     // A display margin beyond the height of any detail screen's rows (a list with it makes all
     // of its rows).

@@ -100,6 +100,27 @@ QString AccessibleNames::copyStyleDescription(const QString &family, const QStri
     return QStringLiteral("Copies the code line for ") + family + u' ' + styleName(styleKey);
 }
 
+QString AccessibleNames::typeTester(const QString &family, const QString &movedAxes) const
+{
+    return family + QStringLiteral(" type tester")
+        + (movedAxes.isEmpty() ? QString() : QStringLiteral(", ") + movedAxes);
+}
+
+QString AccessibleNames::copyTester(const QString &family) const
+{
+    return QStringLiteral("Copy code for ") + family + QStringLiteral(" at the tester's axes");
+}
+
+QString AccessibleNames::axisSlider(const QString &axis, const QString &value, const QString &defaultValue) const
+{
+    return axis + QStringLiteral(" axis, ") + value + QStringLiteral(", default ") + defaultValue;
+}
+
+QString AccessibleNames::resetAxis(const QString &axis) const
+{
+    return QStringLiteral("Reset ") + axis + QStringLiteral(" to its default");
+}
+
 QString AccessibleNames::withNote(const QString &description, const QString &note) const
 {
     return note.isEmpty() ? description : description + QStringLiteral(". ") + note;

@@ -86,6 +86,13 @@ public:
     // regular. Not in the Flutter google_fonts package…"); the description alone without a note.
     Q_INVOKABLE QString withNote(const QString &description, const QString &note) const;
     // "Copy code for Lato with Roboto": the pairing's title family first.
+    // The type tester's row ("Roboto Flex type tester, Weight 450, Width 75.5"), its copy button,
+    // an axis's slider ("Width axis, 75.5, default 100.0") and its cell ("Reset Width to its
+    // default").
+    Q_INVOKABLE QString typeTester(const QString &family, const QString &movedAxes) const;
+    Q_INVOKABLE QString copyTester(const QString &family) const;
+    Q_INVOKABLE QString axisSlider(const QString &axis, const QString &value, const QString &defaultValue) const;
+    Q_INVOKABLE QString resetAxis(const QString &axis) const;
     Q_INVOKABLE QString copyPairing(const QString &titleFamily, const QString &bodyFamily) const;
     // What the swap button of a pairing row now gives: "Title in Lato, body in Roboto".
     Q_INVOKABLE QString swapDescription(const QString &titleFamily, const QString &bodyFamily) const;

@@ -4,6 +4,7 @@
 // of ExampleText on the real window: fractional sizes unrounded (whole ones as crisp as a plain
 // Text), and the first line where each toolkit places it in a line height.
 #include "app_screen.h"
+#include "ink_bounds.h"
 #include "letterwell_application.h"
 #include "main_window.h"
 #include "snippets/snippets.h"
@@ -16,23 +17,6 @@
 
 #include <cmath>
 #include <memory>
-
-namespace {
-
-// The bounds of the dark pixels of a picture of black text on white.
-QRect inkBounds(const QImage &picture)
-{
-    QRect ink;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            if (qGray(picture.pixel(x, y)) < 160)
-                ink |= QRect(x, y, 1, 1);
-        }
-    }
-    return ink;
-}
-
-} // namespace
 
 class PreviewDrawingTest : public QObject {
     Q_OBJECT

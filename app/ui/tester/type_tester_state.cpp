@@ -1,0 +1,355 @@
+// SPDX-FileCopyrightText: 2026 The Letterwell developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "type_tester_state.h"
+
+#include "catalogue/axis_registry.h"
+#include "catalogue/script_ranges.h"
+#include "fonts/family_file_names.h"
+#include "snippets/styled_text.h"
+#include "util/drawn_characters.h"
+
+bool hasTypeTester(const FontInfo &info, const VariableFileManifest &manifest)
+{
+    return info.axes && !info.axes->isEmpty() && !manifest.files(info.name, false).isEmpty();
+}
+
+TypeTesterState::TypeTesterState(QObject *parent) : QObject(parent) {}
+
+TypeTesterState::TypeTesterState(WebFontLoader &webFonts, FontProperties &properties, Snippets *snippets,
+                                 QObject *parent)
+    : TypeTesterState(parent)
+{
+    setWebFonts(&webFonts);
+    setFontProperties(&properties);
+    setSnippets(snippets);
+}
+
+TypeTesterState::~TypeTesterState()
+{
+    if (m_webFonts) {
+        m_webFonts->withdrawFetches(this);
+        releaseDrawn();
+    }
+}
+
+void TypeTesterState::setWebFonts(WebFontLoader *webFonts)
+{
+    if (webFonts == m_webFonts)
+        return;
+    if (m_webFonts) {
+        m_webFonts->withdrawFetches(this);
+        releaseDrawn();
+        disconnect(m_webFonts, nullptr, this, nullptr);
+    }
+    m_webFonts = webFonts;
+    m_fetched.clear();
+    m_files.clear();
+    m_maker.reset();
+    if (m_webFonts) {
+        connect(m_webFonts, &WebFontLoader::rulesChanged, this, [this] {
+            place();
+            emit drawingChanged();
+        });
+        m_maker = std::make_unique<InstanceMaker>(m_webFonts->sanitizer(), m_webFonts->drawingCheck(),
+                                                  m_webFonts->downloader().settings().maximumFileBytes);
+        connect(m_maker.get(), &InstanceMaker::made, this, &TypeTesterState::draw);
+        connect(m_maker.get(), &InstanceMaker::failed, this, [this](const QString &problem) { fail(problem); });
+    }
+    emit partsChanged();
+    chooseFiles();
+}
+
+void TypeTesterState::setFontProperties(FontProperties *properties)
+{
+    if (properties == m_properties)
+        return;
+    if (m_properties)
+        disconnect(m_properties, nullptr, this, nullptr);
+    m_properties = properties;
+    if (m_properties) {
+        connect(m_properties, &FontProperties::changed, this, [this] {
+            chooseFiles();
+            place();
+            emit drawingChanged();
+            emit copyNoteChanged();
+        });
+    }
+    emit partsChanged();
+    chooseFiles();
+}
+
+void TypeTesterState::setSnippets(Snippets *snippets)
+{
+    if (snippets == m_snippets)
+        return;
+    if (m_snippets)
+        disconnect(m_snippets, nullptr, this, nullptr);
+    m_snippets = snippets;
+    if (m_snippets)
+        connect(m_snippets, &Snippets::codeForChanged, this, &TypeTesterState::copyNoteChanged);
+    emit partsChanged();
+    emit copyNoteChanged();
+}
+
+void TypeTesterState::setInfo(const FontInfoView &info)
+{
+    if (info == m_info)
+        return;
+    if (m_webFonts)
+        m_webFonts->withdrawFetches(this);
+    releaseDrawn();
+    m_info = info;
+    m_fetched.clear();
+    m_files.clear();
+    m_problem.clear();
+    m_axes.setAxes(available() ? *info.info()->axes : QList<FontAxis>());
+    emit infoChanged();
+    emit valuesChanged();
+    chooseFiles();
+    place();
+    emit drawingChanged();
+}
+
+bool TypeTesterState::available() const { return m_info.valid() && hasTypeTester(*m_info.info()); }
+
+QString TypeTesterState::movedAxes() const
+{
+    QStringList moved;
+    const QList<FontAxis> &axes = m_axes.axes();
+    const AxisValues values = m_axes.values();
+    for (qsizetype i = 0; i < axes.size(); ++i) {
+        if (values[i].value != axes[i].defaultValue)
+            moved.append(axisName(axes[i].tag) + u' ' + axisValueText(axes[i], values[i].value));
+    }
+    return moved.join(QStringLiteral(", "));
+}
+
+QString TypeTesterState::caption() const
+{
+    const QString moved = movedAxes();
+    const QString title = QStringLiteral("Type tester");
+    return moved.isEmpty() ? title : title + QStringLiteral(" · ") + moved;
+}
+
+bool TypeTesterState::italic() const { return m_italicFiles; }
+
+void TypeTesterState::classBegin() { m_complete = false; }
+
+void TypeTesterState::componentComplete()
+{
+    m_complete = true;
+    chooseFiles();
+    place();
+    emit drawingChanged();
+}
+
+void TypeTesterState::chooseFiles()
+{
+    if (!m_complete || !m_webFonts || !m_properties || !available())
+        return;
+    const VariableFileManifest &manifest = VariableFileManifest::shipped();
+    const QString &family = m_info.info()->name;
+    const bool italicFiles = m_properties->italic() && manifest.hasItalics(family);
+    const QString text = m_properties->exampleTextPreview();
+    if (italicFiles == m_italicFiles && text == m_text && !m_files.isEmpty())
+        return;
+    m_text = text;
+    const QList<VariableFontFile> all = manifest.files(family, italicFiles);
+    QList<VariableFontFile> files = filesForText(all, drawnCharacters(text), ScriptRanges::shipped());
+    // A text none of whose characters the family has is drawn in its main file all the same, each
+    // character marked missing.
+    if (files.isEmpty())
+        files = all.mid(0, 1);
+    if (files == m_files && italicFiles == m_italicFiles)
+        return;
+    m_files = files;
+    m_italicFiles = italicFiles;
+    for (const VariableFontFile &file : std::as_const(m_files)) {
+        if (m_fetched.contains(file.address))
+            continue;
+        m_fetched.insert(file.address, QByteArray());
+        m_webFonts->fetchFile(file.address, this,
+                              [this, address = file.address](const QByteArray &font, const QString &problem) {
+                                  fetched(address, font, problem);
+                              });
+    }
+    makeInstances();
+}
+
+void TypeTesterState::fetched(const QString &address, const QByteArray &font, const QString &problem)
+{
+    if (font.isEmpty()) {
+        // Asked for again when the text next needs it.
+        m_fetched.remove(address);
+        fail(problem);
+        return;
+    }
+    m_fetched.insert(address, font);
+    makeInstances();
+}
+
+QList<VariableSource> TypeTesterState::sources() const
+{
+    QList<VariableSource> sources;
+    for (const VariableFontFile &file : m_files) {
+        const QByteArray font = m_fetched.value(file.address);
+        if (!font.isEmpty())
+            sources.append({file.address, font});
+    }
+    return sources;
+}
+
+void TypeTesterState::makeInstances()
+{
+    if (!m_maker)
+        return;
+    const QList<VariableSource> made = sources();
+    // Every file of the text is at hand (or could not be had): a file on its way is waited for.
+    for (const VariableFontFile &file : std::as_const(m_files)) {
+        if (m_fetched.contains(file.address) && m_fetched.value(file.address).isEmpty())
+            return;
+    }
+    if (!made.isEmpty())
+        m_maker->make(made, m_axes.values());
+}
+
+void TypeTesterState::draw(const QList<MadeInstance> &instances, const AxisValues &values)
+{
+    // A set made for files the text no longer draws from is dropped (with it, its files).
+    const QList<VariableSource> current = sources();
+    if (!m_webFonts || instances.size() != current.size())
+        return;
+    for (qsizetype i = 0; i < instances.size(); ++i) {
+        if (instances[i].address != current[i].address)
+            return;
+    }
+    QStringList families;
+    QList<RegisteredFace> faces;
+    for (const MadeInstance &instance : instances) {
+        const std::optional<RegisteredFace> face = m_webFonts->addMadeFont(instance.key, instance.font);
+        if (!face) {
+            for (qsizetype i = 0; i < faces.size(); ++i)
+                m_webFonts->releaseMadeFont(instances[i].key);
+            fail(QStringLiteral("The instance could not be drawn."));
+            return;
+        }
+        faces.append(*face);
+        families.append(face->qtFamily);
+    }
+    // The text takes the new set before the old one goes.
+    const QList<MadeInstance> replaced = std::exchange(m_drawn, instances);
+    m_drawnValues = values;
+    m_drawnFamilies = families;
+    m_face = faces.value(0);
+    CharacterMaps &maps = m_webFonts->characterMaps();
+    const QString &family = m_info.info()->name;
+    QStringList keys;
+    for (const VariableSource &source : current) {
+        // Should the run crash while it draws them, these files are the suspects.
+        m_webFonts->noteDrawnFrom(source.address, source.font);
+        // An instance has its variable file's characters.
+        if (!maps.knows(source.address) && !maps.isLearning(source.address))
+            maps.learn(source.address, family, source.font);
+        keys.append(source.address);
+    }
+    m_coverage.setFiles(&maps, family, keys);
+    m_coverage.setText(m_text);
+    m_problem.clear();
+    place();
+    emit drawingChanged();
+    for (const MadeInstance &instance : replaced)
+        m_webFonts->releaseMadeFont(instance.key);
+    emit instancesDrawn(values);
+}
+
+void TypeTesterState::releaseDrawn()
+{
+    if (m_webFonts) {
+        for (const MadeInstance &instance : std::as_const(m_drawn))
+            m_webFonts->releaseMadeFont(instance.key);
+    }
+    m_drawn.clear();
+    m_drawnFamilies.clear();
+    m_drawnValues.clear();
+}
+
+void TypeTesterState::fail(const QString &problem)
+{
+    m_problem = problem.isEmpty() ? QStringLiteral("The family's variable files could not be had.") : problem;
+    emit drawingChanged();
+}
+
+QFont TypeTesterState::font() const
+{
+    QFont font;
+    if (ready()) {
+        font.setFamilies(m_drawnFamilies);
+        font.setWeight(QFont::Weight(m_face.qtWeight));
+        font.setItalic(m_face.qtItalic);
+    } else {
+        font.setFamily(m_webFonts ? m_webFonts->fallbackFamily() : QString());
+    }
+    if (m_placement.fontPixelSize > 0)
+        font.setPixelSize(qMax(1, qRound(m_placement.fontPixelSize)));
+    if (m_properties && m_properties->letterSpacing() != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, m_properties->letterSpacing() / m_placement.scale);
+    return font;
+}
+
+void TypeTesterState::place()
+{
+    if (!m_properties || !m_webFonts) {
+        m_placement = {};
+        return;
+    }
+    QFont face = font();
+    m_placement =
+        placeTextInFont(face, m_properties->fontSize(), m_properties->lineHeightFactor(), m_webFonts->drawingRules());
+}
+
+void TypeTesterState::moveAxis(int row, double position)
+{
+    if (!m_axes.move(row, position))
+        return;
+    emit valuesChanged();
+    emit copyNoteChanged();
+    makeInstances();
+}
+
+void TypeTesterState::resetAxis(int row)
+{
+    if (!m_axes.reset(row))
+        return;
+    emit valuesChanged();
+    emit copyNoteChanged();
+    makeInstances();
+}
+
+VariableStyle TypeTesterState::variableStyle() const
+{
+    VariableStyle style;
+    style.italic = m_italicFiles;
+    const QList<FontAxis> &axes = m_axes.axes();
+    const AxisValues values = m_axes.values();
+    QStringList tags;
+    for (qsizetype i = 0; i < axes.size(); ++i) {
+        style.settings.append({axes[i], values[i].value});
+        tags.append(axes[i].tag);
+    }
+    const QString family = m_info.name();
+    for (const VariableFontFile &file : m_files)
+        style.files.append(variableFileName(family, tags, m_italicFiles, file.subset));
+    return style;
+}
+
+QString TypeTesterState::copyNote() const
+{
+    return m_snippets && available() ? m_snippets->variableCopyNote(*m_info.info(), variableStyle()) : QString();
+}
+
+void TypeTesterState::copyToClipboard(const QStringList &features)
+{
+    if (m_snippets && available())
+        m_snippets->copyVariableToClipboard(*m_info.info(), variableStyle(), features);
+}
