@@ -7,7 +7,7 @@
 //   assets/variablefiles.txt the variable families' files, by style and script subset
 //   assets/languages.txt   the languages, their characters and samples
 //   app/core/catalogue/generated.cpp designerList()
-//   app/core/catalogue/axis_registry_table.cpp axisRegistry()
+//   app/core/catalogue/axis_registry_table.cpp axisRegistry() and catalogueAxes()
 // Usage: catalogue_generator <source tree>. The output depends on the inputs alone.
 // Nothing is written when a family's method name differs from the one the Flutter google_fonts
 // package gives it: a copied code line would not compile.
@@ -147,7 +147,7 @@ int main(int argc, char **argv)
         && writeFile(tree.filePath(u"assets/languages.txt"_qs), *languageTable)
         && writeFile(tree.filePath(u"app/core/catalogue/generated.cpp"_qs), designerListSource(designers))
         && writeFile(tree.filePath(u"app/core/catalogue/axis_registry_table.cpp"_qs),
-                     axisRegistrySource(variable->registry));
+                     axisRegistrySource(variable->registry, records));
     const auto variableCount =
         std::count_if(records.cbegin(), records.cend(), [](const FontInfo &info) { return info.axes.has_value(); });
     QTextStream(stdout) << records.size() << " families (" << lacking << " not in google_fonts "

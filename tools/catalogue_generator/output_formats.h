@@ -33,8 +33,9 @@ std::optional<QByteArray> fontManifest(const QList<SourceFamily> &families, cons
 std::optional<QByteArray> variableFileManifest(const QList<SourceFamily> &families, const VariableFacts &facts,
                                                const SubsetRanges &ranges, const QString &serverBase);
 
-// app/catalogue/axis_registry_table.cpp: the definition of axisRegistry().
-QByteArray axisRegistrySource(const QList<RegisteredAxis> &registry);
+// app/core/catalogue/axis_registry_table.cpp: the definitions of axisRegistry() and
+// catalogueAxes(), the axes of two families or more of `records`, most families first.
+QByteArray axisRegistrySource(const QList<RegisteredAxis> &registry, const std::vector<FontInfo> &records);
 
 // assets/scriptranges.txt: "subset<TAB>U+0000-00FF,..." for each of `subsets`, sorted by name.
 // Returns nothing (after saying why on the standard error) when the table lacks one of them or

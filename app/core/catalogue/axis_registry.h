@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // One axis of the Google Fonts axis registry: its tag, its name in sentence case ("Optical size")
 // and what it does, in the registry's words.
@@ -16,6 +17,10 @@ struct RegisteredAxis {
 
 // Every axis of the registry, by tag. Generated with the catalogue by tools/catalogue_generator.
 const QList<RegisteredAxis> &axisRegistry();
+
+// The axes the catalogue's families have, those of two families or more, most families first (then
+// by tag): the choices of the filter by axis. Generated with the catalogue.
+const QStringList &catalogueAxes();
 
 // The registry's entry for an axis tag; nullptr for an axis it does not list (a family's own).
 const RegisteredAxis *registeredAxis(const QString &tag);

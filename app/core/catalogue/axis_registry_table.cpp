@@ -118,3 +118,34 @@ const QList<RegisteredAxis> &axisRegistry()
     };
     return registry;
 }
+
+const QStringList &catalogueAxes()
+{
+    static const QStringList list{
+        QStringLiteral("wght"),
+        QStringLiteral("wdth"),
+        QStringLiteral("opsz"),
+        QStringLiteral("slnt"),
+        QStringLiteral("CRSV"),
+        QStringLiteral("ELSH"),
+        QStringLiteral("ELXP"),
+        QStringLiteral("SZP1"),
+        QStringLiteral("SZP2"),
+        QStringLiteral("XPN1"),
+        QStringLiteral("XPN2"),
+        QStringLiteral("YPN1"),
+        QStringLiteral("YPN2"),
+        QStringLiteral("BLED"),
+        QStringLiteral("GRAD"),
+        QStringLiteral("MORF"),
+        QStringLiteral("SCAN"),
+        QStringLiteral("XROT"),
+        QStringLiteral("YROT"),
+        QStringLiteral("MONO"),
+        QStringLiteral("ROND"),
+        QStringLiteral("YELA"),
+        QStringLiteral("YOPQ"),
+        QStringLiteral("YTLC"),
+    };
+    return list;
+}

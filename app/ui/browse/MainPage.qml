@@ -10,7 +10,8 @@ import QtQuick.Controls
 import Letterwell
 
 // The browsing screen: the home screen (isHome) or a screen filtered by category, script or
-// designer, or to the families installed for this user (installedOnly). It lists one family card per family, searches by name and holds the browsing bar.
+// designer, to the variable families (variableOnly; with `axis`, those having that axis), or to the
+// families installed for this user (installedOnly). It lists one family card per family, searches by name and holds the browsing bar.
 AppPage {
     id: page
     objectName: "mainPage"
@@ -19,6 +20,8 @@ AppPage {
     property string category: ""
     property string coverage: ""
     property string designer: ""
+    property bool variableOnly: false
+    property string axis: ""
     property bool installedOnly: false
     property bool isSearching: false
     readonly property bool isCurrent: StackView.status === StackView.Active
@@ -57,6 +60,8 @@ AppPage {
         families.category: page.category
         families.coverage: page.coverage
         families.designer: page.designer
+        families.variableOnly: page.variableOnly
+        families.axis: page.axis
         families.namesOnly: page.installedOnly
         // Follows installs and removals while the screen is open.
         families.names: page.installedOnly ? FamilyFiles.installedFamilies : []

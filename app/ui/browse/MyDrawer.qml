@@ -53,6 +53,20 @@ FocusScope {
         Navigation.giveFocusBack(focusBefore, focusMarkedBefore)
     }
 
+    // The item of the chip area that the keyboard moved to, kept in view while the chips are laid
+    // out (a drawer opened for the first time lays them out after its first frame).
+    property Item chipAreaFocus: null
+
+    // Scrolls the chip area so that an item of it is in view.
+    function showInChipArea(item: Item) {
+        chipAreaFocus = item
+        const top = item.mapToItem(chipArea.contentItem, 0, 0).y
+        if (top < chipArea.contentY)
+            chipArea.contentY = top
+        else if (top + item.height > chipArea.contentY + chipArea.height)
+            chipArea.contentY = top + item.height - chipArea.height
+    }
+
     // Flips the theme in force, which the switcher stores; the drawer redraws in the new theme.
     function switchTheme() {
         ThemeSwitcher.dark = !ThemeSwitcher.dark
@@ -110,6 +124,10 @@ FocusScope {
                 width: parent.width
                 height: parent.height - entries.height
                 contentHeight: chips.height
+                onContentHeightChanged: {
+                    if (drawer.chipAreaFocus && drawer.chipAreaFocus.activeFocus)
+                        drawer.showInChipArea(drawer.chipAreaFocus)
+                }
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar { Accessible.name: AccessibleNames.categoriesAndScripts }
@@ -145,6 +163,7 @@ FocusScope {
                     }
 
                     ChipWrap {
+                        id: scriptChips
                         objectName: "scriptChips"
                         width: parent.width
                         Repeater {
@@ -169,15 +188,52 @@ FocusScope {
                         color: AppTheme.drawerLineColor
                     }
 
+                    // The variable families, and those having an axis, each list of its own. Below
+                    // the scripts, so that the drawer looks as it always did until one scrolls there;
+                    // the keyboard brings a chip into view.
+                    ChipWrap {
+                        objectName: "axisChips"
+                        width: parent.width
+                        SheetChip {
+                            objectName: "drawerVariableChip"
+                            ringColour: AppTheme.onColourColor
+                            text: "Variable families"
+                            textSize: AppTheme.scriptChipTextSize
+                            color: AppTheme.scriptChipColor
+                            textColor: AppTheme.scriptChipTextColor
+                            Accessible.description: AccessibleNames.variableFamilies("")
+                            onActiveFocusChanged: if (activeFocus) drawer.showInChipArea(this)
+                            onClicked: Navigation.showVariable("", text)
+                        }
+                        Repeater {
+                            model: Vocabularies.axes
+                            delegate: SheetChip {
+                                required property string modelData
+                                objectName: "drawerAxisChip_" + modelData
+                                ringColour: AppTheme.onColourColor
+                                text: Vocabularies.axisName(modelData)
+                                textSize: AppTheme.scriptChipTextSize
+                                color: AppTheme.scriptChipColor
+                                textColor: AppTheme.scriptChipTextColor
+                                Accessible.description: AccessibleNames.variableFamilies(text)
+                                onActiveFocusChanged: if (activeFocus) drawer.showInChipArea(this)
+                                onClicked: Navigation.showVariable(modelData, Vocabularies.axisTitle(modelData))
+                            }
+                        }
+                    }
+
+                    Rectangle {
+                        width: parent.width
+                        height: 1
+                        color: AppTheme.drawerLineColor
+                    }
+
                     // Below the chips, so that the drawer looks as it always did until one scrolls
                     // there; the keyboard brings it into view.
                     LanguagesEntry {
                         x: -8
                         width: parent.width + 16
-                        onActiveFocusChanged: {
-                            if (activeFocus)
-                                chipArea.contentY = Math.max(0, chipArea.contentHeight - chipArea.height)
-                        }
+                        onActiveFocusChanged: if (activeFocus) drawer.showInChipArea(this)
                     }
 
                     FeatureFilterEntry {

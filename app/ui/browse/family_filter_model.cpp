@@ -16,6 +16,15 @@ namespace {
 
 bool listHolds(const std::optional<QStringList> &list, const QString &entry) { return list && list->contains(entry); }
 
+// Whether a family is variable, and has the axis `tag` when one is named.
+bool hasAxis(const FontInfo &info, const QString &tag)
+{
+    if (!info.axes || info.axes->isEmpty())
+        return false;
+    return tag.isEmpty()
+        || std::any_of(info.axes->begin(), info.axes->end(), [&](const FontAxis &axis) { return axis.tag == tag; });
+}
+
 } // namespace
 
 FamilyFilterModel::FamilyFilterModel(QObject *parent) : QSortFilterProxyModel(parent)
@@ -283,7 +292,7 @@ bool FamilyFilterModel::lessThan(const QModelIndex &left, const QModelIndex &rig
 void FamilyFilterModel::applyFilter(const std::vector<const FontInfo *> &rows)
 {
     writeDiagnosticLine(QStringLiteral("applyFilter !"));
-    if (m_category.isEmpty() && m_coverage.isEmpty() && m_designer.isEmpty() && !m_namesOnly) {
+    if (m_category.isEmpty() && m_coverage.isEmpty() && m_designer.isEmpty() && !m_variableOnly && !m_namesOnly) {
         m_passesFilters.assign(rows.size(), true);
         return;
     }
@@ -304,6 +313,8 @@ bool FamilyFilterModel::passesFilters(const FontInfo &info) const
     if (!m_coverage.isEmpty() && !listHolds(info.coverage, m_coverage.toLower()))
         return false;
     if (!m_designer.isEmpty() && !listHolds(info.designers, m_designer))
+        return false;
+    if (m_variableOnly && !hasAxis(info, m_axis))
         return false;
     if (m_namesOnly && !m_names.contains(info.name))
         return false;
@@ -326,6 +337,8 @@ void FamilyFilterModel::setFilter(Filter &filter, const Filter &value)
 void FamilyFilterModel::setCategory(const QString &category) { setFilter(m_category, category); }
 void FamilyFilterModel::setCoverage(const QString &coverage) { setFilter(m_coverage, coverage); }
 void FamilyFilterModel::setDesigner(const QString &designer) { setFilter(m_designer, designer); }
+void FamilyFilterModel::setVariableOnly(bool variableOnly) { setFilter(m_variableOnly, variableOnly); }
+void FamilyFilterModel::setAxis(const QString &axis) { setFilter(m_axis, axis); }
 void FamilyFilterModel::setNamesOnly(bool namesOnly) { setFilter(m_namesOnly, namesOnly); }
 void FamilyFilterModel::setNames(const QStringList &names) { setFilter(m_names, names); }
 

@@ -27,7 +27,8 @@ struct FontInfo;
 //
 // A family passes the category filter when its category equals it exactly, the script filter when
 // its coverage holds the filter in lower case, and the designer filter when one of its designers
-// equals it exactly. With namesOnly set, a family passes only when its name is one of `names`
+// equals it exactly. With variableOnly set, only variable families pass, and of them, when `axis`
+// names one, those having that axis. With namesOnly set, a family passes only when its name is one of `names`
 // (the installed families' screen, which lists none while none is installed). The search keeps the families whose name,
 // in lower case, contains the search text trimmed and in lower case; a blank text searches nothing. The families are
 // listed in the chosen order (sortOrder, see family_order.h), the catalogue's by default.
@@ -49,6 +50,8 @@ class FamilyFilterModel : public QSortFilterProxyModel {
     Q_PROPERTY(QString category READ category WRITE setCategory NOTIFY filtersChanged)
     Q_PROPERTY(QString coverage READ coverage WRITE setCoverage NOTIFY filtersChanged)
     Q_PROPERTY(QString designer READ designer WRITE setDesigner NOTIFY filtersChanged)
+    Q_PROPERTY(bool variableOnly READ variableOnly WRITE setVariableOnly NOTIFY filtersChanged)
+    Q_PROPERTY(QString axis READ axis WRITE setAxis NOTIFY filtersChanged)
     Q_PROPERTY(bool namesOnly READ namesOnly WRITE setNamesOnly NOTIFY filtersChanged)
     Q_PROPERTY(QStringList names READ names WRITE setNames NOTIFY filtersChanged)
     Q_PROPERTY(QString filterText READ filterText WRITE setFilterText NOTIFY filterTextChanged)
@@ -87,6 +90,10 @@ public:
     void setCoverage(const QString &coverage);
     QString designer() const { return m_designer; }
     void setDesigner(const QString &designer);
+    bool variableOnly() const { return m_variableOnly; }
+    void setVariableOnly(bool variableOnly);
+    QString axis() const { return m_axis; }
+    void setAxis(const QString &axis);
     bool namesOnly() const { return m_namesOnly; }
     void setNamesOnly(bool namesOnly);
     QStringList names() const { return m_names; }
@@ -153,6 +160,8 @@ private:
     QString m_category;
     QString m_coverage;
     QString m_designer;
+    bool m_variableOnly = false;
+    QString m_axis;
     bool m_namesOnly = false;
     QStringList m_names;
     QString m_filterText;

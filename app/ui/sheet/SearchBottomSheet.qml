@@ -105,7 +105,8 @@ FocusScope {
         id: box
         width: Math.min(parent.width, AppTheme.readableWidth)
         x: (parent.width - width) / 2
-        height: Math.min(upper.height + facts.height + fileActions.height + 45 + (packageNote.text !== "" ? packageNote.height : 0),
+        height: Math.min(upper.height + facts.height + fileActions.height + 45 + (packageNote.text !== "" ? packageNote.height : 0)
+                         + (axesLine.visible ? axesLine.height : 0),
                          sheet.height * 0.95)
         y: sheet.height
         Component.onCompleted: y = Qt.binding(() => sheet.closing ? sheet.height
@@ -273,6 +274,22 @@ FocusScope {
                         id: facts
                         width: parent.width
                         info: sheet.info
+                    }
+
+                    // A variable family's axes with their ranges.
+                    PlainText {
+                        id: axesLine
+                        objectName: "sheetAxesLine"
+                        visible: sheet.info.variable
+                        x: 10
+                        width: parent.width - 20
+                        bottomPadding: 8
+                        text: "Axes: " + sheet.info.axesLine
+                        color: AppTheme.bodyTextColor
+                        font.pixelSize: AppTheme.captionTextSize
+                        wrapMode: Text.Wrap
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
 
                     Column {

@@ -44,6 +44,11 @@ QtObject {
         stack.push(mainPage, { isHome: false, title: title, coverage: coverage })
     }
 
+    // The variable families, or (with `axis`, an axis tag) those having that axis.
+    function showVariable(axis, title) {
+        stack.push(mainPage, { isHome: false, title: title, variableOnly: true, axis: axis })
+    }
+
     function showDesigner(designer) {
         stack.push(mainPage, { isHome: false, title: designer, designer: designer })
     }

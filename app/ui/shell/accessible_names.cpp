@@ -168,6 +168,12 @@ QString AccessibleNames::scriptFamilies(const QString &script) const
     return QStringLiteral("Shows the families for ") + script;
 }
 
+QString AccessibleNames::variableFamilies(const QString &axis) const
+{
+    return axis.isEmpty() ? QStringLiteral("Shows the variable families")
+                          : QStringLiteral("Shows the families with a ") + axis + QStringLiteral(" axis");
+}
+
 QString AccessibleNames::setting(const QString &key) const { return settingFor(key).label; }
 
 QString AccessibleNames::settingWithValue(const QString &key, const QString &value) const

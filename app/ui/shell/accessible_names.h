@@ -112,6 +112,8 @@ public:
     // What a category chip or a script chip shows.
     Q_INVOKABLE QString categoryFamilies(const QString &category) const;
     Q_INVOKABLE QString scriptFamilies(const QString &script) const;
+    // "Shows the variable families", or with an axis's name "Shows the families with a Width axis".
+    Q_INVOKABLE QString variableFamilies(const QString &axis) const;
 
     // The settings of the bars, by key: "size" (the preview size), "weight", "italic",
     // "letterSpacing", "lineSpacing" (the body's), the same keys ending in 2 (the title's) and

@@ -6,15 +6,21 @@
 #include <QObject>
 #include <QStringList>
 
-// The catalogue's vocabularies for QML: the categories and the scripts, in their fixed order.
+// The catalogue's vocabularies for QML: the categories and the scripts, in their fixed order, and
+// the axes the drawer filters by (catalogueAxes()).
 class Vocabularies : public QObject {
     Q_OBJECT
     Q_PROPERTY(QStringList categories READ categories CONSTANT)
     Q_PROPERTY(QStringList scripts READ scripts CONSTANT)
+    Q_PROPERTY(QStringList axes READ axes CONSTANT)
 
 public:
     QStringList categories() const;
     QStringList scripts() const;
     // A script's title, as the drawer, the sheet's chips and the script's screen show it.
     Q_INVOKABLE QString scriptTitle(const QString &coverage) const;
+    QStringList axes() const;
+    // An axis's name, as its chip shows it ("Optical size"), and the title of its screen.
+    Q_INVOKABLE QString axisName(const QString &tag) const;
+    Q_INVOKABLE QString axisTitle(const QString &tag) const;
 };

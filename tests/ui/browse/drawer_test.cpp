@@ -116,28 +116,48 @@ private slots:
     {
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("families");
         QTest::newRow("Serif") << "drawerCategoryChip"
                                << "Serif"
+                               << "Serif"
                                << familiesWhere([](const FontInfo &info) { return info.category == u"Serif"; });
         QTest::newRow("latin-ext") << "drawerScriptChip"
+                                   << "Latin-ext"
                                    << "Latin-ext" << familiesWhere([](const FontInfo &info) {
                                           return info.coverage->contains(QStringLiteral("latin-ext"));
                                       });
+        // Below the scripts, which the chip area scrolls to.
+        QTest::newRow("variable") << "drawerVariableChip"
+                                  << "Variable families"
+                                  << "Variable families"
+                                  << familiesWhere([](const FontInfo &info) { return info.axes.has_value(); });
+        QTest::newRow("width axis") << "drawerAxisChip_wdth"
+                                    << "Width"
+                                    << "Width axis" << familiesWhere([](const FontInfo &info) {
+                                           return info.axes
+                                               && std::any_of(info.axes->begin(), info.axes->end(),
+                                                              [](const FontAxis &a) { return a.tag == u"wdth"; });
+                                       });
     }
 
     void chipsOpenTheirFamiliesOverTheOpenDrawer()
     {
         QFETCH(QString, group);
         QFETCH(QString, label);
+        QFETCH(QString, title);
         QFETCH(QStringList, families);
         QVERIFY(families.size() > 10);
         QVERIFY(m_app->openDrawer());
         QQuickItem *item = chip(qPrintable(group), label);
         QVERIFY(item);
+        QQuickItem *area = m_app->find(QStringLiteral("drawerChipArea"), drawer());
+        const qreal below = item->mapToItem(area, QPointF(0, item->height())).y() - area->height();
+        if (below > 0)
+            area->setProperty("contentY", area->property("contentY").toReal() + below);
         m_app->click(item);
         QVERIFY(m_app->waitForPageCount(2));
-        QCOMPARE(m_app->find(QStringLiteral("pageTitle"))->property("text").toString(), label);
+        QCOMPARE(m_app->find(QStringLiteral("pageTitle"))->property("text").toString(), title);
         QTRY_COMPARE(shownNames(), families);
         // Filtered screens have no drawer of their own.
         QVERIFY(!m_app->find(QStringLiteral("drawerButton"))->isVisible());

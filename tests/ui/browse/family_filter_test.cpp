@@ -158,6 +158,57 @@ private slots:
             QCOMPARE(model.familyAt(row)->name, shown[row]);
     }
 
+    // The drawer's variable families, and those with an axis, with the other filters and the search
+    // working within them.
+    void variableFamiliesAndTheirAxes_data()
+    {
+        QTest::addColumn<QString>("axis");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("variable families")
+            << ""
+            << ""
+            << "" << QStringList{u"Roboto"_qs, u"Roboto Slab"_qs, u"Merriweather"_qs, u"Noto Serif JP"_qs};
+        QTest::newRow("an axis") << "wdth"
+                                 << ""
+                                 << "" << QStringList{u"Roboto"_qs, u"Merriweather"_qs};
+        QTest::newRow("an axis within a category") << "opsz"
+                                                   << "Serif"
+                                                   << "" << QStringList{u"Merriweather"_qs};
+        QTest::newRow("search within an axis") << "wght"
+                                               << ""
+                                               << "robo" << QStringList{u"Roboto"_qs, u"Roboto Slab"_qs};
+        QTest::newRow("an axis nobody has") << "ZZZZ"
+                                            << ""
+                                            << "" << QStringList();
+    }
+
+    void variableFamiliesAndTheirAxes()
+    {
+        QFETCH(QString, axis);
+        QFETCH(QString, category);
+        QFETCH(QString, search);
+        QFETCH(QStringList, shown);
+        const FontAxis weight{u"wght"_qs, 100, 900, 400, 1};
+        const FontAxis width{u"wdth"_qs, 75, 100, 100, 0.1};
+        const FontAxis opticalSize{u"opsz"_qs, 8, 144, 14, 0.1};
+        std::vector<FontInfo> variable = catalogue();
+        variable[0].axes = QList<FontAxis>{weight, width};
+        variable[1].axes = QList<FontAxis>{weight};
+        variable[2].axes = QList<FontAxis>{}; // an empty list is no variable family
+        variable[3].axes = QList<FontAxis>{weight, width, opticalSize};
+        variable[4].axes = QList<FontAxis>{weight};
+        FamilyFilterModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setCatalogue(variable);
+        model.setVariableOnly(true);
+        model.setAxis(axis);
+        model.setCategory(category);
+        model.setFilterText(search);
+        QCOMPARE(names(model), shown);
+    }
+
     // Ties and families the order knows nothing about keep the Name order; search and filters
     // work within the order.
     void ordersWithSearchAndFilters_data()

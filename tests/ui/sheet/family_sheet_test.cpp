@@ -90,6 +90,23 @@ private slots:
         QVERIFY(!favorites.isFavorite(QStringLiteral("aBeeZee")));
     }
 
+    // A variable family's sheet lists its axes with their ranges, by the registry's names; a static
+    // family's sheet says nothing of axes.
+    void variableFamilyListsItsAxes()
+    {
+        QQuickItem *sheet = m_app->openSheet(QStringLiteral("arOneSans"));
+        QVERIFY(sheet);
+        QQuickItem *axes = in(sheet, QStringLiteral("sheetAxesLine"));
+        QVERIFY(axes->isVisible());
+        QCOMPARE(axes->property("text").toString(),
+                 QStringLiteral("Axes: Weight 400–700, AR retinal resolution 10–60"));
+        m_app->click(m_app->find(QStringLiteral("sheetScrim")), Qt::LeftButton, {20, 20});
+        QTRY_VERIFY(!m_app->find(QStringLiteral("fontBottomSheet")));
+
+        sheet = m_app->openSheet(QStringLiteral("aBeeZee"));
+        QVERIFY(!in(sheet, QStringLiteral("sheetAxesLine"))->isVisible());
+    }
+
     void sheetLayout()
     {
         QQuickItem *sheet = m_app->openSheet(QStringLiteral("aBeeZee"));
