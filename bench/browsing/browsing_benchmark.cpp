@@ -68,47 +68,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 
 namespace {
 
 const char *childFlag = "--child";
-
-qint64 monotonicNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-void report(const char *key, double value)
-{
-    std::printf("%s=%.3f\n", key, value);
-    std::fflush(stdout);
-}
-
-void report(const QString &key, double value) { report(qPrintable(key), value); }
-
-// CPU time (user and system, all threads) this process has used, in seconds.
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-double percentile(QList<double> values, double fraction)
-{
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, qsizetype(values.size() * fraction))];
-}
 
 QQuickItem *fontList(MainWindow &window)
 {

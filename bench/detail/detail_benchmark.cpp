@@ -27,15 +27,11 @@
 #include "catalogue/font_info_view.h"
 #include "catalogue_records.h"
 #include "fonts/font_manifest.h"
-#include "fonts/web_font_style.h"
 #include "installed_fonts.h"
-#include "letterwell_application.h"
-#include "letterwell_host.h"
 #include "loopback_http_server.h"
 #include "main_window.h"
+#include "measured_program.h"
 #include "platform/freed_memory.h"
-#include "platform/platform_services.h"
-#include "platform/standard_services.h"
 #include "renderer_choice.h"
 
 #include <QCommandLineParser>
@@ -44,55 +40,17 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QProcess>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 
 namespace {
 
 const char *childFlag = "--child";
-
-qint64 monotonicNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-void pause(int ms)
-{
-    waitUntil([] { return false; }, ms);
-}
-
-void report(const char *key, double value)
-{
-    std::printf("%s=%.3f\n", key, value);
-    std::fflush(stdout);
-}
-
-// A catalogue's records, once loaded.
-const std::vector<FontInfo> &recordsOf(Catalogue &catalogue)
-{
-    const std::vector<FontInfo> *records = awaitFontList(catalogue).value_or(nullptr);
-    if (!records)
-        qFatal("the catalogue did not load");
-    return *records;
-}
-
-const FontInfo *familyNamed(const std::vector<FontInfo> &records, const QString &name)
-{
-    for (const FontInfo &info : records) {
-        if (info.name == name)
-            return &info;
-    }
-    return nullptr;
-}
 
 // Families with every one of the 18 style keys, in catalogue order.
 QList<const FontInfo *> eighteenStyleFamilies(const std::vector<FontInfo> &records)
@@ -115,134 +73,12 @@ QString defaultDragFamily(const std::vector<FontInfo> &records)
     return QStringLiteral("Montserrat");
 }
 
-void collect(QQuickItem *item, const std::function<void(QQuickItem *)> &visit)
-{
-    visit(item);
-    for (QQuickItem *child : item->childItems())
-        collect(child, visit);
-}
-
-QQuickItem *itemNamed(QQuickItem *root, const QString &name)
-{
-    QQuickItem *found = nullptr;
-    collect(root, [&](QQuickItem *item) {
-        if (!found && item->objectName() == name)
-            found = item;
-    });
-    return found;
-}
-
-class Program {
-public:
-    Program()
-    {
-        startLetterwell(m_window, m_services);
-        if (!waitUntil([this] { return home() && home()->property("count").toInt() > 0; }, 30000))
-            qFatal("the home screen did not come up");
-        // The screens' navigation is a QML singleton: reached through a small object that names it.
-        QQmlComponent probe(m_window.engine());
-        probe.setData("import QtQml\nimport Letterwell\nQtObject { property QtObject navigation: Navigation }", QUrl());
-        m_probe.reset(probe.create());
-        m_navigation = m_probe ? m_probe->property("navigation").value<QObject *>() : nullptr;
-        if (!m_navigation)
-            qFatal("no navigation: %s", qPrintable(probe.errorString()));
-        m_stack = m_window.rootObject()->findChild<QQuickItem *>(QStringLiteral("navigator"));
-    }
-
-    [[noreturn]] void finish() { finishLetterwell(0, m_services); }
-
-    MainWindow &window() { return m_window; }
-    // The program's own records, so that the measured process holds the catalogue once.
-    const std::vector<FontInfo> &records() const
-    {
-        return recordsOf(LetterwellApplication::of(m_window.engine()).catalogue());
-    }
-    QQuickItem *home() const
-    {
-        return m_window.rootObject() ? m_window.rootObject()->findChild<QQuickItem *>(QStringLiteral("fontList"))
-                                     : nullptr;
-    }
-    QQuickItem *page() const { return m_stack->property("currentItem").value<QQuickItem *>(); }
-    QQuickItem *find(const QString &name) const { return itemNamed(page(), name); }
-
-    bool settled(int depth) const
-    {
-        return m_stack->property("depth").toInt() == depth && !m_stack->property("busy").toBool();
-    }
-
-    // Pushes the family's detail screen and waits until it stands, has made its opening reset and
-    // draws every row it shows in its own fonts.
-    bool openDetail(const FontInfo &info)
-    {
-        QMetaObject::invokeMethod(m_navigation, "showDetail",
-                                  Q_ARG(QVariant, QVariant::fromValue(FontInfoView(&info))));
-        QObject *state = nullptr;
-        return waitUntil(
-                   [&] {
-                       state = settled(2) ? page()->findChild<QObject *>(QStringLiteral("detailPageState")) : nullptr;
-                       return state && state->property("openingResetDone").toBool();
-                   },
-                   10000)
-            && waitForFonts();
-    }
-
-    bool back()
-    {
-        QMetaObject::invokeMethod(m_navigation, "back");
-        return waitUntil([&] { return settled(1); }, 10000);
-    }
-
-    // Whether every web font of the current screen's rows is drawn in its own font (or has failed).
-    bool fontsReady() const
-    {
-        bool ready = true;
-        collect(page(), [&](QQuickItem *item) {
-            for (const WebFontStyle *face : item->findChildren<WebFontStyle *>(Qt::FindDirectChildrenOnly)) {
-                if (!face->ready() && !face->failed())
-                    ready = false;
-            }
-        });
-        return ready;
-    }
-
-    bool waitForFonts()
-    {
-        return waitUntil([this] { return fontsReady(); }, 20000);
-    }
-
-    // Scrolls the detail list to one end, again until it stays there (rows of unknown height
-    // move the end), waiting for the fonts of the rows on the way.
-    bool scrollTo(bool end)
-    {
-        QQuickItem *list = find(QStringLiteral("detailList"));
-        bool ok = true;
-        for (int pass = 0; pass < 6; ++pass) {
-            QMetaObject::invokeMethod(list, end ? "positionViewAtEnd" : "positionViewAtBeginning");
-            pause(50);
-            ok = waitForFonts() && ok;
-            if (list->property(end ? "atYEnd" : "atYBeginning").toBool())
-                break;
-        }
-        return ok;
-    }
-
-    // Scrolls the detail list to its end and back, so that every row's fonts are registered.
-    bool visitEveryRow() { return scrollTo(true) && scrollTo(false); }
-
-private:
-    PlatformServices m_services = standardServices();
-    MainWindow m_window;
-    std::unique_ptr<QObject> m_probe;
-    QObject *m_navigation = nullptr;
-    QQuickItem *m_stack = nullptr;
-};
-
 // Drags a slider's handle with the mouse from its value to `from`, on to `to` and back, one step of
 // `stepPx` at a time, and returns the frame times: for each step that changed the screen, the time
 // from the mouse move to the presented frame that shows it. The next step follows each frame at
 // once, as a continuous drag does; a step that changes nothing on screen (the ratio resting on a
 // step) is followed by the next one after a short wait and not counted.
-QList<double> dragSlider(Program &program, QQuickItem *slider, double from, double to, double stepPx)
+QList<double> dragSlider(MeasuredProgram &program, QQuickItem *slider, double from, double to, double stepPx)
 {
     const double lowest = slider->property("from").toDouble();
     const double highest = slider->property("to").toDouble();
@@ -322,7 +158,7 @@ void reportFrames(const char *name, QList<double> frames)
 // Child: the size and ratio drags on one family's detail screen.
 int drag(const QString &familyName)
 {
-    Program program;
+    MeasuredProgram program;
     const FontInfo *info = familyNamed(program.records(), familyName);
     if (!info || !program.openDetail(*info) || !program.visitEveryRow())
         return 1;
@@ -346,7 +182,7 @@ int drag(const QString &familyName)
 // resident memory back on the home screen.
 int screens(int count)
 {
-    Program program;
+    MeasuredProgram program;
     const double start = residentMiB();
     const QList<const FontInfo *> families = eighteenStyleFamilies(program.records()).mid(0, count);
     int opened = 0;
@@ -366,27 +202,6 @@ int screens(int count)
     report("rss_after_screens_mib", residentMiB());
     report("peak_rss_mib", peakResidentMiB());
     program.finish();
-}
-
-QHash<QString, double> runMeasurement(const QString &self, const QStringList &arguments)
-{
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(self, QStringList{QLatin1String(childFlag)} + arguments);
-    QHash<QString, double> figures;
-    // The mirror answers from this process's event loop, so wait without blocking it.
-    if (!waitUntil([&] { return child.state() == QProcess::NotRunning; }, 600000)) {
-        child.kill();
-        return figures;
-    }
-    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
-        const qsizetype equals = line.indexOf('=');
-        if (equals > 0)
-            figures.insert(QString::fromUtf8(line.left(equals)), line.mid(equals + 1).toDouble());
-    }
-    if (child.exitCode() != 0)
-        std::printf("(a measurement ended with exit code %d)\n", child.exitCode());
-    return figures;
 }
 
 // Serves the files of the pool (every .ttf and .otf of the folders) in turn under the address of
@@ -486,16 +301,16 @@ int main(int argc, char **argv)
 
     const QString self = QCoreApplication::applicationFilePath();
     // Fills the disk cache: every screen of both measurements, scrolled through.
-    runMeasurement(self, {QStringLiteral("screens"), screenCount});
-    runMeasurement(self, {QStringLiteral("drag"), family});
+    runMeasurement(self, {QLatin1String(childFlag), QStringLiteral("screens"), screenCount});
+    runMeasurement(self, {QLatin1String(childFlag), QStringLiteral("drag"), family});
     const int requestsBefore = server.totalRequests();
 
-    const auto dragged = runMeasurement(self, {QStringLiteral("drag"), family});
+    const auto dragged = runMeasurement(self, {QLatin1String(childFlag), QStringLiteral("drag"), family});
     printFrames(dragged, "size", "dragging the size slider 10 -> 50 -> 10");
     printFrames(dragged, "ratio", "dragging the ratio slider over its range");
     std::printf("resident memory on the detail screen: %.1f MiB\n", dragged.value(QStringLiteral("rss_on_screen_mib")));
 
-    const auto opened = runMeasurement(self, {QStringLiteral("screens"), screenCount});
+    const auto opened = runMeasurement(self, {QLatin1String(childFlag), QStringLiteral("screens"), screenCount});
     std::printf("resident memory after %d detail screens: %.1f MiB (at start %.1f MiB, peak %.1f MiB)\n",
                 int(opened.value(QStringLiteral("screens"))), opened.value(QStringLiteral("rss_after_screens_mib")),
                 opened.value(QStringLiteral("rss_start_mib")), opened.value(QStringLiteral("peak_rss_mib")));

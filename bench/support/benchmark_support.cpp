@@ -8,9 +8,14 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTimer>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 
 namespace {
 
@@ -35,6 +40,57 @@ double median(QList<double> values)
     std::sort(values.begin(), values.end());
     const qsizetype middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double percentile(QList<double> values, double fraction)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, qsizetype(values.size() * fraction))];
+}
+
+qint64 monotonicNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void report(const char *key, double value)
+{
+    std::printf("%s=%.3f\n", key, value);
+    std::fflush(stdout);
+}
+
+void report(const QString &key, double value) { report(qPrintable(key), value); }
+
+QHash<QString, double> runMeasurement(const QString &self, const QStringList &arguments, int timeoutMs)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(self, arguments);
+    QHash<QString, double> figures;
+    if (!waitUntil([&] { return child.state() == QProcess::NotRunning; }, timeoutMs)) {
+        child.kill();
+        child.waitForFinished();
+        return figures;
+    }
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0)
+            figures.insert(QString::fromUtf8(line.left(equals)), line.mid(equals + 1).toDouble());
+    }
+    if (child.exitCode() != 0)
+        std::printf("(a measurement ended with exit code %d)\n", child.exitCode());
+    return figures;
 }
 
 double residentMiB() { return statusFieldMiB("VmRSS:"); }

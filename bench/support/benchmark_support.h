@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
@@ -10,8 +11,23 @@
 #include <functional>
 #include <memory>
 
-// The median of some measurements (0 for none).
+// The median of some measurements (0 for none), and the value below which a fraction of them lie.
 double median(QList<double> values);
+double percentile(QList<double> values, double fraction);
+
+// A steady clock's time in nanoseconds, and the CPU time (user and system, all threads) this
+// process has used, in seconds.
+qint64 monotonicNs();
+double cpuSeconds();
+
+// Writes a figure as "key=value" on its own line of standard output, at once: how a measuring
+// child process hands its figures to the benchmark that started it (runMeasurement()).
+void report(const char *key, double value);
+void report(const QString &key, double value);
+// Runs the program `self` with the arguments in a child process, without blocking this process's
+// event loop (a loopback mirror may answer from it), for at most `timeoutMs`; returns the figures
+// it reported.
+QHash<QString, double> runMeasurement(const QString &self, const QStringList &arguments, int timeoutMs = 600000);
 
 // Resident memory of this process in MiB, now and at its peak.
 double residentMiB();
