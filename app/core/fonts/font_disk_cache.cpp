@@ -38,9 +38,10 @@ QByteArray addressHash(const QString &address) { return sha256(address.toUtf8())
 
 QByteArray FontDiskCache::hashOf(const QByteArray &font) { return sha256(font); }
 
-FontDiskCache::FontDiskCache(QString directory, qint64 maximumFileSize)
+FontDiskCache::FontDiskCache(QString directory, qint64 maximumFileSize, qint64 limitBytes)
     : m_directory(std::move(directory)),
-      m_maximumFileSize(maximumFileSize)
+      m_maximumFileSize(maximumFileSize),
+      m_limitBytes(limitBytes)
 {}
 
 QString FontDiskCache::pathFor(const QString &address) const
@@ -79,8 +80,30 @@ bool FontDiskCache::write(const QString &address, const Entry &entry) const
     // QSaveFile would write through a link in the file's place; a new file (created exclusively,
     // so never through a link either) renamed over the name replaces the link instead.
     QTemporaryFile file(QDir(m_directory).filePath(QStringLiteral("write-XXXXXX.part")));
-    return file.open() && file.write(record) == record.size() && file.write(entry.font) == entry.font.size()
-        && file.flush() && adopt(address, file.fileName());
+    if (!file.open() || file.write(record) != record.size() || file.write(entry.font) != entry.font.size()
+        || !file.flush())
+        return false;
+    if (m_limitBytes <= 0)
+        return adopt(address, file.fileName());
+    // Room is made before the file takes its place, one write or trim at a time.
+    const qint64 size = record.size() + entry.font.size();
+    const QMutexLocker lock(&m_shared->writing);
+    const qint64 known = m_shared->bytes.load();
+    if (known < 0 || known + size > m_limitBytes) {
+        QSet<QString> inUse;
+        {
+            const QMutexLocker inUseLock(&m_shared->mutex);
+            inUse = m_shared->inUse;
+        }
+        // When what is in use fills the cache, the file is not kept: its font is at hand in
+        // memory, and drawn from its copy for Qt.
+        if (trimLocked(m_limitBytes - size, inUse).bytesAfter > m_limitBytes - size)
+            return false;
+    }
+    if (!adopt(address, file.fileName()))
+        return false;
+    m_shared->bytes += size;
+    return true;
 }
 
 bool FontDiskCache::adopt(const QString &address, const QString &filePath) const
@@ -90,7 +113,17 @@ bool FontDiskCache::adopt(const QString &address, const QString &filePath) const
     return std::rename(QFile::encodeName(filePath).constData(), QFile::encodeName(pathFor(address)).constData()) == 0;
 }
 
-void FontDiskCache::discard(const QString &address) const { QFile::remove(pathFor(address)); }
+void FontDiskCache::discard(const QString &address) const
+{
+    if (QFile::remove(pathFor(address)))
+        m_shared->bytes = -1;
+}
+
+void FontDiskCache::spare(const QSet<QString> &inUse) const
+{
+    const QMutexLocker lock(&m_shared->mutex);
+    m_shared->inUse = inUse;
+}
 
 void FontDiskCache::removeLeftovers(qint64 ageMs) const
 {
@@ -105,9 +138,16 @@ void FontDiskCache::removeLeftovers(qint64 ageMs) const
 
 FontDiskCache::TrimResult FontDiskCache::trim(qint64 limitBytes, const QSet<QString> &inUse) const
 {
-    QSet<QString> kept;
+    const QMutexLocker lock(&m_shared->writing);
+    return trimLocked(limitBytes, inUse);
+}
+
+FontDiskCache::TrimResult FontDiskCache::trimLocked(qint64 limitBytes, const QSet<QString> &inUse) const
+{
+    QSet<QString> spared;
     for (const QString &address : inUse)
-        kept.insert(QFileInfo(pathFor(address)).fileName());
+        spared.insert(QFileInfo(pathFor(address)).fileName());
+
     // Each file's time is read once: every reading converts it to local time, which costs a look
     // at the system's time zone file.
     struct CachedFile {
@@ -124,14 +164,18 @@ FontDiskCache::TrimResult FontDiskCache::trim(qint64 limitBytes, const QSet<QStr
     result.bytesAfter = result.bytesBefore;
     std::sort(files.begin(), files.end(),
               [](const CachedFile &a, const CachedFile &b) { return a.lastUsedMs < b.lastUsedMs; });
-    for (const CachedFile &cached : files) {
-        const QFileInfo &file = cached.file;
-        if (result.bytesAfter <= limitBytes)
-            break;
-        if (kept.contains(file.fileName()) || !QFile::remove(file.filePath()))
-            continue;
+    const auto remove = [&](const QFileInfo &file) {
+        if (!QFile::remove(file.filePath()))
+            return;
         result.bytesAfter -= file.size();
         ++result.removedFiles;
+    };
+    for (const CachedFile &cached : files) {
+        if (result.bytesAfter <= limitBytes)
+            break;
+        if (!spared.contains(cached.file.fileName()))
+            remove(cached.file);
     }
+    m_shared->bytes = result.bytesAfter;
     return result;
 }

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMutex>
 #include <QSet>
 #include <QString>
 
+#include <atomic>
+#include <memory>
 #include <optional>
 
 // Downloaded font files on disk, one file per address. A file's name is a hash of its address, so
@@ -26,7 +29,11 @@
 // processes may use one folder at once.
 //
 // The folder is kept within a size by trim(), which drops the files used least recently (a read
-// counts as a use) and never one that is in use.
+// counts as a use) and never one that is in use; with a limit given, every write keeps it within
+// the limit too, dropping the files used least recently but those in use (spare()), and, when
+// those fill it, not keeping the one written. The copies of one cache share what they know of the
+// folder's size and of the files in use, so that a write lists the folder only when the limit is
+// near.
 class FontDiskCache {
 public:
     // The largest file of the shipped manifest is Cactus Classical Serif's regular style at
@@ -34,7 +41,7 @@ public:
     // half of that. The bound leaves half as much again for a family that grows.
     static constexpr qint64 defaultMaximumFileSize = 40 * 1024 * 1024;
 
-    explicit FontDiskCache(QString directory, qint64 maximumFileSize = defaultMaximumFileSize);
+    explicit FontDiskCache(QString directory, qint64 maximumFileSize = defaultMaximumFileSize, qint64 limitBytes = 0);
 
     QString directory() const { return m_directory; }
     QString pathFor(const QString &address) const;
@@ -67,11 +74,24 @@ public:
     // leaving the files of the addresses in `inUse` alone. Touches only files, so it may run on
     // any thread, alongside reads and writes.
     TrimResult trim(qint64 limitBytes, const QSet<QString> &inUse) const;
+    // The addresses in use now, which writes spare while they can; any thread.
+    void spare(const QSet<QString> &inUse) const;
 
 private:
+    TrimResult trimLocked(qint64 limitBytes, const QSet<QString> &inUse) const;
     // Moves a complete file from this cache's folder into the place of an address.
     bool adopt(const QString &address, const QString &filePath) const;
 
     QString m_directory;
     qint64 m_maximumFileSize;
+    qint64 m_limitBytes; // 0: none at writes
+    // What the copies share: the bytes of the cached files as last listed, plus those written
+    // since (-1 when unknown), and the addresses in use.
+    struct Shared {
+        std::atomic<qint64> bytes = -1;
+        QMutex writing; // one write's making room, or one trim, at a time
+        QMutex mutex;   // of inUse
+        QSet<QString> inUse;
+    };
+    std::shared_ptr<Shared> m_shared = std::make_shared<Shared>();
 };

@@ -110,6 +110,12 @@ public:
     // Takes effect at once (trims).
     void setLimits(Limits limits);
     bool isRegistered(const QString &address) const { return m_registered.contains(address); }
+    // The bytes of a registered file's copy (0 when it is not registered).
+    qint64 bytesOf(const QString &address) const
+    {
+        const auto it = m_registered.constFind(address);
+        return it == m_registered.constEnd() ? 0 : it->font.bytes();
+    }
     // Every address that has users.
     QSet<QString> addressesWithUsers() const;
     int registeredCount() const { return int(m_registered.size()); }

@@ -51,9 +51,19 @@ void FontsAhead::hold()
     if (!fonts)
         return;
     const bool othersFirst = othersLoading();
+    // Nearest first, the families whose files held so far fit in the bytes kept ahead.
+    QStringList families;
+    qint64 bytes = 0;
+    for (const QString &family : std::as_const(m_families)) {
+        if (bytes > aheadBytes)
+            break;
+        families.append(family);
+        if (const auto kept = m_held.constFind(family); kept != m_held.constEnd())
+            bytes += fonts->registry().bytesOf(kept->address);
+    }
     // The new files are held before the old ones are let go, so that one named in both stays.
     QHash<QString, ResolvedFont> held;
-    for (auto named = m_families.crbegin(); named != m_families.crend(); ++named) {
+    for (auto named = families.crbegin(); named != families.crend(); ++named) {
         const QString &family = *named;
         if (held.contains(family))
             continue;

@@ -23,13 +23,18 @@ class WebFontLoader;
 // a card asks for first) is held, as a card holds its own, while the family is named: a family
 // that stays named across a change is never let go, so a file on its way is not withdrawn and
 // asked for again. New families wait while any other file is on its way (the cards on screen come
-// first), and are asked for once the loader has nothing else to fetch. Made by QML, it asks the
-// engine's WebFonts loader.
+// first), and are asked for once the loader has nothing else to fetch. Families past the nearest
+// whose files take `aheadBytes` are not held: a few large files (a CJK family's are tens of
+// megabytes) are as much as the copies of fonts in use should hold ahead of the screen. Made by
+// QML, it asks the engine's WebFonts loader.
 class FontsAhead : public QObject {
     Q_OBJECT
     Q_PROPERTY(QStringList families READ families WRITE setFamilies NOTIFY familiesChanged)
 
 public:
+    // About a screen of the largest families' files; hundreds of most families'.
+    static constexpr qint64 aheadBytes = 32 * 1024 * 1024;
+
     explicit FontsAhead(QObject *parent = nullptr);
     ~FontsAhead() override;
 

@@ -65,7 +65,7 @@ WebFontLoader::WebFontLoader(WebFontSources sources, FontDownloader::Settings do
                              QObject *parent)
     : QObject(parent),
       m_manifest(std::move(sources.manifest)),
-      m_cache(std::move(sources.cacheDirectory), downloads.maximumFileBytes),
+      m_cache(std::move(sources.cacheDirectory), downloads.maximumFileBytes, sources.cacheLimitBytes),
       m_sanitizer(std::move(sources.sanitizer)),
       m_drawingCheck(std::move(sources.glyphCheck)),
       m_journal(QDir(m_cache.directory()).filePath(QStringLiteral("checks"))),
@@ -93,16 +93,21 @@ WebFontLoader::WebFontLoader(WebFontSources sources, FontDownloader::Settings do
     connect(&m_restTimer, &QTimer::timeout, this, &handFreedMemoryBack);
 }
 
-void WebFontLoader::trimCache()
+QSet<QString> WebFontLoader::addressesInUse() const
 {
-    // In use: drawn by an element on screen, or on its way. (An idle registered file is drawn from
-    // memory; its disk copy may go.)
+    // Drawn by an element on screen, or on its way. (An idle registered file is drawn from its
+    // copy; its place in the disk cache may go.)
     QSet<QString> inUse = m_registry.addressesWithUsers();
     for (auto it = m_loadingFamilies.cbegin(); it != m_loadingFamilies.cend(); ++it)
         inUse.insert(it.key());
+    return inUse;
+}
+
+void WebFontLoader::trimCache()
+{
     // The task holds copies only, so it may outlive the loader.
     QThreadPool::globalInstance()->start(
-        [cache = m_cache, limit = m_cacheLimitBytes, inUse] { cache.trim(limit, inUse); });
+        [cache = m_cache, limit = m_cacheLimitBytes, inUse = addressesInUse()] { cache.trim(limit, inUse); });
 }
 
 WebFontLoader::~WebFontLoader()
@@ -319,11 +324,17 @@ void WebFontLoader::accept(const QString &address, const QString &filePath)
     });
     // The rows on screen go first. The task holds copies only: it may outlive the loader.
     const int priority = m_registry.users(address) > 0 ? 1 : 0;
+    // A copy for Qt (in the folder of fonts in use) is made only of a file somebody waits for.
+    const bool wanted = m_loadingFamilies.contains(address);
+    // The disk cache keeps to its size as the file is written, sparing what is in use while it can.
+    m_cache.spare(addressesInUse());
     watcher->setFuture(
-        QtConcurrent::task([address, taken, cache = m_cache, sanitizer = m_sanitizer, drawing = m_drawingCheck,
+        QtConcurrent::task([address, taken, wanted, cache = m_cache, sanitizer = m_sanitizer, drawing = m_drawingCheck,
                             maximum = m_downloader.settings().maximumFileBytes] {
-            CheckedDownload download{checkDownloadedFont(address, taken, cache, {sanitizer, drawing}, maximum), {}};
-            if (download.check.accepted)
+            CheckedDownload download{checkDownloadedFont(address, taken, cache, {sanitizer, drawing}, maximum),
+                                     {},
+                                     wanted};
+            if (download.check.accepted && wanted)
                 download.prepared = PreparedFont::prepare(address, download.check.entry.font);
             return download;
         })
@@ -356,6 +367,13 @@ void WebFontLoader::admit(const QString &address, const CheckedDownload &downloa
     answerFetches(address, check.entry.font, {});
     if (!m_loadingFamilies.contains(address))
         return;
+    if (!download.wanted) {
+        // Asked for again while it was checked: its copy is made from the cache, as any file's.
+        if (m_waitingForDisk.isEmpty())
+            QTimer::singleShot(0, this, &WebFontLoader::readWaitingFromDisk);
+        m_waitingForDisk.append(address);
+        return;
+    }
     m_arrived.insert(address, {check.entry.font, check.entry.fontHash, QStringLiteral("network"), download.prepared});
     scheduleBatch();
 }

@@ -220,6 +220,7 @@ private:
     struct CheckedDownload {
         DownloadedFontCheck check;
         std::optional<PreparedFont> prepared;
+        bool wanted = false; // when checked: its copy for Qt was made (or tried)
     };
     // Takes the answer of a disk read: the file for the batch, or a download when there is none.
     void takeDiskRead(const QString &address, DiskRead read);
@@ -237,6 +238,7 @@ private:
     void registerBatch();
     // Trims the disk cache to its size on a worker thread, keeping every file in use.
     void trimCache();
+    QSet<QString> addressesInUse() const;
 
     FontManifest m_manifest;
     FontDiskCache m_cache;
