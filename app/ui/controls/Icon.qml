@@ -35,6 +35,8 @@ PlainText {
         "install": "\ueb71",
         "remove": "\ue872",
         "folderOpen": "\ue2c8",
+        "folder": "\ue2c7",
+        "folderUp": "\ue5d8",
         "sort": "\ue164",
         "translate": "\ue8e2",
         "language": "\ue894",

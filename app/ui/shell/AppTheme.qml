@@ -53,6 +53,8 @@ QtObject {
     readonly property color scriptChipColor: dark ? "#616161" : "#90CAF9"
     readonly property color scriptChipTextColor: dark ? "white" : "black"
     readonly property color linkColor: blue
+    // The words of a popup's actions: a blue that reads as text on the popup in either theme.
+    readonly property color popupActionColor: dark ? "#90CAF9" : "#1565C0"
     readonly property color captionColor: alpha(bodyTextColor, 0.4)
     readonly property color faintIconColor: alpha(largeBodyTextColor, 50 / 255)
     readonly property color listSeparatorColor: alpha(bodyTextColor, 0.12)
@@ -124,6 +126,10 @@ QtObject {
     // distance from the window's edges and from the pointer's corner of a card.
     readonly property int menuWidth: 280
     readonly property int menuMargin: 8
+    // The program's own folder chooser: at most this size, less the menus' margin on a smaller
+    // window.
+    readonly property int folderChooserWidth: 560
+    readonly property int folderChooserHeight: 720
     readonly property int drawerWidth: 304
     // On a wide window, the information sheet, the settings, the editor and the bottom bars'
     // controls keep to this width, centred: lines of text and sliders a reader can follow.

@@ -7,20 +7,23 @@ import QtQuick
 import Letterwell
 
 // A family's files, for every screen (Navigation.familyFiles): "Download family…" asks for a
-// folder with the desktop's folder chooser (through the desktop's portal where one runs), which
-// opens at the Downloads folder; installs and removals start at once. While a family's files are
+// folder with the desktop's folder chooser (through the desktop's portal where one runs), or the
+// program's own where the desktop has none, which opens at the Downloads folder (or at home
+// without one); installs and removals start at once. While a family's files are
 // written, a bar at the foot of the window shows how many are done, with Cancel; at the end a bar
 // says where they went, with an action that opens the folder, or why nothing was written.
 Item {
     id: panel
     objectName: "familyFilesPanel"
 
+    // The chooser of the folder to download into, either kind.
+    readonly property var chooser: folderChooser.item
+
     // Asks where to download the family, then downloads it there.
     function download(info) {
         folderChooser.active = true
-        const chooser = folderChooser.item as DownloadFolderChooser
         chooser.family = info
-        chooser.currentFolder = fileUrl(FamilyFiles.downloadsFolder)
+        chooser.currentFolder = DownloadFolders.startingFolder(FamilyFiles.downloadsFolder)
         // Chosen unless the user picks another, so that an empty folder can be taken as it is.
         chooser.selectedFolder = chooser.currentFolder
         chooser.open()
@@ -32,11 +35,6 @@ Item {
 
     function remove(info) {
         panelState.remove(info)
-    }
-
-    // A local path as a file: URL, each of its parts escaped.
-    function fileUrl(path) {
-        return "file://" + path.split("/").map(encodeURIComponent).join("/")
     }
 
     anchors.fill: parent
@@ -53,12 +51,11 @@ Item {
     Loader {
         id: folderChooser
         active: false
-        source: "DownloadFolderChooser.qml"
+        source: DownloadFolders.desktopChooser ? "DownloadFolderChooser.qml" : "FolderChooser.qml"
         onLoaded: {
-            const chooser = item as DownloadFolderChooser
             // The frame is in its window by now; the chooser would not find the window by itself.
-            chooser.parentWindow = panel.Window.window
-            chooser.accepted.connect(() => panelState.download(chooser.family, String(chooser.selectedFolder)))
+            panel.chooser.parentWindow = panel.Window.window
+            panel.chooser.accepted.connect(() => panelState.download(panel.chooser.family, String(panel.chooser.selectedFolder)))
         }
     }
 

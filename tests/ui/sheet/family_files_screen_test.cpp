@@ -4,6 +4,7 @@
 #include "app_screen.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/font_info.h"
+#include "desktop_dialogs.h"
 #include "family_files/family_files.h"
 #include "font_fixtures.h"
 #include "letterwell_application.h"
@@ -79,6 +80,7 @@ class FamilyFilesScreenTest : public QObject {
         QCOMPARE(chooser->property("currentFolder").toUrl(), QUrl::fromLocalFile(paths().downloadsDirectory()));
         chooser->setProperty("selectedFolder", QUrl::fromLocalFile(folder));
         QMetaObject::invokeMethod(chooser, "accept");
+        QTRY_VERIFY(!chooser->property("visible").toBool());
     }
 
     // Chooses a row of the card's menu, opened with a right click.
@@ -165,6 +167,76 @@ private slots:
         QVERIFY(!find(QStringLiteral("openFolderButton"))->isVisible());
         QCOMPARE(QDir(target.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("notes.txt")});
+    }
+
+    // Where the desktop has no folder chooser (as here), the program's own: it opens at the
+    // Downloads folder, or at home without one; "Download here" takes the folder shown, an empty
+    // one too; a click on a folder opens it and the arrow goes back up, to the root, whose path
+    // shows whole; Escape closes it and nothing is written. The smallest window shows a dozen
+    // folders at once.
+    void theProgramsFolderChooserTakesTheFolderShown()
+    {
+        const QString downloads = paths().downloadsDirectory();
+        const auto openChooser = [&] {
+            QQuickItem *sheet = m_app->openSheet(QStringLiteral("aBeeZee"));
+            if (!sheet)
+                return false;
+            m_app->click(find(QStringLiteral("sheetDownloadButton"), sheet));
+            QQuickItem *list = nullptr;
+            return QTest::qWaitFor([&] { return (list = find(QStringLiteral("folderList"))) && list->isVisible(); })
+                && m_app->waitUntilStill(list);
+        };
+        const auto shownPath = [&] { return text(QStringLiteral("folderPath")); };
+        QVERIFY(openChooser());
+        QCOMPARE(shownPath(), downloads);
+        QVERIFY(find(QStringLiteral("noFolders"))->isVisible());
+        QQuickItem *here = find(QStringLiteral("downloadHereButton"));
+        QVERIFY(here->isEnabled());
+        m_app->click(here);
+        const QString folder = QDir(downloads).filePath(QStringLiteral("ABeeZee"));
+        QTRY_COMPARE_WITH_TIMEOUT(text(QStringLiteral("endText")), QStringLiteral("ABeeZee saved in ") + folder, 10000);
+        QTest::keyClick(&m_app->window(), Qt::Key_Escape);
+        QTRY_VERIFY(!find(QStringLiteral("fontBottomSheet")));
+
+        for (int made = 1; made <= 14; ++made)
+            QVERIFY(QDir(downloads).mkdir(QStringLiteral("Folder %1").arg(made, 2, 10, QLatin1Char('0'))));
+        QVERIFY(openChooser());
+        QQuickItem *list = find(QStringLiteral("folderList"));
+        const QRectF listBox = list->mapRectToScene(list->boundingRect());
+        int wholly = 0;
+        QQuickItem *third = nullptr;
+        for (QQuickItem *row : m_app->findAll(QStringLiteral("folderRow"))) {
+            wholly += row->isVisible() && listBox.contains(row->mapRectToScene(row->boundingRect()));
+            if (row->property("fileName").toString() == u"Folder 03")
+                third = row;
+        }
+        QVERIFY2(wholly >= 12, qPrintable(QString::number(wholly)));
+        QVERIFY(third);
+        m_app->click(third);
+        QTRY_COMPARE(shownPath(), QDir(downloads).filePath(QStringLiteral("Folder 03")));
+        QTRY_VERIFY(find(QStringLiteral("noFolders"))->isVisible());
+        QQuickItem *up = find(QStringLiteral("parentFolderButton"));
+        m_app->click(up);
+        QTRY_COMPARE(shownPath(), downloads);
+        while (up->isEnabled())
+            m_app->click(up);
+        QCOMPARE(shownPath(), QStringLiteral("/"));
+        QVERIFY(!find(QStringLiteral("folderPath"))->property("truncated").toBool());
+        QTest::keyClick(&m_app->window(), Qt::Key_Escape);
+        QTRY_VERIFY(!list->isVisible());
+        QTest::qWait(300);
+        QCOMPARE(QDir(downloads).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 15);
+
+        // Without a Downloads folder it opens at home.
+        QVERIFY(QDir(downloads).removeRecursively());
+        QTest::keyClick(&m_app->window(), Qt::Key_Escape);
+        QTRY_VERIFY(!find(QStringLiteral("fontBottomSheet")));
+        QVERIFY(openChooser());
+        QCOMPARE(shownPath(), QDir::homePath());
+
+        if (!DesktopDialogs::asksTheDesktop())
+            QSKIP("the desktop's own chooser is never asked for on this Qt: port desktop_dialogs.cpp");
+        QVERIFY(!DesktopDialogs::offersFileChoosers());
     }
 
     void installIsMarkedOnCardAndSheetAcrossARestartUntilRemoved()

@@ -11,7 +11,7 @@
 
 #include <functional>
 
-// Every popup of the program (the choices, the menus, a tooltip) in both themes, also after the
+// Every popup of the program (the choices, the menus, the folder chooser, a tooltip) in both themes, also after the
 // theme changed while the popup was made: each of its texts stands out from the popup's background
 // as well as text must (a contrast ratio of 4.5 or more), measured on the window's picture.
 namespace {
@@ -144,6 +144,15 @@ class PopupThemeTest : public QObject {
               [](PopupThemeTest &test) {
                   test.m_app->click(test.find("fontCell_aBeeZee"), Qt::RightButton);
                   return test.popupItem("cancelRow");
+              }}},
+            {u"folder chooser"_qs,
+             {[](PopupThemeTest &) {},
+              [](PopupThemeTest &test) {
+                  QQuickItem *sheet = test.find("fontBottomSheet");
+                  if (!sheet && !(sheet = test.m_app->openSheet(u"aBeeZee"_qs)))
+                      return static_cast<QQuickItem *>(nullptr);
+                  test.m_app->click(test.m_app->find(u"sheetDownloadButton"_qs, sheet));
+                  return test.popupItem("folderList");
               }}},
             {u"tooltip"_qs,
              {[](PopupThemeTest &) {},
