@@ -12,7 +12,9 @@ import Letterwell
 // The program's own chooser of the folder a family is downloaded into, for a desktop that has none
 // of its own: the path of the folder shown, the folders in it and "Download here", which takes the
 // folder shown, an empty one too. A click on a folder, or Enter on it, opens it; the arrow before
-// the path, or Backspace, goes to the folder above. Cancel, a tap outside it or Escape closes it
+// the path, or Backspace anywhere in the chooser, goes to the folder above. Once the keyboard is
+// used in the list, a folder of it is always marked, and a folder opened from the keyboard with
+// none inside hands the keyboard to "Download here". Cancel, a tap outside it or Escape closes it
 // without a download. It fills most of the window, so that the smallest window shows a dozen
 // folders at once. It answers as the desktop's chooser does (DownloadFolderChooser.qml).
 AppPopup {
@@ -25,6 +27,10 @@ AppPopup {
     property url selectedFolder
     // The window the desktop's chooser belongs to; the program's own opens in the window's overlay.
     property var parentWindow
+    // The keyboard has been used in the list since the chooser opened: the list marks a folder.
+    property bool keyboardInList: false
+    // Set while the chooser opens and gives the list the keyboard.
+    property bool opening: false
     signal accepted()
 
     function accept() {
@@ -36,11 +42,26 @@ AppPopup {
         currentFolder = DownloadFolders.parentFolder(currentFolder)
     }
 
-    onCurrentFolderChanged: {
-        selectedFolder = currentFolder
-        folders.currentIndex = -1
+    // Once the list shows the folder opened: a keyboard in the list goes on to its first folder,
+    // or to "Download here" where there is none.
+    function folderShown() {
+        if (!keyboardInList || !folders.activeFocus)
+            return
+        if (folders.count === 0)
+            downloadHere.forceActiveFocus(Qt.TabFocusReason)
+        else
+            folders.currentIndex = 0
     }
-    onOpened: folders.forceActiveFocus(Qt.TabFocusReason)
+
+    onCurrentFolderChanged: selectedFolder = currentFolder
+    onAboutToShow: {
+        keyboardInList = false
+        opening = true
+    }
+    onOpened: {
+        folders.forceActiveFocus(Qt.OtherFocusReason)
+        opening = false
+    }
 
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0
@@ -57,6 +78,13 @@ AppPopup {
         width: chooser.availableWidth
         height: chooser.availableHeight
         spacing: 0
+
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_Backspace) {
+                chooser.goUp()
+                event.accepted = true
+            }
+        }
 
         PlainText {
             objectName: "folderChooserTitle"
@@ -118,7 +146,6 @@ AppPopup {
             clip: true
             activeFocusOnTab: true
             keyNavigationEnabled: true
-            currentIndex: -1
             boundsBehavior: Flickable.StopAtBounds
             Accessible.role: Accessible.List
             Accessible.name: "Folders in " + DownloadFolders.shownPath(chooser.currentFolder)
@@ -131,6 +158,22 @@ AppPopup {
                 showHidden: false
                 showDotAndDotDot: false
                 sortCaseSensitive: false
+                onStatusChanged: {
+                    if (status === FolderListModel.Ready)
+                        chooser.folderShown()
+                }
+            }
+
+            // Tab into the list marks its first folder, or the list itself while it has none.
+            onActiveFocusChanged: {
+                if (activeFocus && !chooser.opening && !chooser.keyboardInList) {
+                    chooser.keyboardInList = true
+                    currentIndex = count > 0 ? 0 : -1
+                }
+            }
+            FocusRing {
+                objectName: "emptyFolderMark"
+                shown: folders.activeFocus && chooser.keyboardInList && folders.count === 0
             }
 
             delegate: ItemDelegate {
@@ -162,17 +205,20 @@ AppPopup {
                     }
                 }
                 // The row the arrow keys are on, while the list has the keyboard.
-                FocusRing { shown: row.ListView.isCurrentItem && folders.activeFocus }
+                FocusRing {
+                    objectName: "folderMark"
+                    shown: row.ListView.isCurrentItem && folders.activeFocus && chooser.keyboardInList
+                }
                 onClicked: chooser.currentFolder = fileUrl
             }
 
-            // The arrows start at the first folder; Enter opens the folder they are on.
+            // The arrows start at the first folder (the list keeps a current row of its own, unmarked
+            // until then); Enter opens the folder they are on.
             Keys.onPressed: event => {
-                if (event.key === Qt.Key_Backspace) {
-                    chooser.goUp()
-                } else if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && currentIndex >= 0) {
+                if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && chooser.keyboardInList && currentIndex >= 0) {
                     chooser.currentFolder = folderModel.get(currentIndex, "fileUrl")
-                } else if ((event.key === Qt.Key_Down || event.key === Qt.Key_Up) && currentIndex < 0 && count > 0) {
+                } else if ((event.key === Qt.Key_Down || event.key === Qt.Key_Up) && !chooser.keyboardInList && count > 0) {
+                    chooser.keyboardInList = true
                     currentIndex = 0
                 } else {
                     return
@@ -209,6 +255,7 @@ AppPopup {
                 onClicked: chooser.close()
             }
             TextAction {
+                id: downloadHere
                 objectName: "downloadHereButton"
                 colour: AppTheme.popupActionColor
                 text: "Download here"

@@ -171,9 +171,9 @@ private slots:
 
     // Where the desktop has no folder chooser (as here), the program's own: it opens at the
     // Downloads folder, or at home without one; "Download here" takes the folder shown, an empty
-    // one too; a click on a folder opens it and the arrow goes back up, to the root, whose path
-    // shows whole; Escape closes it and nothing is written. The smallest window shows a dozen
-    // folders at once.
+    // one too; a click on a folder (or Enter) opens it and the arrow (or Backspace) goes back up,
+    // to the root, whose path shows whole; Escape closes it and nothing is written. The smallest
+    // window shows a dozen folders at once.
     void theProgramsFolderChooserTakesTheFolderShown()
     {
         const QString downloads = paths().downloadsDirectory();
@@ -217,6 +217,22 @@ private slots:
         QTRY_VERIFY(find(QStringLiteral("noFolders"))->isVisible());
         QQuickItem *up = find(QStringLiteral("parentFolderButton"));
         m_app->click(up);
+        QTRY_COMPARE(shownPath(), downloads);
+        // From the keyboard: Down marks the first folder, Enter opens it, and with no folder
+        // inside the keyboard goes on to "Download here", where Backspace goes back up.
+        const auto markedFolder = [&] {
+            for (QQuickItem *mark : m_app->findAll(QStringLiteral("folderMark")))
+                if (mark->isVisible())
+                    return mark->parentItem()->property("fileName").toString();
+            return QString();
+        };
+        QCOMPARE(markedFolder(), QString());
+        QTest::keyClick(&m_app->window(), Qt::Key_Down);
+        QCOMPARE(markedFolder(), QStringLiteral("ABeeZee"));
+        QTest::keyClick(&m_app->window(), Qt::Key_Return);
+        QTRY_COMPARE(shownPath(), folder);
+        QTRY_VERIFY(here->hasActiveFocus());
+        QTest::keyClick(&m_app->window(), Qt::Key_Backspace);
         QTRY_COMPARE(shownPath(), downloads);
         while (up->isEnabled())
             m_app->click(up);
