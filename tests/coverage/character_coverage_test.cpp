@@ -194,6 +194,17 @@ private slots:
             << family("Noto Sans Mongolian", {u"latin"_qs}, QStringList{u"latin"_qs, u"mongolian"_qs})
             << QStringLiteral("ᠮᠣᠩᠭᠣᠯ") << true;
         QTest::newRow("no coverage") << FontInfo() << QStringLiteral("a") << false;
+        // The Japanese, Korean and Chinese subsets are cut into slices; the catalogue's ranges for
+        // them hold their own letters and their languages' characters, whichever family the slices
+        // were taken from: "丘", "僧" and "侶" are common kanji that the slices of the family the
+        // Japanese ranges come from lack. The ideographs that only another of those languages needs
+        // are not taken for granted.
+        const FontInfo japanese = family("Noto Sans JP", {u"cyrillic"_qs, u"japanese"_qs, u"latin"_qs});
+        QTest::newRow("japanese, common kanji") << japanese << QStringLiteral("丘の上の僧侶、カタカナ") << true;
+        QTest::newRow("japanese, Hangul") << japanese << QStringLiteral("한국어") << false;
+        QTest::newRow("japanese, simplified Chinese") << japanese << QStringLiteral("东丝丢两严") << false;
+        QTest::newRow("korean, Hangul") << family("Noto Sans KR", {u"korean"_qs, u"latin"_qs})
+                                        << QStringLiteral("다람쥐 헌 쳇바퀴에 타고파") << true;
     }
 
     void catalogueScriptsAndLoadedFilesDecide()

@@ -206,6 +206,43 @@ private slots:
         QVERIFY(!support.canSet(FontInfo()) || codes.isEmpty());
     }
 
+    // The catalogue's stage for the languages of the subsets cut into slices: a family served
+    // with a subset can set the languages it is made for, and no other of them for the
+    // ideographs they share alone.
+    void catalogueScriptsJudgeCjkLanguages_data()
+    {
+        QTest::addColumn<QStringList>("subsets");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("settable");
+        const QStringList japanese{u"cyrillic"_qs, u"japanese"_qs, u"latin"_qs, u"latin-ext"_qs};
+        const QStringList korean{u"korean"_qs, u"latin"_qs};
+        const QStringList simplified{u"chinese-simplified"_qs, u"latin"_qs};
+        const QStringList traditional{u"chinese-traditional"_qs, u"latin"_qs};
+        const QStringList hongKong{u"chinese-hongkong"_qs, u"latin"_qs};
+        QTest::newRow("japanese, Japanese") << japanese << u"ja"_qs << true;
+        QTest::newRow("japanese, Korean") << japanese << u"ko"_qs << false;
+        QTest::newRow("japanese, Chinese") << japanese << u"zh"_qs << false;
+        QTest::newRow("korean, Korean") << korean << u"ko"_qs << true;
+        QTest::newRow("korean, Japanese") << korean << u"ja"_qs << false;
+        QTest::newRow("chinese-simplified, Chinese") << simplified << u"zh"_qs << true;
+        QTest::newRow("chinese-simplified, Japanese") << simplified << u"ja"_qs << false;
+        QTest::newRow("chinese-traditional, Traditional Chinese") << traditional << u"zh-Hant"_qs << true;
+        QTest::newRow("chinese-hongkong, Traditional Chinese") << hongKong << u"zh-Hant"_qs << true;
+        QTest::newRow("chinese-hongkong, Cantonese") << hongKong << u"yue"_qs << true;
+        QTest::newRow("latin, Japanese") << QStringList{u"latin"_qs} << u"ja"_qs << false;
+    }
+
+    void catalogueScriptsJudgeCjkLanguages()
+    {
+        QFETCH(QStringList, subsets);
+        QFETCH(QString, code);
+        QFETCH(bool, settable);
+        CharacterMaps maps;
+        LanguageSupport support(maps);
+        support.setLanguages({&language(code.toLatin1().constData())});
+        QCOMPARE(support.canSet(family("Served", subsets)), settable);
+    }
+
     // The choice is stored as it is made and read back at the next start; a file without it
     // chooses none, and a code the table does not know is left out.
     void choiceIsKeptInThePreferences()

@@ -87,10 +87,13 @@ int main(int argc, char **argv)
     const auto sources = readSourceFamilies(tree.filePath(u"data/catalogue/google-fonts-facts.json"_qs));
     const auto curatedPairs = readCuratedPairs(tree.filePath(u"data/catalogue/curated-pairs.json"_qs));
     const auto flutterPackage = readFlutterPackage(QDir(tree.filePath(u"data/catalogue"_qs)));
-    const auto subsetRanges = readSubsetRanges(tree.filePath(u"data/catalogue/subset-unicode-ranges.json"_qs));
     const auto variable = readVariableFacts(tree.filePath(u"data/catalogue/google-fonts-variable.json"_qs));
     const auto languages = readLanguages(tree.filePath(u"data/catalogue/languages.json"_qs));
-    if (!sources || !curatedPairs || !flutterPackage || !subsetRanges || !variable || !languages)
+    if (!sources || !curatedPairs || !flutterPackage || !variable || !languages)
+        return 1;
+    const auto subsetRanges =
+        readSubsetRanges(tree.filePath(u"data/catalogue/subset-unicode-ranges.json"_qs), *languages);
+    if (!subsetRanges)
         return 1;
 
     // A family without designers is an icon font, not a typeface to browse.

@@ -3,6 +3,8 @@
 
 #include "source_facts.h"
 
+#include "catalogue/script_ranges.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -124,7 +126,67 @@ std::optional<QList<CuratedPair>> readCuratedPairs(const QString &path)
     return pairs;
 }
 
-std::optional<SubsetRanges> readSubsetRanges(const QString &path)
+namespace {
+
+// What every family served with a subset that the service cuts into numbered slices holds: the
+// Unicode blocks of the subset's own letters, and the characters of the languages it is made for.
+// The facts give such a subset the slices of one family alone (their "composed" member names it),
+// and a small display family's slices lack what the subset's text faces have: Aoboshi One's lack
+// 281 of the jōyō kanji, so no family could set Japanese. The ideographs that the Chinese, Japanese
+// and Korean subsets share are not taken whole, or every such family would pass for every one of
+// those languages; the character maps of a family's files give the exact answer.
+struct SlicedSubsetWriting {
+    QString blocks;
+    QStringList languages; // codes in the languages' facts
+};
+const QHash<QString, SlicedSubsetWriting> writingOfSlicedSubsets = {
+    // CJK symbols and punctuation, Hiragana, Katakana, Katakana phonetic extensions.
+    {QStringLiteral("japanese"), {QStringLiteral("U+3000-30FF,U+31F0-31FF"), {QStringLiteral("ja")}}},
+    // Hangul Jamo, CJK symbols and punctuation, Hangul compatibility Jamo, Hangul syllables.
+    {QStringLiteral("korean"), {QStringLiteral("U+1100-11FF,U+3000-303F,U+3130-318F,U+AC00-D7AF"), {}}},
+    // CJK symbols and punctuation, Bopomofo.
+    {QStringLiteral("chinese-simplified"), {QStringLiteral("U+3000-303F,U+3105-312F"), {QStringLiteral("zh")}}},
+    {QStringLiteral("chinese-hongkong"),
+     {QStringLiteral("U+3000-303F,U+3105-312F"), {QStringLiteral("zh-Hant"), QStringLiteral("yue")}}},
+};
+
+QString codePointText(char32_t codePoint)
+{
+    return QStringLiteral("U+%1").arg(uint(codePoint), 4, 16, QChar(u'0')).toUpper();
+}
+
+// A subset's ranges ("U+0000-00FF,U+0131") joined with its writing's, in ascending order with
+// overlaps joined; nothing, after saying why, when they cannot be read or a language is unknown.
+std::optional<QString> withWriting(const QString &subset, const QString &ranges, const SlicedSubsetWriting &writing,
+                                   const std::vector<Language> &languages)
+{
+    QStringList items{ranges, writing.blocks};
+    for (const QString &code : writing.languages) {
+        const auto language = std::find_if(languages.cbegin(), languages.cend(),
+                                           [&](const Language &candidate) { return candidate.code == code; });
+        if (language == languages.cend()) {
+            QTextStream(stderr) << "no language " << code << " for the script subset " << subset << '\n';
+            return std::nullopt;
+        }
+        for (const char32_t codePoint : language->exemplars.toUcs4()) {
+            if (codePoint != U' ')
+                items.append(codePointText(codePoint));
+        }
+    }
+    const auto read = ScriptRanges::fromText((subset + u'\t' + items.join(u',')).toUtf8());
+    if (!read) {
+        QTextStream(stderr) << "unreadable Unicode ranges for the script subset " << subset << '\n';
+        return std::nullopt;
+    }
+    QStringList joined;
+    for (const auto &[first, last] : read->ranges(subset))
+        joined.append(first == last ? codePointText(first) : codePointText(first) + u'-' + codePointText(last).mid(2));
+    return joined.join(u',');
+}
+
+} // namespace
+
+std::optional<SubsetRanges> readSubsetRanges(const QString &path, const std::vector<Language> &languages)
 {
     const std::optional<QJsonDocument> document = readJson(path);
     if (!document)
@@ -138,6 +200,16 @@ std::optional<SubsetRanges> readSubsetRanges(const QString &path)
     const QJsonObject entries = table.toObject();
     for (auto entry = entries.begin(); entry != entries.end(); ++entry)
         ranges.insert(entry.key(), entry.value().toString());
+    const QJsonObject composed = document->object()[u"composed"].toObject();
+    for (auto entry = composed.begin(); entry != composed.end(); ++entry) {
+        const auto writing = writingOfSlicedSubsets.constFind(entry.key());
+        if (writing == writingOfSlicedSubsets.cend() || !ranges.contains(entry.key()))
+            continue;
+        const std::optional<QString> joined = withWriting(entry.key(), ranges.value(entry.key()), *writing, languages);
+        if (!joined)
+            return std::nullopt;
+        ranges.insert(entry.key(), *joined);
+    }
     return ranges;
 }
 

@@ -61,11 +61,14 @@ struct VariableFacts {
     QList<RegisteredAxis> registry;
 };
 
-// All five return nothing, after printing why to the standard error, when a file cannot be read or
+// All return nothing, after printing why to the standard error, when a file cannot be read or
 // does not have the expected shape.
 std::optional<QList<SourceFamily>> readSourceFamilies(const QString &path);
 std::optional<QList<CuratedPair>> readCuratedPairs(const QString &path);
-std::optional<SubsetRanges> readSubsetRanges(const QString &path);
+// The subsets' ranges; a Chinese, Japanese or Korean subset that the service cuts into slices
+// also holds the Unicode blocks of its own letters and the characters of its languages (given by
+// `languages`, from readLanguages).
+std::optional<SubsetRanges> readSubsetRanges(const QString &path, const std::vector<Language> &languages);
 std::optional<VariableFacts> readVariableFacts(const QString &path);
 // data/catalogue/languages.json: the languages with their names, exemplar characters (CLDR's
 // escapes such as "\\-" read as the character they escape) and samples, in the file's order. A

@@ -27,6 +27,8 @@ public:
     static const ScriptRanges &shipped();
 
     bool contains(const QString &subset) const { return m_ranges.contains(subset); }
+    // A subset's characters (none for an unknown subset).
+    CodePointRanges ranges(const QString &subset) const { return m_ranges.value(subset); }
     QStringList subsets() const { return m_ranges.keys(); }
     // Whether `subsets` together hold every one of `characters` (an unknown subset holds none).
     bool cover(const QStringList &subsets, std::span<const char32_t> characters) const;
