@@ -4,6 +4,7 @@
 // server on 127.0.0.1 that serves every style of every family (files of the pool in turn).
 //
 //   detail_benchmark [--pool FOLDER]... [--family NAME] [--screens N] [--installed-fonts N]
+//   detail_benchmark --features [--pool FOLDER]...
 //
 // With --installed-fonts N the measured processes see N installed font files laid out from the
 // pool (installed_fonts.h) instead of the machine's own.
@@ -22,11 +23,21 @@
 //   base family, make six pairing rows), every style's font registered beforehand;
 // - resident memory after opening the detail screens of N different families (50 by default, the
 //   families with the most styles) one after another, each scrolled to its end and left again.
+// With --features, the OpenType features instead, on the detail screen of the first family with
+// 12 styles whose regular file (a file of the pool) has one to switch, every style's font
+// registered beforehand:
+// - the time from a switch of the feature to the presented frame that shows every row of the
+//   family drawn anew, over 100 switches (on and off in turn), with the CPU time they take, and
+//   the resident memory after 10 and after 100 switches;
+// - the time to open the screen (from the request until it stands, has drawn its first frame and
+//   draws every row in its own font) with no feature on and with the feature on, ten openings each,
+//   in turn.
 #include "benchmark_support.h"
 #include "catalogue/font_info.h"
 #include "catalogue/font_info_view.h"
 #include "catalogue_records.h"
 #include "fonts/font_manifest.h"
+#include "fonts/web_font_style.h"
 #include "installed_fonts.h"
 #include "loopback_http_server.h"
 #include "main_window.h"
@@ -41,6 +52,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQuickItem>
+#include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -178,6 +190,118 @@ int drag(const QString &familyName)
     program.finish();
 }
 
+// Whether a web font of the current screen's rows has failed (a file of the pool refused).
+bool anyFontFailed(MeasuredProgram &program)
+{
+    bool failed = false;
+    collect(program.page(), [&](QQuickItem *item) {
+        for (const WebFontStyle *face : item->findChildren<WebFontStyle *>(Qt::FindDirectChildrenOnly))
+            failed = failed || face->failed();
+    });
+    return failed;
+}
+
+// The features' model of the current detail screen.
+QObject *familyFeatures(MeasuredProgram &program)
+{
+    return program.page()->findChild<QObject *>(QStringLiteral("familyFeatures"));
+}
+
+// The first family with 12 styles whose detail screen lists a feature of its regular file and draws
+// every row in its own font, and the tag of that feature; the screen stays open.
+std::pair<const FontInfo *, QString> openTwelveStyleFamilyWithFeatures(MeasuredProgram &program)
+{
+    for (const FontInfo &info : program.records()) {
+        if (!info.variants || info.variants->size() != 12 || !program.openDetail(info))
+            continue;
+        QObject *features = familyFeatures(program);
+        waitUntil([&] { return features->property("known").toBool(); }, 5000);
+        if (features->property("count").toInt() > 0 && program.visitEveryRow() && !anyFontFailed(program)) {
+            const QModelIndex first = qobject_cast<QAbstractItemModel *>(features)->index(0, 0);
+            return {&info, first.data(Qt::UserRole + 1).toString()};
+        }
+        program.back();
+    }
+    return {nullptr, QString()};
+}
+
+// How many style rows of the current detail screen draw their text with features.
+int styleRowsWithFeatures(MeasuredProgram &program)
+{
+    int rows = 0;
+    collect(program.page(), [&](QQuickItem *item) {
+        if (item->objectName() == QLatin1String("variantText") && item->property("featured").toBool())
+            ++rows;
+    });
+    return rows;
+}
+
+// The time from `act` to the next presented frame, in milliseconds.
+double toNextFrame(MeasuredProgram &program, const std::function<void()> &act)
+{
+    QEventLoop loop;
+    qint64 swapped = 0;
+    const auto connection = QObject::connect(
+        &program.window(), &QQuickWindow::frameSwapped, &loop,
+        [&] {
+            swapped = monotonicNs();
+            loop.quit();
+        },
+        Qt::QueuedConnection);
+    const qint64 start = monotonicNs();
+    act();
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(connection);
+    return swapped ? (swapped - start) / 1e6 : 5000;
+}
+
+// Child: a feature switched on and off, and the screen opened without and with it.
+int features()
+{
+    MeasuredProgram program;
+    const auto [info, tag] = openTwelveStyleFamilyWithFeatures(program);
+    if (!info)
+        return 1;
+    report("styles", double(info->variants->size()));
+    const bool software = program.window().rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    std::fprintf(stderr, "family %s, feature %s, %s renderer\n", qPrintable(info->name), qPrintable(tag),
+                 software ? "software" : "OpenGL");
+    pause(500);
+    QObject *model = familyFeatures(program);
+    QList<double> switches;
+    const double cpuBefore = cpuSeconds();
+    for (int i = 1; i <= 100; ++i) {
+        switches.append(toNextFrame(program, [&] { QMetaObject::invokeMethod(model, "toggle", Q_ARG(QString, tag)); }));
+        pause(20);
+        if (i == 1)
+            report("rows_with_feature", double(styleRowsWithFeatures(program)));
+        if (i == 10)
+            report("rss_after_10_switches_mib", residentMiB());
+    }
+    report("switch_cpu_ms", (cpuSeconds() - cpuBefore) * 1000 / 100);
+    report("rss_after_100_switches_mib", residentMiB());
+    reportFrames("switch", switches);
+
+    // Openings without and with the feature (kept for the family, as a user leaves it), in turn.
+    QList<double> openings[2];
+    for (int i = 0; i < 20; ++i) {
+        const bool on = i % 2;
+        QMetaObject::invokeMethod(model, "setOn", Q_ARG(QString, tag), Q_ARG(bool, on));
+        if (!program.back())
+            return 1;
+        pause(300);
+        const qint64 start = monotonicNs();
+        if (!program.openDetail(*info))
+            return 1;
+        openings[on].append((monotonicNs() - start) / 1e6);
+        model = familyFeatures(program);
+    }
+    reportFrames("open_off", openings[0]);
+    reportFrames("open_on", openings[1]);
+    program.finish();
+}
+
 // Child: opens the detail screens one after another, each scrolled to its end, then reports the
 // resident memory back on the home screen.
 int screens(int count)
@@ -253,6 +377,8 @@ int main(int argc, char **argv)
             return drag(QString::fromLocal8Bit(argv[3]));
         if (mode == QLatin1String("screens") && argc >= 4)
             return screens(QByteArray(argv[3]).toInt());
+        if (mode == QLatin1String("features"))
+            return features();
         return 2;
     }
 
@@ -271,6 +397,8 @@ int main(int argc, char **argv)
                        QStringLiteral("name")});
     options.addOption({QStringLiteral("screens"), QStringLiteral("Detail screens opened for the memory figure."),
                        QStringLiteral("n"), QStringLiteral("50")});
+    options.addOption({QStringLiteral("features"),
+                       QStringLiteral("Measure the OpenType features' switch and the screen's opening with them.")});
     options.addOption({QStringLiteral("installed-fonts"),
                        QStringLiteral("Measure with only N installed font files, laid out from the pool (files of at "
                                       "most 256 KiB), each a family of its own."),
@@ -287,6 +415,7 @@ int main(int argc, char **argv)
                                            + options.values(QStringLiteral("pool")),
                                        server);
     qputenv("LETTERWELL_FONT_SERVER", server.baseUrl().toUtf8());
+    const QString self = QCoreApplication::applicationFilePath();
     const QString family = options.isSet(QStringLiteral("family")) ? options.value(QStringLiteral("family"))
                                                                    : defaultDragFamily(shippedRecords());
     const QString screenCount = options.value(QStringLiteral("screens"));
@@ -295,11 +424,26 @@ int main(int argc, char **argv)
         qFatal("no family %s in the catalogue", qPrintable(family));
     std::printf("platform %s; mirror: %d files served on %s\n", qPrintable(QGuiApplication::platformName()), served,
                 qPrintable(server.baseUrl()));
+    if (options.isSet(QStringLiteral("features"))) {
+        // The first run fills the disk cache.
+        runMeasurement(self, {QLatin1String(childFlag), QStringLiteral("features")});
+        const auto measured = runMeasurement(self, {QLatin1String(childFlag), QStringLiteral("features")});
+        std::printf("%d style rows drawn with the feature on\n",
+                    int(measured.value(QStringLiteral("rows_with_feature"))));
+        printFrames(measured, "switch", "a feature switched, to the frame that draws every row anew");
+        std::printf("CPU time of the process per switch (its pauses included) %.2f ms\n",
+                    measured.value(QStringLiteral("switch_cpu_ms")));
+        std::printf("resident memory after 10 switches %.1f MiB, after 100 switches %.1f MiB\n",
+                    measured.value(QStringLiteral("rss_after_10_switches_mib")),
+                    measured.value(QStringLiteral("rss_after_100_switches_mib")));
+        printFrames(measured, "open_off", "opening the detail screen, no feature on");
+        printFrames(measured, "open_on", "opening the detail screen, the feature on");
+        return 0;
+    }
     std::printf("family %s: %lld styles, %lld listed pairings\n", qPrintable(family),
                 static_cast<long long>(info->variants.value_or(QStringList()).size()),
                 static_cast<long long>(info->pairings.value_or(QStringList()).size()));
 
-    const QString self = QCoreApplication::applicationFilePath();
     // Fills the disk cache: every screen of both measurements, scrolled through.
     runMeasurement(self, {QLatin1String(childFlag), QStringLiteral("screens"), screenCount});
     runMeasurement(self, {QLatin1String(childFlag), QStringLiteral("drag"), family});
