@@ -92,7 +92,7 @@ const QString composeProvider =
 const SnippetFamily flex = makeFamily("robotoFlex", "Roboto Flex", "Sans Serif", {"regular"});
 const QList<FontAxis> flexAxes = {{"wght", 100, 1000, 400, 1}, {"wdth", 25, 151, 100, 0.1}, {"opsz", 8, 144, 14, 0.1},
                                   {"slnt", -10, 0, 0, 1},      {"GRAD", -200, 150, 0, 1},   {"XTRA", 323, 603, 468, 1}};
-const SnippetFamily inter = makeFamily("inter", "Inter", "Sans Serif", {"regular", "italic", "700"});
+const SnippetFamily inter = makeFamily("inter", "Inter", "Sans Serif", {"regular", "italic", "600italic", "700"});
 const QList<FontAxis> interAxes = {{"wght", 100, 900, 400, 1}, {"opsz", 14, 32, 14, 0.1}};
 
 VariableStyle variableStyle(const QList<FontAxis> &axes, const QList<double> &values, bool italic,
@@ -501,7 +501,7 @@ private slots:
             << "moved"
             << QStringLiteral("GoogleFonts.robotoFlex(fontSize: 20.0, fontWeight: FontWeight.w500, letterSpacing: 1.5, "
                               "height: 24.0/20.0);\n"
-                              "// google_fonts serves static styles only: this line draws weight 500 with every other "
+                              "// google_fonts serves static styles only: this line draws weight 400 with every other "
                               "axis at its\n"
                               "// default. An app that bundles the variable file draws the axes with:\n"
                               "// fontVariations: [FontVariation('wght', 450.0), FontVariation('wdth', 75.5), "
@@ -846,8 +846,22 @@ private slots:
         QCOMPARE(snippets().pairingCopyNote(&bona, &removed, false),
                  QStringLiteral("Roboto Condensed is not in the Flutter google_fonts package: use the family's files\n"
                                 "Roboto Condensed has no 700 italic: the google_fonts package loads 400"));
+
+        // The tester's line names the nearest hundred of its weight, which the package replaces by
+        // a style the family has: the note names the weight drawn, as the line's comment does.
+        FontInfo flexInfo;
+        flexInfo.name = QStringLiteral("Roboto Flex");
+        flexInfo.variants = QStringList{"regular"};
+        snippets().setCodeFor(flutter);
+        QCOMPARE(snippets().variableCopyNote(flexInfo, variableStyle(flexAxes, {450}, false, {})),
+                 QStringLiteral("Roboto Flex has no 500: the google_fonts package loads 400\n"
+                                "google_fonts serves static styles: the code draws weight 400, and its comment sets "
+                                "the axes for an app that bundles the variable file"));
+        QCOMPARE(snippets().variableCopyNote(flexInfo, variableStyle(flexAxes, {}, false, {})), QString());
+
         snippets().setCodeFor(css);
         QCOMPARE(snippets().pairingCopyNote(&removed, &bona, false), QString());
+        QCOMPARE(snippets().variableCopyNote(flexInfo, variableStyle(flexAxes, {450}, false, {})), QString());
     }
 };
 

@@ -111,13 +111,13 @@ QString Snippets::variableCopyNote(const FontInfo &info, const VariableStyle &va
 {
     if (toolkit() != Toolkit::Flutter)
         return {};
+    const StyledText text = variableText(SnippetFamily::from(info), SnippetSettings::from(m_properties), variable);
     QString axes;
     if (!variable.moved().isEmpty()) {
         axes = QStringLiteral("google_fonts serves static styles: the code draws weight %1, and its comment sets the "
                               "axes for an app that bundles the variable file")
-                   .arg(variable.staticWeight());
+                   .arg(text.packageStyle().weight);
     }
-    const StyledText text = variableText(SnippetFamily::from(info), SnippetSettings::from(m_properties), variable);
     StyledText asStatic = text;
     asStatic.variable.reset();
     return joinedNotes({flutterPackageNote(info), asStatic.packageSubstitutionNote(), axes});

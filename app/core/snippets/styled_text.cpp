@@ -39,9 +39,14 @@ QString StyledText::substitutionNote() const
         + styleWords(style) + QStringLiteral(", is used");
 }
 
+FontStyle StyledText::packageStyle() const
+{
+    return family.offered.isEmpty() ? wanted : googleFontsPackageStyle(family.offered, wanted);
+}
+
 QString StyledText::packageSubstitutionNote() const
 {
-    const FontStyle style = family.offered.isEmpty() ? wanted : googleFontsPackageStyle(family.offered, wanted);
+    const FontStyle style = packageStyle();
     if (style == wanted)
         return {};
     return family.name + QStringLiteral(" has no ") + styleWords(wanted)

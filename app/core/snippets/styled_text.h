@@ -71,8 +71,10 @@ struct StyledText {
     // "Lato has no 600 italic: the nearest style, 700 italic, is used", or empty when the family
     // has the wanted style.
     QString substitutionNote() const;
-    // For Flutter's line, which names the wanted style: "Lato has no 800: the google_fonts package
-    // loads 700", or empty when the family has the wanted style.
+    // The style the google_fonts package loads for Flutter's line, which names the wanted one.
+    FontStyle packageStyle() const;
+    // For Flutter's line: "Lato has no 800: the google_fonts package loads 700", or empty when the
+    // family has the wanted style.
     QString packageSubstitutionNote() const;
 };
 

@@ -27,9 +27,10 @@ QString dartDouble(double value)
     return text.contains(u'.') ? text : text + QStringLiteral(".0");
 }
 
-// Flutter's line for the tester's text: the style row's line for the nearest static style; with
-// axes away from their defaults, a comment with dart:ui's FontVariation list (TextStyle's
-// fontVariations) that draws them from the variable file an app bundles itself.
+// Flutter's line for the tester's text: the style row's line for the nearest static weight; with
+// axes away from their defaults, a comment that names the weight the package loads for it (the
+// nearest the family offers) and gives dart:ui's FontVariation list (TextStyle's fontVariations)
+// that draws the axes from the variable file an app bundles itself.
 QString flutterVariable(const StyledText &text, const SnippetSettings &settings)
 {
     QString line =
@@ -46,7 +47,7 @@ QString flutterVariable(const StyledText &text, const SnippetSettings &settings)
               "\n// google_fonts serves static styles only: this line draws weight %1 with every other axis at its\n"
               "// default. An app that bundles the variable file draws the axes with:\n"
               "// fontVariations: [")
-              .arg(text.wanted.weight)
+              .arg(text.packageStyle().weight)
         + variations.join(QStringLiteral(", ")) + u']';
 }
 
