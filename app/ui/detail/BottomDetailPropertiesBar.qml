@@ -66,6 +66,22 @@ Rectangle {
             clip: interactive
             boundsBehavior: Flickable.StopAtBounds
 
+            // Tab into rows scrolled out of view brings the control it reaches into view.
+            readonly property Item focusedItem: upperRows.Window.activeFocusItem
+            onFocusedItemChanged: {
+                let inside = upperRows.focusedItem
+                while (inside !== null && inside !== upper)
+                    inside = inside.parent
+                if (inside === null || !upperRows.interactive)
+                    return
+                const top = upperRows.focusedItem.mapToItem(upper, 0, 0).y
+                const bottom = top + upperRows.focusedItem.height
+                if (top < upperRows.contentY)
+                    upperRows.contentY = top
+                else if (bottom > upperRows.contentY + upperRows.height)
+                    upperRows.contentY = bottom - upperRows.height
+            }
+
             Column {
                 id: upper
                 width: parent.width

@@ -163,6 +163,31 @@ private slots:
         QTRY_COMPARE(registeredFiles(), filesBefore);
     }
 
+    // On a low window the expanded bar scrolls its rows: Tab (here backwards, from the bar's arrow
+    // past the size slider) onto an axis's slider scrolled out of view brings it into view.
+    void tabBringsAnAxisSliderIntoView()
+    {
+        m_app->window().resize(480, 560);
+        m_app->click(find(QStringLiteral("expandArrow")));
+        QQuickItem *rows = find(QStringLiteral("detailBarScroll"));
+        QTRY_VERIFY(rows->property("interactive").toBool());
+        QVERIFY(m_app->waitUntilStill(rows));
+        QCOMPARE(rows->property("contentY").toReal(), 0.0);
+        QQuickItem *slider = find(QStringLiteral("axisSlider_wdth"));
+        const auto inView = [&] {
+            const QRectF shown = slider->mapRectToItem(rows, slider->boundingRect());
+            return shown.top() >= 0 && shown.bottom() <= rows->height();
+        };
+        QVERIFY(!inView());
+
+        find(QStringLiteral("expandArrow"))->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&m_app->window(), Qt::Key_Backtab);
+        QTRY_VERIFY(find(QStringLiteral("detailSizeSlider"))->hasActiveFocus());
+        QTest::keyClick(&m_app->window(), Qt::Key_Backtab);
+        QTRY_VERIFY(slider->hasActiveFocus());
+        QTRY_VERIFY(inView());
+    }
+
     // The tester's copy button writes the tester's values in the chosen toolkit's code.
     void copyButtonWritesTheTestersAxes()
     {
