@@ -7,13 +7,13 @@ import QtQuick
 import QtQuick.Dialogs
 import Letterwell
 
-// The desktop's folder chooser (through the desktop's portal where one runs) for the folder a
-// family is downloaded into. A file of its own, loaded at the first download: Qt's dialogs come
-// with it.
+// The desktop's folder chooser through Qt's platform theme, where no portal answers and the theme
+// has one, for the folder a family is downloaded into. A file of its own, loaded at the first
+// download: Qt's dialogs come with it.
 FolderDialog {
     objectName: "downloadFolderDialog"
 
     property fontInfo family
 
-    title: "Download " + family.name + " into"
+    title: DownloadFolders.title(family.name)
 }

@@ -7,20 +7,33 @@ import QtQuick
 import Letterwell
 
 // A family's files, for every screen (Navigation.familyFiles): "Download family…" asks for a
-// folder with the desktop's folder chooser (through the desktop's portal where one runs), or the
-// program's own where the desktop has none, which opens at the Downloads folder (or at home
-// without one); installs and removals start at once. While a family's files are
+// folder with the desktop portal's folder chooser where a portal runs, else with the desktop's
+// through Qt, or the program's own where the desktop has none; each opens at the Downloads folder
+// (or at home without one). Installs and removals start at once. While a family's files are
 // written, a bar at the foot of the window shows how many are done, with Cancel; at the end a bar
 // says where they went, with an action that opens the folder, or why nothing was written.
 Item {
     id: panel
     objectName: "familyFilesPanel"
 
-    // The chooser of the folder to download into, either kind.
+    // The chooser of the folder to download into where no portal answers, either kind.
     readonly property var chooser: folderChooser.item
+    // The family whose folder the portal's chooser is asking for.
+    property fontInfo portalFamily
 
     // Asks where to download the family, then downloads it there.
     function download(info) {
+        // Its dialog is open already.
+        if (portalChooser.asking)
+            return
+        panel.portalFamily = info
+        if (!portalChooser.choose(panel.Window.window, DownloadFolders.title(info.name),
+                                  DownloadFolders.startingFolder(FamilyFiles.downloadsFolder)))
+            askInOwnChooser(info)
+    }
+
+    // Where the desktop has no portal.
+    function askInOwnChooser(info) {
         folderChooser.active = true
         chooser.family = info
         chooser.currentFolder = DownloadFolders.startingFolder(FamilyFiles.downloadsFolder)
@@ -44,6 +57,12 @@ Item {
         id: panelState
         familyFiles: FamilyFiles
         onEnded: message => Announcements.announce(message)
+    }
+
+    PortalFolderChooser {
+        id: portalChooser
+        onChosen: folder => panelState.download(panel.portalFamily, String(folder))
+        onUnavailable: panel.askInOwnChooser(panel.portalFamily)
     }
 
     // Made at the first download, by its address: a type named here would bring Qt's dialogs in

@@ -91,7 +91,7 @@ AppPopup {
             Layout.fillWidth: true
             padding: AppTheme.settingsRowPadding
             bottomPadding: 8
-            text: "Download " + chooser.family.name + " into"
+            text: DownloadFolders.title(chooser.family.name)
             color: AppTheme.bodyTextColor
             font.pixelSize: AppTheme.largeBodyTextSize
             font.weight: Font.Medium
@@ -259,7 +259,7 @@ AppPopup {
                 objectName: "downloadHereButton"
                 colour: AppTheme.popupActionColor
                 text: "Download here"
-                Accessible.name: "Download " + chooser.family.name + " into " + DownloadFolders.shownPath(chooser.currentFolder)
+                Accessible.name: DownloadFolders.title(chooser.family.name) + " " + DownloadFolders.shownPath(chooser.currentFolder)
                 onClicked: {
                     chooser.selectedFolder = chooser.currentFolder
                     chooser.accept()

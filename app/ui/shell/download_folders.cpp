@@ -10,6 +10,8 @@
 
 bool DownloadFolders::desktopChooser() { return DesktopDialogs::offersFileChoosers(); }
 
+QString DownloadFolders::title(const QString &family) { return QStringLiteral("Download %1 into").arg(family); }
+
 QUrl DownloadFolders::startingFolder(const QString &downloads)
 {
     return QUrl::fromLocalFile(QFileInfo(downloads).isDir() ? downloads : QDir::homePath());

@@ -21,6 +21,8 @@ public:
     using QObject::QObject;
 
     static bool desktopChooser();
+    // What every chooser of the folder asks: "Download Lato into".
+    Q_INVOKABLE static QString title(const QString &family);
     // The folder the chooser opens at, given the Downloads folder.
     Q_INVOKABLE static QUrl startingFolder(const QString &downloads);
     // The folder a folder is in, or the folder itself at the root.

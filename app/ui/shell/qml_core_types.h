@@ -15,6 +15,7 @@
 #include "fonts/web_font_style.h"
 #include "languages/language_coverage.h"
 #include "languages/language_view.h"
+#include "platform/portal_folder_chooser.h"
 #include "state/theme.h"
 
 #include <QtQml/qqml.h>
@@ -73,6 +74,12 @@ struct CharacterMapsType {
     QML_FOREIGN(CharacterMaps)
     QML_NAMED_ELEMENT(CharacterMaps)
     QML_UNCREATABLE("The web-font loader's")
+};
+
+struct PortalFolderChooserElement {
+    Q_GADGET
+    QML_FOREIGN(PortalFolderChooser)
+    QML_NAMED_ELEMENT(PortalFolderChooser)
 };
 
 struct FileFeaturesType {
