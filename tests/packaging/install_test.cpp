@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "desktop_validators.h"
 #include "run_command.h"
 #include "test_environment.h"
 
@@ -20,25 +21,6 @@ class InstallTest : public QObject {
 
     static QString appId() { return QStringLiteral(LETTERWELL_APP_ID); }
     QString installed(const QString &path) const { return QDir(m_prefix).filePath(path); }
-
-    // What appstreamcli's pedantic validation finds, but for two findings of Debian 12's AppStream
-    // 0.16: the default id's capital letter (a packager's setting) and the <developer> tag, which
-    // AppStream 1.0 brought.
-    static QByteArrayList metainfoFindings(const QString &path)
-    {
-        QByteArray output;
-        const int status = runCommand(
-            QStringLiteral("appstreamcli"),
-            {QStringLiteral("validate"), QStringLiteral("--pedantic"), QStringLiteral("--no-net"), path}, &output);
-        QByteArrayList findings = output.split('\n');
-        findings.removeIf([](const QByteArray &line) {
-            return !line.contains(": ") || line.startsWith("\u2714") || line.contains("cid-contains-uppercase-letter")
-                || line.contains("unknown-tag developer");
-        });
-        if (status != 0)
-            findings.append("appstreamcli failed: " + output);
-        return findings;
-    }
 
 private slots:
     void initTestCase()
@@ -94,18 +76,11 @@ private slots:
 
     void desktopEntryAndMetainfoAreValid()
     {
-        QByteArray output;
-        // Hints (such as a second main category, which a font browser for developers has) are fine,
-        // and so is the format's SingleMainWindow key, which Debian 12's validator predates.
-        runCommand(QStringLiteral("desktop-file-validate"), {installed("share/applications/" + appId() + ".desktop")},
-                   &output);
-        QByteArrayList findings = output.split('\n');
-        findings.removeIf([](const QByteArray &line) {
-            return line.isEmpty() || line.contains(": hint: ") || line.contains("key \"SingleMainWindow\"");
-        });
-        QVERIFY2(findings.isEmpty(), output.constData());
+        const QString desktopEntry = installed("share/applications/" + appId() + ".desktop");
+        QVERIFY2(desktopEntryFindings(desktopEntry).isEmpty(),
+                 desktopEntryFindings(desktopEntry).join('\n').constData());
         // The window's X11 class names the entry.
-        QFile entry(installed("share/applications/" + appId() + ".desktop"));
+        QFile entry(desktopEntry);
         QVERIFY(entry.open(QIODevice::ReadOnly));
         const QByteArray entryText = entry.readAll();
         QVERIFY(entryText.contains("\nStartupWMClass=Letterwell\n"));

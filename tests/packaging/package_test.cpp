@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "build_config.h"
+#include "desktop_validators.h"
 #include "run_command.h"
 #include "test_environment.h"
 
@@ -16,6 +17,11 @@ class PackageTest : public QObject {
 
     QTemporaryDir m_root;
     QString m_package;
+    // The package's files, as dpkg unpacks them.
+    QString m_unpacked;
+
+    static QString appId() { return QStringLiteral(LETTERWELL_APP_ID); }
+    QString unpacked(const QString &path) const { return QDir(m_unpacked).filePath(path); }
 
     QByteArray field(const char *name) const
     {
@@ -39,6 +45,8 @@ private slots:
         const QStringList packages = QDir(m_root.path()).entryList({QStringLiteral("letterwell_*.deb")});
         QCOMPARE(packages.size(), 1);
         m_package = m_root.filePath(packages.constFirst());
+        m_unpacked = m_root.filePath(QStringLiteral("unpacked"));
+        QCOMPARE(runCommand(QStringLiteral("dpkg"), {QStringLiteral("-x"), m_package, m_unpacked}), 0);
     }
 
     void holdsEveryPart()
@@ -48,10 +56,11 @@ private slots:
         const QString docs = QStringLiteral("./usr/share/doc/letterwell/");
         for (const QString &path :
              {QStringLiteral("./usr/bin/letterwell"), QStringLiteral("./usr/share/man/man1/letterwell.1.gz"),
-              QStringLiteral("./usr/share/applications/" LETTERWELL_APP_ID ".desktop"),
-              QStringLiteral("./usr/share/metainfo/" LETTERWELL_APP_ID ".metainfo.xml"),
-              docs + QStringLiteral("copyright"), docs + QStringLiteral("changelog.gz"),
-              docs + QStringLiteral("font-licences/OFL-1.1.txt")})
+              "./usr/share/applications/" + appId() + ".desktop", "./usr/share/metainfo/" + appId() + ".metainfo.xml",
+              "./usr/share/icons/hicolor/scalable/apps/" + appId() + ".svg",
+              "./usr/share/icons/hicolor/48x48/apps/" + appId() + ".png",
+              "./usr/share/icons/hicolor/256x256/apps/" + appId() + ".png", docs + QStringLiteral("copyright"),
+              docs + QStringLiteral("changelog.gz"), docs + QStringLiteral("font-licences/OFL-1.1.txt")})
             QVERIFY2(listing.contains(' ' + path.toUtf8() + '\n'), qPrintable(path));
         // The private library, where lintian expects one: in a folder of the package's own.
         static const QRegularExpression library(
@@ -72,18 +81,23 @@ private slots:
 
     void theUnpackedProgramRuns()
     {
-        const QString unpacked = m_root.filePath(QStringLiteral("unpacked"));
-        QCOMPARE(runCommand(QStringLiteral("dpkg"), {QStringLiteral("-x"), m_package, unpacked}), 0);
         QByteArray mapped;
-        const QString failure =
-            runInstalledProgram(QDir(unpacked).filePath(QStringLiteral("usr/bin/letterwell")), &mapped);
+        const QString failure = runInstalledProgram(unpacked(QStringLiteral("usr/bin/letterwell")), &mapped);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        QVERIFY(mapped.contains(QDir(unpacked).filePath(QStringLiteral("usr/lib")).toUtf8()));
+        QVERIFY(mapped.contains(unpacked(QStringLiteral("usr/lib")).toUtf8()));
         QByteArray version;
-        QCOMPARE(runCommand(QDir(unpacked).filePath(QStringLiteral("usr/bin/letterwell")),
-                            {QStringLiteral("--version")}, &version),
+        QCOMPARE(runCommand(unpacked(QStringLiteral("usr/bin/letterwell")), {QStringLiteral("--version")}, &version),
                  0);
         QCOMPARE(version, QByteArray("Letterwell " LETTERWELL_VERSION "\n"));
+    }
+
+    // Software centres and menus read the package's desktop entry and metainfo as they are.
+    void theDesktopEntryAndMetainfoAreValid()
+    {
+        const QString entry = unpacked("usr/share/applications/" + appId() + ".desktop");
+        QVERIFY2(desktopEntryFindings(entry).isEmpty(), desktopEntryFindings(entry).join('\n').constData());
+        const QString metainfo = unpacked("usr/share/metainfo/" + appId() + ".metainfo.xml");
+        QVERIFY2(metainfoFindings(metainfo).isEmpty(), metainfoFindings(metainfo).join('\n').constData());
     }
 
     void lintianFindsNoErrorNorWarning()
