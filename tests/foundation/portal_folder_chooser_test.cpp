@@ -51,8 +51,7 @@ private slots:
     void initTestCase()
     {
         m_bus = std::make_unique<PrivateSessionBus>();
-        QVERIFY2(!m_bus->address().isEmpty(), "dbus-daemon (Debian's dbus package) could not start a bus");
-        QVERIFY(QDBusConnection::sessionBus().isConnected());
+        QVERIFY2(m_bus->failure().isEmpty(), qPrintable(m_bus->failure()));
     }
 
     void cleanup() { m_portal.reset(); }

@@ -42,6 +42,15 @@ PrivateSessionBus::~PrivateSessionBus()
     m_daemon.waitForFinished();
 }
 
+QString PrivateSessionBus::failure() const
+{
+    if (m_address.isEmpty())
+        return QStringLiteral("dbus-daemon (Debian's dbus package) could not start a bus");
+    if (!QDBusConnection::sessionBus().isConnected())
+        return QStringLiteral("the process's session bus is not the test's");
+    return {};
+}
+
 QDBusConnection PrivateSessionBus::connectAs(const QString &name) const
 {
     return QDBusConnection::connectToBus(m_address, name);

@@ -20,6 +20,8 @@ public:
 
     // Empty when the bus could not be started.
     QString address() const { return m_address; }
+    // Why the process's session bus is not this one; empty when it is.
+    QString failure() const;
     // A connection of its own to the bus, as another program on it would have.
     QDBusConnection connectAs(const QString &name) const;
 
