@@ -64,6 +64,9 @@ void useOwnFontconfig(const QString &root)
     QFile file(configuration);
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write %s", qPrintable(configuration));
+    // The user's fonts by their path: fontconfig's prefix="xdg" would bring in every folder of
+    // XDG_DATA_DIRS too, the system's /usr/share/fonts among them.
+    const QString userFonts = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/fonts");
     QString aliases;
     for (const char *generic : {"sans-serif", "serif", "monospace", "system-ui"})
         aliases +=
@@ -71,9 +74,9 @@ void useOwnFontconfig(const QString &root)
                            "</alias>\n")
                 .arg(QLatin1String(generic));
     file.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
-                              "<fontconfig>\n  <dir>%1</dir>\n  <dir>%2</dir>\n  <dir prefix=\"xdg\">fonts</dir>\n"
-                              "  <cachedir>%3</cachedir>\n%4%5</fontconfig>\n")
-                   .arg(shippedFonts, sourcePath(QStringLiteral("tests/fixtures/fonts")),
+                              "<fontconfig>\n  <dir>%1</dir>\n  <dir>%2</dir>\n  <dir>%3</dir>\n"
+                              "  <cachedir>%4</cachedir>\n%5%6</fontconfig>\n")
+                   .arg(shippedFonts, sourcePath(QStringLiteral("tests/fixtures/fonts")), userFonts,
                         QDir(root).filePath(QStringLiteral("fontconfig-cache")), aliases, QLatin1String(rendering))
                    .toUtf8());
     qputenv("FONTCONFIG_FILE", configuration.toUtf8());

@@ -6,6 +6,7 @@
 #include "catalogue/font_info.h"
 #include "letterwell_application.h"
 #include "main_window.h"
+#include "run_command.h"
 #include "state/favorites.h"
 #include "state/theme_switcher.h"
 #include "test_environment.h"
@@ -106,6 +107,23 @@ private slots:
     }
 
     void cleanup() { m_app.reset(); }
+
+    // The pictures hold on any machine: fontconfig lists only the fonts the program carries, the
+    // fixtures and the test's own user fonts, whatever fonts the system has.
+    void drawsWithTheTestsFontsAlone()
+    {
+        QByteArray listing;
+        QCOMPARE(runCommand(QStringLiteral("fc-list"), {QStringLiteral(":"), QStringLiteral("file")}, &listing), 0);
+        const QStringList folders{qEnvironmentVariable("LETTERWELL_TEST_FONTS") + u'/',
+                                  sourcePath(QStringLiteral("tests/fixtures/fonts/")),
+                                  qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/fonts/")};
+        const QStringList files = QString::fromUtf8(listing).split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY(files.size() > 10);
+        for (const QString &file : files)
+            QVERIFY2(std::any_of(folders.begin(), folders.end(),
+                                 [&](const QString &folder) { return file.startsWith(folder); }),
+                     qPrintable(file));
+    }
 
     // Every screen at the designed 480 x 860 looks exactly as it did before wide windows had a
     // layout of their own.
@@ -289,7 +307,8 @@ private slots:
         QVERIFY(menu);
         const QRectF box = menu->mapRectToScene(menu->boundingRect());
         QVERIFY(box.width() <= 400);
-        QVERIFY2((box.topLeft() - QPointF(click)).manhattanLength() < 2, qPrintable(QStringLiteral("%1,%2").arg(box.x()).arg(box.y())));
+        QVERIFY2((box.topLeft() - QPointF(click)).manhattanLength() < 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(box.x()).arg(box.y())));
         QCOMPARE(find(QStringLiteral("menuTitle"))->property("text").toString(), m_app->shownFamilies().value(4)->name);
         QVERIFY(find(QStringLiteral("menuTitle"))->isVisible());
         QTest::keyClick(&window, Qt::Key_Escape);
