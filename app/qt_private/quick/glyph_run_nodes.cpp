@@ -62,6 +62,28 @@ QSGNode *paintedNode(QQuickItem *item, const QList<QGlyphRun> &runs, const QColo
     return node;
 }
 
+#if LETTERWELL_KNOWN_GLYPH_NODES
+// The runs with each stretch of neighbouring runs in one font joined into one, as a Text's layout
+// hands its glyphs to the scene graph (QTextLayout::glyphRuns joins a font's runs over all its
+// lines). The software renderer clips each glyph node to its glyphs' bounds, which on a scaled
+// item can fall a pixel row short: nodes of a line each lost the antialiased edges where lines
+// meet, where a Text's nodes have none.
+QList<QGlyphRun> joinedByFont(const QList<QGlyphRun> &runs)
+{
+    QList<QGlyphRun> joined;
+    for (const QGlyphRun &run : runs) {
+        if (joined.isEmpty() || joined.last().rawFont() != run.rawFont()) {
+            joined.append(run);
+            continue;
+        }
+        QGlyphRun &last = joined.last();
+        last.setGlyphIndexes(last.glyphIndexes() + run.glyphIndexes());
+        last.setPositions(last.positions() + run.positions());
+    }
+    return joined;
+}
+#endif
+
 } // namespace
 
 namespace GlyphRunNodes {
@@ -85,7 +107,7 @@ QSGNode *make(QQuickItem *item, const QList<QGlyphRun> &runs, const QColor &colo
         // As Qt Quick's text node adds a run of a Text's layout.
         QSGRenderContext *context = QQuickItemPrivate::get(item)->sceneGraphRenderContext();
         auto *parent = new QSGNode;
-        for (const QGlyphRun &run : runs) {
+        for (const QGlyphRun &run : joinedByFont(runs)) {
             QFontEngine *engine = QRawFontPrivate::get(run.rawFont())->fontEngine;
             const bool native = !engine || engine->hasUnreliableGlyphOutline() || !engine->isSmoothlyScalable;
             QSGGlyphNode *node = context->sceneGraphContext()->createGlyphNode(context, native, -1);

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's own text item on the real window (xcb, where the scene graph draws glyphs): it
-// takes a Text's place exactly (size, lines, pixels) when no feature changes the glyphs, and draws
-// the file's other glyphs when one does.
+// The program's own text item on the real window (xcb, where the scene graph draws glyphs; ctest
+// runs it with OpenGL and with the software renderer): it takes a Text's place exactly (size,
+// lines, pixels) when no feature changes the glyphs, and draws the file's other glyphs when one
+// does.
 #include "app_screen.h"
 #include "features/featured_text.h"
 #include "font_fixtures.h"
