@@ -4,7 +4,7 @@
 // 127.0.0.1 that serves the committed Open Sans fixture as the family's variable Latin file (and
 // its default instance as the static regular style): the tester draws as the regular style at the
 // axes' defaults, narrower when the Width slider moves (by the mouse or the keys), and releases each
-// instance once the next one replaces it.
+// instance once the next one replaces it; it draws and copies the family's OpenType features.
 #include "app_screen.h"
 #include "font_fixtures.h"
 #include "fonts/font_sanitizer.h"
@@ -198,6 +198,37 @@ private slots:
         m_app->click(find(QStringLiteral("testerCopyButton")));
         QTRY_VERIFY(QGuiApplication::clipboard()->text().contains(u"font-stretch: 87.5%;"));
         QVERIFY(QGuiApplication::clipboard()->text().contains(u"family=Open+Sans:wdth,wght@75..100,300..800"));
+    }
+
+    // A feature switched on draws the tester's text with it, from the instance at the axes' values,
+    // and goes into the tester's code beside the axes.
+    void aFeatureSwitchedOnDrawsTheTesterAndGoesIntoItsCode()
+    {
+        m_app->application().fontProperties().setExampleText(QStringLiteral("1/2 3/4"));
+        QQuickItem *testerText = find(QStringLiteral("testerText"));
+        QTRY_COMPARE(testerText->property("text").toString(), QStringLiteral("1/2 3/4"));
+        const QRect plain = inkOf(testerText);
+        QObject *features = m_app->currentPage()->findChild<QObject *>(QStringLiteral("familyFeatures"));
+        QTRY_VERIFY(features->property("known").toBool());
+        QVERIFY(QMetaObject::invokeMethod(features, "setOn", Q_ARG(QString, u"frac"_qs), Q_ARG(bool, true)));
+        QTRY_VERIFY(testerText->property("featured").toBool());
+        // Fractions set each pair of figures as one narrower glyph.
+        const QRect fractions = inkOf(testerText);
+        QVERIFY2(fractions.width() < plain.width() * 0.9,
+                 qPrintable(QStringLiteral("%1, without %2").arg(fractions.width()).arg(plain.width())));
+
+        tester()->moveAxis(1, 75); // Width
+        QVERIFY(drawnAtWidth(75));
+        QTRY_COMPARE(
+            testerText->property("featuredItem").value<QQuickItem *>()->property("font").value<QFont>().family(),
+            tester()->font().family());
+        QVERIFY(inkOf(testerText).width() < fractions.width());
+
+        m_app->application().snippets().setCodeFor(QStringLiteral("css"));
+        QGuiApplication::clipboard()->clear();
+        m_app->click(find(QStringLiteral("testerCopyButton")));
+        QTRY_VERIFY(QGuiApplication::clipboard()->text().contains(u"font-stretch: 75%;"));
+        QVERIFY(QGuiApplication::clipboard()->text().contains(u"font-variant-numeric: diagonal-fractions;"));
     }
 };
 
