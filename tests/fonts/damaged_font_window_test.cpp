@@ -27,17 +27,6 @@ const char *sessionFlag = "--session";
 constexpr int pagesPerSession = 8;
 constexpr int pageMs = 600;
 
-QQuickItem *findItem(QQuickItem *item, const QString &objectName)
-{
-    if (!item || item->objectName() == objectName)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = findItem(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
-
 // One run of the program: pages down the home screen, giving each screenful time to fetch and
 // draw its fonts, then reports and ends the way the program does.
 void runSession(MainWindow &window, PlatformServices &services)

@@ -37,17 +37,6 @@ int cardsAlive(QQuickItem *item)
     return cards;
 }
 
-QQuickItem *findItem(QQuickItem *item, const QString &objectName)
-{
-    if (!item || item->objectName() == objectName)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = findItem(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
-
 // Pages down the home screen, giving each page time to draw its fonts, and says how many cards
 // were alive at each page.
 void runSession(MainWindow &window, PlatformServices &services)

@@ -9,6 +9,7 @@
 #include "platform/standard_services.h"
 
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QTimer>
 
 void runProgramProbe(int argc, char **argv, const std::function<void(MainWindow &, PlatformServices &)> &whenShown)
@@ -26,4 +27,15 @@ void runProgramProbe(int argc, char **argv, const std::function<void(MainWindow 
     });
     poll.start(10);
     runLetterwell(window, services);
+}
+
+QQuickItem *findItem(QQuickItem *item, const QString &objectName)
+{
+    if (!item || item->objectName() == objectName)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findItem(child, objectName))
+            return found;
+    }
+    return nullptr;
 }

@@ -41,17 +41,6 @@ constexpr int reachBoundMs = 5000;
 // 25 MiB a second and more, without bound.
 constexpr qint64 memoryBoundKib = 400 * 1024;
 
-QQuickItem *findItem(QQuickItem *item, const QString &objectName)
-{
-    if (!item || item->objectName() == objectName)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = findItem(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
-
 // What one case does, given on the command line: the family, the preview size, the body line
 // spacing (0.5: unset), the theme, the window's size and the keys: "End" (Home, then End) or
 // "PageDown" (Page Down until the list stops moving).
