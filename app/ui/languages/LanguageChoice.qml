@@ -153,7 +153,7 @@ Popup {
         visible: list.count === 0
         anchors.centerIn: list
         text: "No language has that name."
-        color: AppTheme.styleCaptionColor
+        color: AppTheme.popupCaptionColor
         font.pixelSize: AppTheme.bodyTextSize
     }
 
@@ -165,7 +165,7 @@ Popup {
         TextAction {
             objectName: "clearLanguagesButton"
             text: "Clear"
-            colour: AppTheme.linkColor
+            colour: AppTheme.popupActionColor
             enabled: ChosenLanguages.count > 0
             Accessible.name: AccessibleNames.clearLanguages
             onClicked: ChosenLanguages.clear()
@@ -173,7 +173,7 @@ Popup {
         TextAction {
             objectName: "languagesDoneButton"
             text: "Done"
-            colour: AppTheme.linkColor
+            colour: AppTheme.popupActionColor
             onClicked: choice.close()
         }
     }

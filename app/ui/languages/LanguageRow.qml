@@ -77,7 +77,7 @@ Item {
             text: row.autonym
             // In line with the names above it, whatever its direction.
             horizontalAlignment: Text.AlignLeft
-            color: AppTheme.styleCaptionColor
+            color: AppTheme.popupCaptionColor
             font.pixelSize: AppTheme.captionTextSize
             elide: Text.ElideRight
         }

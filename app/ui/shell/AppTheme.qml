@@ -55,6 +55,9 @@ QtObject {
     readonly property color linkColor: blue
     // The words of a popup's actions: a blue that reads as text on the popup in either theme.
     readonly property color popupActionColor: dark ? "#90CAF9" : "#1565C0"
+    // A popup's secondary texts: dimmer than its body text, still as readable as text must be (a
+    // contrast of 4.5 or more) on the popup's background in either theme.
+    readonly property color popupCaptionColor: alpha(bodyTextColor, 150 / 255)
     readonly property color captionColor: alpha(bodyTextColor, 0.4)
     readonly property color faintIconColor: alpha(largeBodyTextColor, 50 / 255)
     readonly property color listSeparatorColor: alpha(bodyTextColor, 0.12)

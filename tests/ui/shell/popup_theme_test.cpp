@@ -11,9 +11,10 @@
 
 #include <functional>
 
-// Every popup of the program (the choices, the menus, the folder chooser, a tooltip) in both themes, also after the
-// theme changed while the popup was made: each of its texts stands out from the popup's background
-// as well as text must (a contrast ratio of 4.5 or more), measured on the window's picture.
+// Every popup of the program (the choices, the menus, the folder chooser, a tooltip) in both
+// themes, also after the theme changed while the popup was made: each of its texts stands out from
+// the popup's background as well as text must (a contrast ratio of 4.5 or more), measured on the
+// window's picture; an icon, a graphic, by a ratio of 3 or more; a control that is off is left out.
 namespace {
 
 double luminance(QColor colour)
@@ -65,14 +66,27 @@ QRectF glyphBox(const QQuickItem *text)
     const double freeHeight = text->height() - top - number("bottomPadding") - content.height();
     const int horizontal = text->property("effectiveHorizontalAlignment").toInt();
     const int vertical = text->property("verticalAlignment").toInt();
-    const double x = left + (horizontal & Qt::AlignRight ? freeWidth : horizontal & Qt::AlignHCenter ? freeWidth / 2 : 0);
+    const double x = left
+        + (horizontal & Qt::AlignRight         ? freeWidth
+               : horizontal & Qt::AlignHCenter ? freeWidth / 2
+                                               : 0);
     const double y = top + (vertical & Qt::AlignBottom ? freeHeight : vertical & Qt::AlignVCenter ? freeHeight / 2 : 0);
     return {QPointF(x, y), content};
 }
 
+// An icon is a text of the icon fonts' private characters.
+bool isIcon(const QQuickItem *text)
+{
+    const QString characters = text->property("text").toString();
+    return std::all_of(characters.cbegin(), characters.cend(), [](QChar character) {
+        return character.category() == QChar::Other_PrivateUse || character.isSurrogate();
+    });
+}
+
 void collectTexts(QQuickItem *item, QList<QQuickItem *> &texts)
 {
-    if (!item->isVisible() || item->opacity() == 0)
+    // A control that is off is drawn faint on purpose.
+    if (!item->isVisible() || item->opacity() == 0 || !item->isEnabled())
         return;
     if (item->inherits("QQuickText")) {
         if (!item->property("text").toString().trimmed().isEmpty())
@@ -109,6 +123,18 @@ class PopupThemeTest : public QObject {
         QVERIFY(m_app->waitForPageCount(2));
     }
 
+    // Opens a popup of the drawer from its entry, with the keyboard: the entries below the chips
+    // come into view as they take it.
+    QQuickItem *openFromDrawer(const char *entryName, const char *inside)
+    {
+        QQuickItem *entry = find(entryName);
+        entry->forceActiveFocus(Qt::TabFocusReason);
+        if (!m_app->waitUntilStill(entry))
+            return nullptr;
+        QTest::keyClick(&m_app->window(), Qt::Key_Space);
+        return popupItem(inside);
+    }
+
     void openDrawer()
     {
         QQuickItem *drawer = m_app->find(u"drawer"_qs, m_app->root());
@@ -139,6 +165,12 @@ class PopupThemeTest : public QObject {
                   test.m_app->click(test.find("codeForRow"));
                   return test.popupItem("codeFor_flutter");
               }}},
+            {u"language choice"_qs,
+             {[](PopupThemeTest &test) { test.openDrawer(); },
+              [](PopupThemeTest &test) { return test.openFromDrawer("languagesEntry", "languageSearchField"); }}},
+            {u"feature choice"_qs,
+             {[](PopupThemeTest &test) { test.openDrawer(); },
+              [](PopupThemeTest &test) { return test.openFromDrawer("featureFilterEntry", "featureFilter_tnum"); }}},
             {u"card menu"_qs,
              {[](PopupThemeTest &) {},
               [](PopupThemeTest &test) {
@@ -211,10 +243,12 @@ private slots:
             for (QQuickItem *text : texts) {
                 const QRect box = text->mapRectToScene(glyphBox(text)).toAlignedRect() & window;
                 const double ratio = textContrast(picture, box);
-                QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("\"%1\" in the %2 theme: contrast %3")
-                                                      .arg(text->property("text").toString(),
-                                                           theme ? u"dark"_qs : u"light"_qs)
-                                                      .arg(ratio, 0, 'f', 2)));
+                const bool icon = isIcon(text);
+                QVERIFY2(ratio >= (icon ? 3 : 4.5),
+                         qPrintable(QStringLiteral("\"%1\" in the %2 theme: contrast %3")
+                                        .arg(text->property(icon ? "name" : "text").toString(),
+                                             theme ? u"dark"_qs : u"light"_qs)
+                                        .arg(ratio, 0, 'f', 2)));
             }
             QTest::keyClick(&m_app->window(), Qt::Key_Escape);
             QTest::mouseMove(&m_app->window(), {1, m_app->window().height() / 2});
