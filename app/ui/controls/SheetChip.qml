@@ -30,7 +30,7 @@ AbstractButton {
         // The keyboard's mark, around the chip's rounded ends.
         Rectangle {
             anchors.fill: parent
-            anchors.margins: -AppTheme.focusRingWidth - 1
+            anchors.margins: -AppTheme.chipRingRoom
             radius: height / 2
             color: "transparent"
             border.width: AppTheme.focusRingWidth

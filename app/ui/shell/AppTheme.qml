@@ -193,6 +193,8 @@ QtObject {
     // of its rows).
     readonly property int everyRowMargin: 1000000
     readonly property int focusRingRadius: 4
+    // How far the keyboard's ring around a chip stands out of it.
+    readonly property int chipRingRoom: focusRingWidth + 1
     // The space between a slider's handle and its ring.
     readonly property int sliderRingGap: 5
 }

@@ -152,6 +152,37 @@ private slots:
         QCOMPARE(strip->property("contentX").toDouble(), strip->property("contentWidth").toDouble() - strip->width());
     }
 
+    // Tab through a strip that holds more chips than it shows: each chip with the keyboard comes
+    // wholly into view, with the whole of its ring.
+    void tabBringsEachChipIntoViewWithItsRing()
+    {
+        m_app->find(QStringLiteral("fontList"))
+            ->property("families")
+            .value<QObject *>()
+            ->setProperty("filterText", "Roboto");
+        QTRY_VERIFY(m_app->find(QStringLiteral("fontCell_roboto")));
+        QQuickItem *sheet = m_app->openSheet(QStringLiteral("roboto"));
+        QQuickItem *strip = in(sheet, QStringLiteral("chipStrip"));
+        QVERIFY(strip->property("contentWidth").toDouble() > strip->width());
+        QQuickItem *first = in(sheet, QStringLiteral("categoryChip"));
+        const QList<QQuickItem *> row = first->parentItem()->childItems();
+        const auto chips = std::count_if(row.cbegin(), row.cend(),
+                                         [](QQuickItem *item) { return item->inherits("QQuickAbstractButton"); });
+        first->forceActiveFocus(Qt::TabFocusReason);
+        const double ring = 3; // the ring's width and its gap
+        int reached = 0;
+        for (QQuickItem *chip = m_app->window().activeFocusItem();
+             chip->objectName() == u"categoryChip" || chip->objectName().startsWith(u"scriptChip_");
+             chip = m_app->window().activeFocusItem()) {
+            const QRectF ringBox = chip->mapRectToScene(chip->boundingRect()).adjusted(-ring, -ring, ring, ring);
+            QTRY_VERIFY2(strip->mapRectToScene(strip->boundingRect()).contains(ringBox),
+                         qPrintable(chip->objectName()));
+            ++reached;
+            QTest::keyClick(&m_app->window(), Qt::Key_Tab);
+        }
+        QCOMPARE(reached, chips);
+    }
+
     // Enter on a focused card opens its sheet; Enter on the sheet opens the detail screen.
     void enterOpensTheSheetAndThenTheDetailScreen()
     {
