@@ -80,9 +80,11 @@ FocusScope {
         anchors.fill: parent
         color: AppTheme.scrimColor
         opacity: drawer.progress
-        // A tap closes the drawer; the wheel moves nothing behind it.
+        // A tap closes the drawer; neither the wheel nor the pointer's hover reaches
+        // anything behind it.
         MouseArea {
             anchors.fill: parent
+            hoverEnabled: true
             onClicked: drawer.close()
             onWheel: wheel => wheel.accepted = true
         }
@@ -109,9 +111,11 @@ FocusScope {
         Accessible.role: Accessible.Dialog
         Accessible.name: AccessibleNames.menu
 
-        // Swallows taps on the panel's own background, and the wheel once the chips are at an end.
+        // Swallows taps and the pointer's hover on the panel's own background, and the wheel once the
+        // chips are at an end.
         MouseArea {
             anchors.fill: parent
+            hoverEnabled: true
             onWheel: wheel => wheel.accepted = true
         }
 

@@ -93,9 +93,11 @@ FocusScope {
         color: AppTheme.scrimColor
         opacity: sheet.closing ? 0 : 1
         Behavior on opacity { NumberAnimation { duration: AppTheme.animationDuration } }
-        // A tap closes the sheet; the wheel moves nothing behind it.
+        // A tap closes the sheet; neither the wheel nor the pointer's hover reaches
+        // anything behind it.
         MouseArea {
             anchors.fill: parent
+            hoverEnabled: true
             onClicked: sheet.close()
             onWheel: wheel => wheel.accepted = true
         }
@@ -116,9 +118,11 @@ FocusScope {
             NumberAnimation { duration: AppTheme.animationDuration; easing.type: Easing.OutCubic }
         }
 
-        // Swallows taps on the sheet's own background, and the wheel once its content is at an end.
+        // Swallows taps and the pointer's hover on the sheet's own background, and the wheel once its
+        // content is at an end.
         MouseArea {
             anchors.fill: parent
+            hoverEnabled: true
             onWheel: wheel => wheel.accepted = true
         }
 

@@ -125,6 +125,23 @@ private slots:
         QCOMPARE(listY(), before);
     }
 
+    // The pointer over a sheet or the drawer reaches nothing behind them: where the compare button
+    // lies beneath the sheet's panel or the drawer's dimmed screen, its tooltip stays hidden.
+    void pointerOverASheetOrTheDrawerReachesNothingBehind_data()
+    {
+        QTest::addColumn<QString>("overlay");
+        QTest::newRow("sheet") << "sheet";
+        QTest::newRow("drawer") << "drawer";
+    }
+
+    void pointerOverASheetOrTheDrawerReachesNothingBehind()
+    {
+        QFETCH(QString, overlay);
+        QQuickItem *compare = find(QStringLiteral("compareButton"));
+        QVERIFY(overlay == u"sheet" ? openSheet(cardAt(0.1)) : openDrawer());
+        QVERIFY(!m_app->shownToolTip(compare));
+    }
+
     // Opened from the keyboard on a card, a sheet, the drawer or the card's menu takes the keyboard;
     // Tab and Shift+Tab go round its controls and never leave it; Escape closes it and gives the
     // keyboard back to the card, where the list still is.
