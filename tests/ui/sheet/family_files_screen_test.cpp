@@ -226,6 +226,7 @@ private slots:
                     return mark->parentItem()->property("fileName").toString();
             return QString();
         };
+        QTRY_VERIFY(list->property("count").toInt() > 0); // read off the GUI thread
         QCOMPARE(markedFolder(), QString());
         QTest::keyClick(&m_app->window(), Qt::Key_Down);
         QCOMPARE(markedFolder(), QStringLiteral("ABeeZee"));
