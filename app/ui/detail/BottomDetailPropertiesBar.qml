@@ -144,23 +144,11 @@ Rectangle {
             }
         }
 
-        BarRow {
+        SizeRow {
             id: sizeRow
             objectName: "sizeRow"
+            barState: barState
 
-            PropertyValueCell {
-                objectName: "sizeCell"
-                caption: "size"
-                value: barState.sizeText
-                valueObjectName: "detailSizeValue"
-            }
-            BarSlider {
-                objectName: "detailSizeSlider"
-                Accessible.name: AccessibleNames.settingWithValue("size", barState.sizeText)
-                range: barState.sizeRange
-                value: barState.size
-                onChosen: position => barState.moveSize(position)
-            }
             Item { Layout.preferredWidth: AppTheme.barGap }
             IconButton {
                 id: expandArrow
@@ -222,46 +210,11 @@ Rectangle {
             }
         }
 
-        BarRow {
-            objectName: roleRows.rowNamePart + "SpacingRow"
-
-            PropertyValueCell {
-                objectName: "letterSpacing" + roleRows.namePart + "Cell"
-                Accessible.name: AccessibleNames.resetSetting("letterSpacing" + roleRows.namePart)
-                Accessible.description: AccessibleNames.settingWithValue("letterSpacing" + roleRows.namePart, value)
-                iconName: "expandHorizontal"
-                captionColor: AppTheme.captionColorFor(roleRows.role.letterSpacingIsDefault)
-                value: roleRows.role.letterSpacingText
-                valueObjectName: "letterSpacing" + roleRows.namePart + "Value"
-                tappable: true
-                onTapped: roleRows.role.resetLetterSpacing()
-            }
-            BarSlider {
-                objectName: "letterSpacing" + roleRows.namePart + "Slider"
-                Accessible.name: AccessibleNames.settingWithValue("letterSpacing" + roleRows.namePart, roleRows.role.letterSpacingText)
-                range: roleRows.owner.letterSpacingRange
-                value: roleRows.role.letterSpacing
-                keyStepsDown: true
-                onChosen: position => roleRows.role.moveLetterSpacing(position)
-            }
-            PropertyValueCell {
-                objectName: "lineSpacing" + roleRows.namePart + "Cell"
-                Accessible.name: AccessibleNames.resetSetting("lineSpacing" + roleRows.namePart)
-                Accessible.description: AccessibleNames.settingWithValue("lineSpacing" + roleRows.namePart, value)
-                iconName: "expandVertical"
-                captionColor: AppTheme.captionColorFor(roleRows.role.lineSpacingIsDefault)
-                value: roleRows.role.lineHeightText
-                valueObjectName: "lineHeight" + roleRows.namePart + "Value"
-                tappable: true
-                onTapped: roleRows.role.resetLineSpacing()
-            }
-            BarSlider {
-                objectName: "lineSpacing" + roleRows.namePart + "Slider"
-                Accessible.name: AccessibleNames.settingWithValue("lineSpacing" + roleRows.namePart, roleRows.role.lineHeightText)
-                range: roleRows.owner.lineSpacingRange
-                value: roleRows.role.lineSpacing
-                onChosen: position => roleRows.role.moveLineSpacing(position)
-            }
+        SpacingRow {
+            owner: roleRows.owner
+            role: roleRows.role
+            namePart: roleRows.namePart
+            rowNamePart: roleRows.rowNamePart
         }
     }
 }
