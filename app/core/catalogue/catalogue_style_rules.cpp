@@ -41,6 +41,12 @@ QStringList getBestVariants(const FontInfo &info)
     return best;
 }
 
+QString bestVariant(const FontInfo &info)
+{
+    const QStringList best = getBestVariants(info);
+    return best.isEmpty() ? regularWord : best.first();
+}
+
 int getVariantFontWeight(const QString &key)
 {
     constexpr int normalWeight = 400;

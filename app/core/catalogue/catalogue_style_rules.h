@@ -14,6 +14,10 @@ struct FontInfo;
 // and "italic"; one offering none of the listed keys gets an empty list.
 QStringList getBestVariants(const FontInfo &info);
 
+// The one style a family is shown in where there is room for one (a shortlist's column): the
+// first of getBestVariants, or "regular" when that is empty.
+QString bestVariant(const FontInfo &info);
+
 // The weight (100 to 900) in which a style key, or the text of a weight such as "700", is drawn.
 // Italic does not change the weight; "regular", "italic", "400" and anything unknown give 400.
 int getVariantFontWeight(const QString &key);

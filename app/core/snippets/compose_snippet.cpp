@@ -158,13 +158,25 @@ QString textStyle(const QString &name, const StyledText &text)
     return kotlin + QStringLiteral("\n)\n");
 }
 
+// The imports and the provider, then a TextStyle for each text under its name.
+QString kotlinFile(const QList<StyledText> &texts, const QStringList &names)
+{
+    QStringList styles;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        styles.append(textStyle(names[i], texts[i]));
+    return imports(texts) + u'\n' + provider + u'\n' + styles.join(u'\n').chopped(1);
+}
+
 } // namespace
 
 QString composeSnippet(const QList<StyledText> &texts)
 {
-    const QString head = imports(texts) + u'\n' + provider + u'\n';
     if (texts.size() == 1)
-        return head + textStyle(QStringLiteral("textStyle"), texts[0]).chopped(1);
-    return head + textStyle(QStringLiteral("titleStyle"), texts[0]) + u'\n'
-        + textStyle(QStringLiteral("textStyle"), texts[1]).chopped(1);
+        return kotlinFile(texts, {QStringLiteral("textStyle")});
+    return kotlinFile(texts, {QStringLiteral("titleStyle"), QStringLiteral("textStyle")});
+}
+
+QString composeListSnippet(const QList<StyledText> &texts)
+{
+    return kotlinFile(texts, namesAfterFamilies(texts, QStringLiteral("Style")));
 }

@@ -8,3 +8,6 @@
 // Jetpack Compose: the Google Fonts provider of downloadable fonts, then a TextStyle for each
 // text: "textStyle" for a family or a style, "titleStyle" and "textStyle" for a pairing.
 QString composeSnippet(const QList<StyledText> &texts);
+// Jetpack Compose for a list of families, one text each: the provider, then a TextStyle with the
+// FontFamily of each family, named after its method ("openSansStyle").
+QString composeListSnippet(const QList<StyledText> &texts);

@@ -187,13 +187,47 @@ QString rule(const QString &selector, const StyledText &text)
     return css + QStringLiteral("}\n");
 }
 
+// The stylesheet, then one rule for each text under its selector.
+QString stylesheet(const QList<StyledText> &texts, const QStringList &selectors)
+{
+    QStringList rules;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        rules.append(rule(selectors[i], texts[i]));
+    return importRule(texts) + u'\n' + rules.join(u'\n').chopped(1);
+}
+
+// A class named after a family, as CSS names are usually written: its words (runs of ASCII letters
+// and digits) in lower case joined by hyphens (".open-sans"). A class may not begin with a digit,
+// so a name that does would be prefixed ("family-"); the catalogue has none.
+QString familyClass(const QString &name)
+{
+    QStringList words;
+    QString word;
+    for (QChar c : name.toLower() + u' ') {
+        if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')) {
+            word += c;
+        } else if (!word.isEmpty()) {
+            words.append(word);
+            word.clear();
+        }
+    }
+    const QString joined = words.join(u'-');
+    return joined.isEmpty() || joined.front().isDigit() ? QStringLiteral(".family-") + joined : u'.' + joined;
+}
+
 } // namespace
 
 QString cssSnippet(const QList<StyledText> &texts)
 {
-    QString css = importRule(texts);
     if (texts.size() == 1)
-        return css + u'\n' + rule(QStringLiteral(".text"), texts[0]).chopped(1);
-    return css + u'\n' + rule(QStringLiteral(".title"), texts[0]) + u'\n'
-        + rule(QStringLiteral(".text"), texts[1]).chopped(1);
+        return stylesheet(texts, {QStringLiteral(".text")});
+    return stylesheet(texts, {QStringLiteral(".title"), QStringLiteral(".text")});
+}
+
+QString cssListSnippet(const QList<StyledText> &texts)
+{
+    QStringList classes;
+    for (const StyledText &text : texts)
+        classes.append(familyClass(text.family.name));
+    return stylesheet(texts, classes);
 }

@@ -29,12 +29,17 @@ QString flutterPackageNote(const FontInfo &info)
     return note;
 }
 
-QString flutterPairingNote(const FontInfo *first, const FontInfo *second)
+QString flutterFamiliesNote(const QList<const FontInfo *> &families)
 {
     QStringList lines;
-    for (const FontInfo *info : {first, second}) {
+    for (const FontInfo *info : families) {
         if (info && !info->inFlutterPackage)
             lines.append(info->name + QStringLiteral(" is ") + notInPackage(*info));
     }
     return lines.join(u'\n');
+}
+
+QString flutterPairingNote(const FontInfo *first, const FontInfo *second)
+{
+    return flutterFamiliesNote({first, second});
 }

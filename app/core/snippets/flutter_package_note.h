@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QList>
 #include <QString>
 
 struct FontInfo;
@@ -18,3 +19,5 @@ QString flutterPackageNote(const FontInfo &info);
 // Condensed is not in the Flutter google_fonts package since 7.0.0: use the family's files");
 // empty when the package offers both. A null family counts as offered.
 QString flutterPairingNote(const FontInfo *first, const FontInfo *second);
+// The same for the lines of a list of families, in the list's order.
+QString flutterFamiliesNote(const QList<const FontInfo *> &families);

@@ -124,18 +124,27 @@ QString indented(const QString &block)
     return lines.join(u'\n');
 }
 
+// A whole QML document, as a paste into an empty file needs: the import and one root object, a
+// Column that stacks the texts as the screen does, each under its id (none for a lone text).
+QString document(const QList<StyledText> &texts, const QStringList &ids)
+{
+    QStringList elements;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        elements.append(textElement(ids[i], texts[i]));
+    const QString body = loaders(texts) + u'\n' + elements.join(u'\n');
+    return QStringLiteral("import QtQuick\n\nColumn {\n") + indented(body) + u'}';
+}
+
 } // namespace
 
-// A whole QML document, as a paste into an empty file needs: the import and one root object, a
-// Column that stacks a pairing's title over its body as the rows do.
 QString qmlSnippet(const QList<StyledText> &texts)
 {
-    QString body = loaders(texts) + u'\n';
-    if (texts.size() == 1) {
-        body += textElement({}, texts[0]);
-    } else {
-        body += textElement(QStringLiteral("titleText"), texts[0]) + u'\n'
-            + textElement(QStringLiteral("bodyText"), texts[1]);
-    }
-    return QStringLiteral("import QtQuick\n\nColumn {\n") + indented(body) + u'}';
+    if (texts.size() == 1)
+        return document(texts, {QString()});
+    return document(texts, {QStringLiteral("titleText"), QStringLiteral("bodyText")});
+}
+
+QString qmlListSnippet(const QList<StyledText> &texts)
+{
+    return document(texts, namesAfterFamilies(texts, QStringLiteral("Text")));
 }

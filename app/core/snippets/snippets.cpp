@@ -74,6 +74,13 @@ void Snippets::copyVariableToClipboard(const FontInfo &info, const VariableStyle
     write(composeVariable(toolkit(), SnippetFamily::from(info), settings, variable));
 }
 
+void Snippets::copyListToClipboard(const QList<ListedFamily> &families)
+{
+    if (families.isEmpty())
+        return;
+    write(composeList(toolkit(), families, SnippetSettings::from(m_properties)));
+}
+
 namespace {
 
 QString joinedNotes(const QStringList &notes)
@@ -121,6 +128,13 @@ QString Snippets::variableCopyNote(const FontInfo &info, const VariableStyle &va
     StyledText asStatic = text;
     asStatic.variable.reset();
     return joinedNotes({flutterPackageNote(info), asStatic.packageSubstitutionNote(), axes});
+}
+
+QString Snippets::listCopyNote(const QList<const FontInfo *> &families) const
+{
+    if (toolkit() != Toolkit::Flutter)
+        return {};
+    return flutterFamiliesNote(families);
 }
 
 void Snippets::write(const QString &snippet)

@@ -5,6 +5,7 @@
 
 #include "catalogue/font_info_view.h"
 #include "toolkit.h"
+#include "toolkit_snippet.h"
 
 #include <QObject>
 #include <QString>
@@ -48,6 +49,9 @@ public:
     // The type tester's code: the family at the axis values of `variable`, with the body's size
     // and spacings on screen and the OpenType features of `features` switched on.
     void copyVariableToClipboard(const FontInfo &info, const VariableStyle &variable, const QStringList &features = {});
+    // The code for a shortlist's families (one at least), each in its style with its features, at
+    // the body's size and spacings on screen.
+    void copyListToClipboard(const QList<ListedFamily> &families);
 
     // What to know before using the code a copy button copies, empty when nothing: for Flutter's
     // code, the note on families that the google_fonts package lacks and on a style the family
@@ -63,6 +67,8 @@ public:
     // For the type tester's code in the chosen toolkit: under Flutter, the package note, and that
     // google_fonts draws the static style the line names while the comment holds the axes.
     QString variableCopyNote(const FontInfo &info, const VariableStyle &variable) const;
+    // For the lines of a shortlist's families in the chosen toolkit.
+    QString listCopyNote(const QList<const FontInfo *> &families) const;
 
 signals:
     // The text is on the clipboard; emitted on a later turn of the event loop.

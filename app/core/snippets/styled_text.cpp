@@ -134,3 +134,11 @@ QList<StyledText> pairingTexts(const SnippetFamily &family, const SnippetFamily 
                           std::nullopt};
     return {title, body};
 }
+
+QStringList namesAfterFamilies(const QList<StyledText> &texts, const QString &suffix)
+{
+    QStringList names;
+    for (const StyledText &text : texts)
+        names.append(text.family.method + suffix);
+    return names;
+}

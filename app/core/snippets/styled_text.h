@@ -97,3 +97,7 @@ QList<StyledText> pairingTexts(const SnippetFamily &family, const SnippetFamily 
 
 // "700 italic", "400".
 QString styleWords(FontStyle style);
+
+// A name in code for each text of a list of families: its family's method followed by `suffix`
+// ("openSansStyle").
+QStringList namesAfterFamilies(const QList<StyledText> &texts, const QString &suffix);

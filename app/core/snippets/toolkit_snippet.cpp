@@ -3,6 +3,7 @@
 
 #include "toolkit_snippet.h"
 
+#include "catalogue/catalogue_style_rules.h"
 #include "compose_snippet.h"
 #include "css_snippet.h"
 #include "qml_snippet.h"
@@ -76,4 +77,33 @@ QString composeVariable(Toolkit toolkit, const SnippetFamily &family, const Snip
     if (toolkit == Toolkit::Flutter)
         return flutterVariable(text, settings);
     return compose(toolkit, {text});
+}
+
+ListedFamily ListedFamily::from(const FontInfo &info, const QStringList &features)
+{
+    return {SnippetFamily::from(info), bestVariant(info), features};
+}
+
+QString composeList(Toolkit toolkit, const QList<ListedFamily> &families, const SnippetSettings &settings)
+{
+    QStringList lines;
+    QList<StyledText> texts;
+    for (const ListedFamily &listed : families) {
+        SnippetSettings own = settings;
+        own.features = listed.features;
+        if (toolkit == Toolkit::Flutter) {
+            lines.append(QStringLiteral("final ") + listed.family.method + QStringLiteral("Style = ")
+                         + singleFamilySnippet(listed.family.method, own, settings.letterSpacing, settings.lineSpacing,
+                                               listed.variant));
+        } else {
+            texts.append(singleText(listed.family, own, settings.letterSpacing, settings.lineSpacing, listed.variant));
+        }
+    }
+    if (toolkit == Toolkit::Flutter)
+        return lines.join(u'\n');
+    if (toolkit == Toolkit::Css)
+        return cssListSnippet(texts);
+    if (toolkit == Toolkit::QtQuick)
+        return qmlListSnippet(texts);
+    return composeListSnippet(texts);
 }

@@ -23,3 +23,19 @@ QString composePairing(Toolkit toolkit, const SnippetFamily &family, const Snipp
 // style, and a comment gives the axes for an app that bundles the variable file.
 QString composeVariable(Toolkit toolkit, const SnippetFamily &family, const SnippetSettings &settings,
                         const VariableStyle &variable);
+
+// One family of a list, in one style (a style key) with the OpenType features chosen for it.
+struct ListedFamily {
+    SnippetFamily family;
+    QString variant;
+    QStringList features;
+
+    // A family of the catalogue in its best style (bestVariant).
+    static ListedFamily from(const FontInfo &info, const QStringList &features = {});
+};
+
+// For a list of families: each in its own style at the body's size and spacings of `settings`,
+// in one piece of code. Flutter's is a `final` line for each family ("final latoStyle = " and the
+// family's line); the other toolkits' load every family's files or styles at once and style one
+// text each (a class, a Text, a TextStyle named after the family).
+QString composeList(Toolkit toolkit, const QList<ListedFamily> &families, const SnippetSettings &settings);
