@@ -19,6 +19,7 @@
 #include "platform/platform_services.h"
 #include "scene_glyph_caches.h"
 #include "shell/qml_warnings.h"
+#include "shortlists/shortlists.h"
 #include "snippets/snippets.h"
 #include "state/base_font.h"
 #include "state/browsing_choices.h"
@@ -58,6 +59,7 @@ LetterwellApplication::LetterwellApplication(PlatformServices &services, QObject
                   QDir(services.paths().cacheDirectory()).filePath(QStringLiteral("unfinished-folders"))})),
       m_browsingChoices(std::make_unique<BrowsingChoices>(*m_settings)),
       m_chosenLanguages(std::make_unique<ChosenLanguages>(*m_settings, &LanguageTable::shipped)),
+      m_shortlists(std::make_unique<Shortlists>(*m_settings)),
       m_languageSupport(std::make_unique<LanguageSupport>(m_webFonts->characterMaps())),
       m_makerSite(MakerSite::configured()),
       m_makerServer(std::make_unique<MakerServer>(m_makerSite)),

@@ -24,6 +24,7 @@ class Favorites;
 class FontProperties;
 class PlatformServices;
 class SceneGlyphCaches;
+class Shortlists;
 class QQmlEngine;
 class Settings;
 class Snippets;
@@ -64,6 +65,7 @@ public:
     BrowsingChoices &browsingChoices() const { return *m_browsingChoices; }
     // The languages every browsing list's families must be able to set, and which can.
     ChosenLanguages &chosenLanguages() const { return *m_chosenLanguages; }
+    Shortlists &shortlists() const { return *m_shortlists; }
     LanguageSupport &languageSupport() const { return *m_languageSupport; }
     // A family's files, downloaded or installed for the user.
     FamilyFiles &familyFiles() const { return *m_familyFiles; }
@@ -96,6 +98,7 @@ private:
     std::unique_ptr<FamilyFiles> m_familyFiles;
     std::unique_ptr<BrowsingChoices> m_browsingChoices;
     std::unique_ptr<ChosenLanguages> m_chosenLanguages;
+    std::unique_ptr<Shortlists> m_shortlists;
     std::unique_ptr<LanguageSupport> m_languageSupport;
     MakerSite m_makerSite;
     std::unique_ptr<MakerServer> m_makerServer;

@@ -136,3 +136,8 @@ LanguageSamples *LanguageSamplesSingleton::create(QQmlEngine *engine, QJSEngine 
     LetterwellApplication &application = LetterwellApplication::of(engine);
     return new LanguageSamples(application.settings(), application.fontProperties(), LanguageTable::shipped());
 }
+
+Shortlists *ShortlistsSingleton::create(QQmlEngine *engine, QJSEngine *)
+{
+    return handOut(LetterwellApplication::of(engine).shortlists());
+}

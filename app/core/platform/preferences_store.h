@@ -40,6 +40,8 @@ public:
 
     std::optional<QString> text(const QString &key) const;
     std::optional<bool> boolean(const QString &key) const;
+    // The entry as the file holds it, whatever its type; undefined when there is none.
+    QJsonValue value(const QString &key) const { return m_snapshot.value(key); }
     void setText(const QString &key, const QString &value);
     void setBoolean(const QString &key, bool value);
 

@@ -7,9 +7,12 @@
 #include "example_text_length.h"
 #include "platform/preferences_store.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 
 const QString Settings::defaultExampleText = QStringLiteral("The quick brown fox jumps over the lazy dog.");
 const QString Settings::defaultPairingExampleTitleText = QStringLiteral("The spectacle before us was indeed sublime.");
@@ -119,6 +122,30 @@ void Settings::setSortOrder(const QString &order) { setText(kSortOrder, order); 
 
 QString Settings::hasFeature() const { return textOr(kHasFeature, QString()); }
 void Settings::setHasFeature(const QString &filter) { setText(kHasFeature, filter); }
+
+QString Settings::shortlists() const
+{
+    const QJsonValue stored = m_sharedPref.value(key(kShortlists));
+    if (stored.isString() || stored.isUndefined())
+        return stored.toString();
+    // Any JSON value, written as the one element of an array and taken out of it again.
+    return QString::fromUtf8(QJsonDocument(QJsonArray{stored}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+}
+
+bool Settings::setAsideShortlists(const QString &stored) const
+{
+    const QString base = m_sharedPref.filePath() + QStringLiteral(".shortlists-")
+        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString path = base;
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = base + u'-' + QString::number(n);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(stored.toUtf8());
+    return file.commit();
+}
+void Settings::setShortlists(const QString &json) { setText(kShortlists, json); }
 
 bool Settings::onlyDrawableFamilies() const { return m_sharedPref.boolean(key(kOnlyDrawableFamilies)).value_or(false); }
 void Settings::setOnlyDrawableFamilies(bool on) { m_sharedPref.setBoolean(key(kOnlyDrawableFamilies), on); }

@@ -27,6 +27,7 @@ public:
     static constexpr auto kOnlyDrawableFamilies = "onlyDrawableFamilies";
     static constexpr auto kChosenLanguages = "chosenLanguages";
     static constexpr auto kHasFeature = "hasFeature";
+    static constexpr auto kShortlists = "shortlists";
     // Owned by the theme switcher; listed here so that every key is in one place.
     static constexpr auto kIsDark = "isDark";
 
@@ -90,6 +91,15 @@ public:
     // filter ("tnum", "ss"; see features/feature_vocabulary.h); empty, none, when nothing is stored.
     QString hasFeature() const;
     void setHasFeature(const QString &filter);
+    // The user's shortlists as stored: a JSON array of {"name", "families"} objects in a text (see
+    // shortlists/shortlists.h, which reads and writes it); empty, none, when nothing is stored. An
+    // entry that is no text is given as its JSON.
+    QString shortlists() const;
+    void setShortlists(const QString &json);
+    // Keeps a stored entry of the shortlists that could not be read whole in a file of its own
+    // beside the preferences (`preferences.json.shortlists-<time>`) before it is replaced; false,
+    // and the entry must stay, when the file cannot be written.
+    bool setAsideShortlists(const QString &stored) const;
 
 private:
     QString textOr(const char *key, const QString &fallback) const;

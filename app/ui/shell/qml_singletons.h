@@ -25,6 +25,7 @@
 #include "shell/links.h"
 #include "shell/style_keys.h"
 #include "shell/vocabularies.h"
+#include "shortlists/shortlists.h"
 #include "snippets/snippets.h"
 #include "state/base_font.h"
 #include "state/browsing_choices.h"
@@ -243,4 +244,13 @@ struct LanguageSamplesSingleton {
     QML_SINGLETON
 public:
     static LanguageSamples *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct ShortlistsSingleton {
+    Q_GADGET
+    QML_FOREIGN(Shortlists)
+    QML_NAMED_ELEMENT(Shortlists)
+    QML_SINGLETON
+public:
+    static Shortlists *create(QQmlEngine *engine, QJSEngine *);
 };
