@@ -10,7 +10,9 @@
 #include "main_window.h"
 #include "shell/qml_warnings.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlProperty>
@@ -40,6 +42,14 @@ AppScreen::~AppScreen()
     // teardown) would only add noise to the test's output.
     if (m_window && m_window->engine())
         silenceQmlWarnings(*m_window->engine());
+}
+
+bool AppScreen::writePreferences(const QByteArray &json)
+{
+    const QString path = m_services.preferencesPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(json) == json.size();
 }
 
 bool AppScreen::start()

@@ -24,6 +24,8 @@ public:
     AppScreen();
     ~AppScreen();
 
+    // Writes the preferences file the program starts on (before start): `json` as it stands.
+    bool writePreferences(const QByteArray &json);
     // Starts the program and waits for its home screen to list the catalogue.
     bool start();
     // Starts it and makes its window the active one, as keys need on a virtual X server (which has

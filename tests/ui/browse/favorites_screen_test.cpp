@@ -8,9 +8,6 @@
 #include "state/favorites.h"
 #include "test_environment.h"
 
-#include <QDir>
-#include <QFile>
-
 // The favourites screen, opened from the drawer, on stored favourites of every kind.
 class FavoritesScreenTest : public QObject {
     Q_OBJECT
@@ -21,13 +18,7 @@ class FavoritesScreenTest : public QObject {
     bool startWith(const QByteArray &json)
     {
         m_app = std::make_unique<AppScreen>();
-        const QString path = m_app->services().preferencesPath();
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size())
-            return false;
-        file.close();
-        return m_app->start();
+        return m_app->writePreferences(json) && m_app->start();
     }
 
     void openFavorites()
