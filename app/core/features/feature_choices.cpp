@@ -5,8 +5,12 @@
 
 void FeatureChoices::store(const QString &family, const QStringList &tags)
 {
+    if (of(family) == tags)
+        return;
     if (tags.isEmpty())
         m_chosen.remove(family);
     else
         m_chosen.insert(family, tags);
+    ++m_revision;
+    emit changed();
 }

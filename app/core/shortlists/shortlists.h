@@ -60,6 +60,7 @@ class Shortlists : public QAbstractListModel {
     // Counts every change of any list: bindings that ask a question of the lists read it first.
     Q_PROPERTY(int revision READ revision NOTIFY changed)
     Q_PROPERTY(int maximumFamilies READ maximumFamilies CONSTANT)
+    Q_PROPERTY(int maximumLists READ maximumLists CONSTANT)
     Q_PROPERTY(int maximumNameLength READ maximumNameLength CONSTANT)
 
 public:
@@ -75,6 +76,7 @@ public:
     int count() const { return int(m_lists.size()); }
     int revision() const { return m_revision; }
     static int maximumFamilies() { return maximumShortlistFamilies; }
+    static int maximumLists() { return maximumShortlists; }
     static int maximumNameLength() { return int(maximumShortlistNameLength); }
     const QList<Shortlist> &lists() const { return m_lists; }
 

@@ -9,13 +9,13 @@ import Letterwell
 
 // The home screen's side panel: a chip for every category and every script, each opening the
 // families of that category or script, and below them the languages the families must be able to
-// set and the OpenType feature they must have; then the order of the lists and the switch that
-// keeps only the families that can draw the example text, the entries for the favourites, the
-// families installed for this user and the settings, and the dark mode switch. It slides in from
-// the leading edge over the home screen (a tap outside it closes it) and belongs to that screen, so
-// a screen opened from a chip slides in over it and the drawer is still open on the way back. While
-// open it holds the keyboard (Tab goes round its chips and entries); closed, it gives the keyboard
-// back to what had it before.
+// set and the OpenType feature they must have, and the user's shortlists (when there are any);
+// then the order of the lists and the switch that keeps only the families that can draw the
+// example text, the entries for the favourites, the families installed for this user and the
+// settings, and the dark mode switch. It slides in from the leading edge over the home screen (a
+// tap outside it closes it) and belongs to that screen, so a screen opened from a chip slides in
+// over it and the drawer is still open on the way back. While open it holds the keyboard (Tab goes
+// round its chips and entries); closed, it gives the keyboard back to what had it before.
 FocusScope {
     id: drawer
     objectName: "drawer"
@@ -246,6 +246,16 @@ FocusScope {
                         width: parent.width + 16
                         families: drawer.families
                         onClicked: featureFilterChoice.open()
+                        onActiveFocusChanged: {
+                            if (activeFocus)
+                                chipArea.contentY = Math.max(0, chipArea.contentHeight - chipArea.height)
+                        }
+                    }
+
+                    ShortlistsEntry {
+                        x: -8
+                        width: parent.width + 16
+                        onOpening: drawer.close()
                         onActiveFocusChanged: {
                             if (activeFocus)
                                 chipArea.contentY = Math.max(0, chipArea.contentHeight - chipArea.height)

@@ -40,6 +40,15 @@ PlainText {
         "sort": "\ue164",
         "translate": "\ue8e2",
         "language": "\ue894",
+        // A shortlist: columns side by side ("view_column"); adding to one ("playlist_add"); a
+        // list's menu ("more_vert"); moving a column or list ("chevron_left", "expand_less", …).
+        "shortlist": "\ue8ec",
+        "addToShortlist": "\ue03b",
+        "more": "\ue5d4",
+        "moveLeft": "\ue5cb",
+        "moveRight": "\ue5cc",
+        "moveUp": "\ue5ce",
+        "moveDown": "\ue5cf",
         // Letters of two sizes ("text_fields"): what a family's font can do beyond its letters.
         "features": "\ue262",
         // Lines of text ("subject"): a sample made the example text.

@@ -4,12 +4,12 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import Letterwell
 
 // The menu of a card or row, from the bottom of the window: "Set as Base Font" (cards only),
-// "Edit Example Text", for a card "Download family…" and "Install for this user" (or "Remove"
-// when the family is installed), a separator and "Cancel". A tap outside or Escape closes it without a
+// "Edit Example Text", "Add to shortlist…" (for a card, and a row of a detail screen), for a card
+// "Download family…" and "Install for this user" (or "Remove" when the family is installed), a
+// separator and "Cancel". A tap outside or Escape closes it without a
 // change. On a window wider than the readable width it opens instead at a menu's width where it
 // was asked for (the pointer's place, or the card's), under the name of its family.
 AppPopup {
@@ -19,6 +19,8 @@ AppPopup {
     signal setAsBase()
     // The family whose files the menu offers; none for a row's menu.
     property fontInfo family
+    // The family the menu adds to a shortlist ("Add to shortlist…"); none, no such row, when empty.
+    property string shortlistFamily: family.valid ? family.name : ""
     readonly property bool showFamilyFiles: family.valid
     readonly property bool familyBusy: FamilyFiles.busyFamilies.length >= 0 && FamilyFiles.isBusy(family.name)
     readonly property bool familyInstalled: FamilyFiles.installedChanges >= 0 && FamilyFiles.isInstalled(family.name)
@@ -97,6 +99,15 @@ AppPopup {
             }
         }
         MenuRow {
+            objectName: "addToShortlistRow"
+            visible: menu.shortlistFamily !== ""
+            text: "Add to shortlist…"
+            onClicked: {
+                menu.close()
+                Navigation.addToShortlist(menu.shortlistFamily)
+            }
+        }
+        MenuRow {
             objectName: "downloadFamilyRow"
             visible: menu.showFamilyFiles
             enabled: !menu.familyBusy
@@ -129,22 +140,6 @@ AppPopup {
             objectName: "cancelRow"
             text: "Cancel"
             onClicked: menu.close()
-        }
-    }
-
-    component MenuRow: ItemDelegate {
-        id: row
-
-        focusPolicy: Qt.TabFocus
-        FocusRing { shown: row.visualFocus }
-        width: parent ? parent.width : 0
-        Accessible.onPressAction: clicked()
-        background: ButtonHighlight { control: row }
-        contentItem: PlainText {
-            text: row.text
-            color: row.enabled ? AppTheme.bodyTextColor : AppTheme.styleCaptionColor
-            font.pixelSize: AppTheme.bodyTextSize
-            verticalAlignment: Text.AlignVCenter
         }
     }
 }

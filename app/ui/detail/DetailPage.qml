@@ -287,5 +287,6 @@ AppPage {
     LongPressMenu {
         id: rowMenu
         objectName: "rowMenu"
+        shortlistFamily: page.info.name
     }
 }

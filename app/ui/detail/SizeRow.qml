@@ -4,7 +4,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Layouts
 import Letterwell
 
 // The bar's row of the preview size: its value and slider, then whatever the bar puts after them.

@@ -4,7 +4,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Layouts
 import Letterwell
 
 // The bar's row of one role's letter spacing and line height, each a value cell (a tap restores

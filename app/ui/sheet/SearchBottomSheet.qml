@@ -11,7 +11,7 @@ import QtQuick.Controls
 // itself, previews of its most telling styles, chips for its category and scripts, its
 // designers, licence and web page, and buttons to mark it as a favourite or open its details;
 // then the family's files: "Download family…" and "Install for this user" (or, with a mark that
-// the family is installed, "Remove").
+// the family is installed, "Remove"), and once the user has a shortlist "Add to shortlist…".
 // Below them, for a family whose copied code would not work as it stands, a note saying so. With
 // languages chosen, a line of each in the family follows the chips.
 // The sheet is as tall as its content (up to nearly the whole screen). A tap outside it, or
@@ -359,6 +359,15 @@ FocusScope {
                             Accessible.name: sheet.isInstalled ? "Remove " + sheet.info.name + " from this user's fonts" : text
                             onClicked: sheet.isInstalled ? Navigation.familyFiles.remove(sheet.info)
                                                          : Navigation.familyFiles.install(sheet.info)
+                        }
+                        TextAction {
+                            objectName: "sheetShortlistButton"
+                            // Once there is a shortlist: until then the sheet stays as it was (a
+                            // card's menu makes the first).
+                            visible: Shortlists.count > 0
+                            colour: AppTheme.linkColor
+                            text: "Add to shortlist…"
+                            onClicked: Navigation.addToShortlist(sheet.info.name)
                         }
                     }
 

@@ -141,6 +141,10 @@ QtObject {
     readonly property int languageChoiceWidth: 420
     readonly property int languageChoiceHeight: 640
     readonly property int languageRowHeight: 52
+    // A shortlist's comparison stands its columns side by side while two fit at least this wide,
+    // each with this room round its content.
+    readonly property int shortlistColumnWidth: 300
+    readonly property int shortlistColumnPadding: 12
     // A family list takes as many columns as fit cards this wide: one at the designed width of
     // 480, two from 800, three from 1200.
     readonly property int minimumCardWidth: 400

@@ -60,6 +60,10 @@ Item {
         id: familyFiles
         Component.onCompleted: Navigation.familyFiles = familyFiles
     }
+    ShortlistChoice {
+        id: shortlistChoice
+        Component.onCompleted: Navigation.shortlistChoice = shortlistChoice
+    }
     MessageBar {}
     PreferencesNotice {}
 

@@ -17,10 +17,13 @@ QtObject {
     readonly property url favoritesPage: Qt.resolvedUrl("FavoritesPage.qml")
     readonly property url settingsPage: Qt.resolvedUrl("SettingsPage.qml")
     readonly property url aboutPage: Qt.resolvedUrl("AboutPage.qml")
+    readonly property url shortlistPage: Qt.resolvedUrl("ShortlistPage.qml")
     property Component fontBottomSheet: null
     // Downloads, installs and removes a family's files with the frame's folder chooser and
     // progress (FamilyFilesPanel); the frame sets it when it starts.
     property var familyFiles: null
+    // The choice of shortlists for a family (ShortlistChoice); the frame sets it when it starts.
+    property var shortlistChoice: null
 
     // Opens a family's information sheet over the current screen, unless something is open over
     // it already. The sheet belongs to that screen, so screens opened from it slide in over it and
@@ -67,6 +70,16 @@ QtObject {
 
     function showFavorites() {
         stack.push(favoritesPage)
+    }
+
+    // A shortlist's comparison, by the list's id (Shortlists.idAt).
+    function showShortlist(listId) {
+        stack.push(shortlistPage, { listId: listId })
+    }
+
+    // "Add to shortlist…": the choice of the shortlists the family is in.
+    function addToShortlist(family) {
+        shortlistChoice.openFor(family)
     }
 
     function showSettings() {

@@ -230,3 +230,46 @@ QString AccessibleNames::sampleUsed(const QString &language) const
 {
     return QStringLiteral("The example texts are now the %1 sample").arg(language);
 }
+
+QString AccessibleNames::shortlistEntry(const QString &list, int families) const
+{
+    return list + QStringLiteral(", ") + QString::number(families)
+        + (families == 1 ? QStringLiteral(" family") : QStringLiteral(" families"));
+}
+
+QString AccessibleNames::shortlistMenu(const QString &list) const { return QStringLiteral("Menu of ") + list; }
+
+QString AccessibleNames::shortlistChanged(const QString &family, const QString &list, bool added) const
+{
+    return family + (added ? QStringLiteral(" added to ") : QStringLiteral(" removed from ")) + list;
+}
+
+QString AccessibleNames::shortlistColumn(const QString &family, const QString &styleKey, int place, int count) const
+{
+    const QString style = styleKey.isEmpty() ? QStringLiteral("not available") : styleName(styleKey);
+    // Joined rather than substituted: a stored family's name may hold a "%1".
+    return family + QStringLiteral(", ") + style + QStringLiteral(", ") + QString::number(place)
+        + QStringLiteral(" of ") + QString::number(count);
+}
+
+QString AccessibleNames::moveColumn(const QString &family, bool later) const
+{
+    return QStringLiteral("Move ") + family + (later ? QStringLiteral(" later") : QStringLiteral(" earlier"))
+        + QStringLiteral(" in the list");
+}
+
+QString AccessibleNames::removeColumn(const QString &family, const QString &list) const
+{
+    return QStringLiteral("Remove ") + family + QStringLiteral(" from ") + list;
+}
+
+QString AccessibleNames::columnMoved(const QString &family, int place, int count) const
+{
+    return family + QStringLiteral(" moved to place ") + QString::number(place) + QStringLiteral(" of ")
+        + QString::number(count);
+}
+
+QString AccessibleNames::copyShortlist(const QString &list) const
+{
+    return QStringLiteral("Copy code for every family of ") + list;
+}

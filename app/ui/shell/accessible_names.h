@@ -137,6 +137,21 @@ public:
     // "Cancel the installation of Lato".
     QString cancelFamilyFiles(const QString &family, FamilyFiles::Action action) const;
 
+    // A shortlist in the drawer: "Headings, 3 families"; the menu of its actions.
+    Q_INVOKABLE QString shortlistEntry(const QString &list, int families) const;
+    Q_INVOKABLE QString shortlistMenu(const QString &list) const;
+    // What a choice of the shortlists did: "Lato added to Headings", "Lato removed from Headings".
+    Q_INVOKABLE QString shortlistChanged(const QString &family, const QString &list, bool added) const;
+    // A column of a shortlist's comparison: "Lato, regular, 2 of 4", or "Lato, not available, 2 of
+    // 4" for a family the catalogue does not have; its buttons; and where a move took it: "Lato
+    // moved to place 3 of 4".
+    Q_INVOKABLE QString shortlistColumn(const QString &family, const QString &styleKey, int place, int count) const;
+    Q_INVOKABLE QString moveColumn(const QString &family, bool later) const;
+    Q_INVOKABLE QString removeColumn(const QString &family, const QString &list) const;
+    Q_INVOKABLE QString columnMoved(const QString &family, int place, int count) const;
+    // "Copy code for every family of Headings".
+    Q_INVOKABLE QString copyShortlist(const QString &list) const;
+
     // The announcement of a copy: "Copied to clipboard: GoogleFonts.lato()".
     Q_INVOKABLE QString copied(const QString &snippet) const;
     // The example-text editor's fields, by their header and the part of it they hold (none,
