@@ -5,6 +5,7 @@
 // columns moved with the keyboard and the mouse, its code copied, and the list renamed and
 // deleted.
 #include "app_screen.h"
+#include "features/feature_choices.h"
 #include "letterwell_application.h"
 #include "main_window.h"
 #include "platform/preferences_store.h"
@@ -185,6 +186,27 @@ private slots:
 
         m_app->services().preferences().flush();
         QVERIFY(storedLists().contains(u"Gone Family"_qs));
+    }
+
+    // A column draws its family with the OpenType features its detail screen left switched on, as
+    // they change, and the list's code writes them for that family alone.
+    void columnsFollowTheFeaturesChosenForTheirFamily()
+    {
+        QVERIFY(startWith(headings({u"Abel"_qs, u"Acme"_qs})));
+        QVERIFY(openList());
+        QQuickItem *abel = find(u"columnParagraph"_qs, column(0));
+        QCOMPARE(abel->property("features").toStringList(), QStringList());
+        m_app->application().featureChoices().store(u"Abel"_qs, {u"tnum"_qs});
+        QCOMPARE(abel->property("features").toStringList(), QStringList{u"tnum"_qs});
+        QCOMPARE(find(u"columnHeading"_qs, column(0))->property("features").toStringList(), QStringList{u"tnum"_qs});
+        QCOMPARE(find(u"columnParagraph"_qs, column(1))->property("features").toStringList(), QStringList());
+
+        m_app->click(find(u"copyShortlistButton"_qs));
+        QTRY_VERIFY(!QGuiApplication::clipboard()->text().isEmpty());
+        const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].contains(u"fontFeatures: [FontFeature.tabularFigures()]"_qs), qPrintable(lines[0]));
+        QVERIFY2(!lines[1].contains(u"fontFeatures"_qs), qPrintable(lines[1]));
     }
 
     // Tab reaches the columns in their order, and their buttons; the arrow keys move the column
