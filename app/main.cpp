@@ -3,6 +3,7 @@
 
 #include "main.h"
 
+#include "fonts/glyph_drawing_check.h"
 #include "fonts/shipped_fonts.h"
 #include "letterwell_application.h"
 #include "list_reading_order.h"
@@ -14,6 +15,7 @@
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickView>
+#include <QSGRendererInterface>
 
 namespace {
 
@@ -24,6 +26,22 @@ void registerIconFonts()
 {
     for (const char *file : {":/fonts/MaterialIcons-Regular.ttf", ":/fonts/MaterialDesignIcons.ttf"})
         addResourceFont(QString::fromLatin1(file));
+}
+
+// Tells the font checks whether the window draws text from distance fields: before the fonts of
+// the first screen are checked when the software renderer was asked for (nothing else can then
+// draw), and once the window's scene graph is made (on the render thread, before the first frame).
+void followTextDrawing(QQuickView &view)
+{
+    if (QQuickWindow::graphicsApi() == QSGRendererInterface::Software)
+        GlyphDrawingCheck::setDistanceFieldsDrawn(false);
+    QObject::connect(
+        &view, &QQuickWindow::sceneGraphInitialized, &view,
+        [&view] {
+            GlyphDrawingCheck::setDistanceFieldsDrawn(view.rendererInterface()->graphicsApi()
+                                                      != QSGRendererInterface::Software);
+        },
+        Qt::DirectConnection);
 }
 
 void showPreferencesError(QQuickView &view, const QString &reason)
@@ -47,6 +65,7 @@ void main(QQuickView &view, PlatformServices &services)
         QQuickStyle::setStyle(QStringLiteral("Material"));
     registerIconFonts();
     readListsInListOrder();
+    followTextDrawing(view);
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     // A desktop window has no device orientation; the request only tells the platform which way
     // the content is laid out.

@@ -90,14 +90,26 @@ class DamagedFontWindowTest : public QObject {
         return QDir(qEnvironmentVariable("XDG_CACHE_HOME")).filePath(QStringLiteral("letterwell/fonts"));
     }
 
+    // How the session's window draws text: from distance fields, or painted by the software
+    // renderer.
+    enum class Drawing { OpenGL, Software };
+
     // Runs one session against the server; returns what went wrong, or nothing.
-    QString runSession(const LoopbackHttpServer &server) { return runSession(server.baseUrl()); }
-    QString runSession(const QString &serverBase)
+    QString runSession(const LoopbackHttpServer &server, Drawing drawing = Drawing::OpenGL)
+    {
+        return runSession(server.baseUrl(), drawing);
+    }
+    QString runSession(const QString &serverBase, Drawing drawing = Drawing::OpenGL)
     {
         QProcess session;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("QSG_RHI_BACKEND"), QStringLiteral("opengl"));
+        environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
+        environment.remove(QStringLiteral("QSG_RHI_BACKEND"));
+        if (drawing == Drawing::OpenGL)
+            environment.insert(QStringLiteral("QSG_RHI_BACKEND"), QStringLiteral("opengl"));
+        else
+            environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
         environment.insert(QStringLiteral("LETTERWELL_FONT_SERVER"), serverBase);
         session.setProcessEnvironment(environment);
         session.start(m_self, {QLatin1String(sessionFlag)});
@@ -120,6 +132,18 @@ class DamagedFontWindowTest : public QObject {
         const QList<QByteArray> files = damagedFiles(seed);
         for (qsizetype i = 0; i < m_addresses.size(); ++i)
             server.serve(m_addresses[i], LoopbackHttpServer::ok(files[i % files.size()]));
+    }
+
+    // Files that pass every checksum and the sanitizer, with outlines that crash Qt's
+    // distance-field generator on the render thread: the same bytes under every address, as a
+    // hostile server sends them.
+    void serveRendererCrashing(LoopbackHttpServer &server)
+    {
+        QList<QByteArray> crafted;
+        for (const quint32 seed : rendererCrashingSeeds)
+            crafted.append(withFlippedOutlineBits(abeezeeRegular(), 8, seed));
+        for (qsizetype i = 0; i < m_addresses.size(); ++i)
+            server.serve(m_addresses[i], LoopbackHttpServer::ok(crafted[i % crafted.size()]));
     }
 
     // No address was fetched more than once in one run (a refused file is not fetched again).
@@ -195,22 +219,35 @@ private slots:
 
     void outlinesTheRendererCannotDrawNeverCrashNorStay()
     {
-        // Files that pass every checksum and the sanitizer, with outlines that crash Qt's
-        // distance-field generator on the render thread: the same bytes under every address, as
-        // a hostile server sends them. Twice over the same folders, the second time offline.
+        // Twice over the same folders, the second time offline.
         QDir(cacheFolder()).removeRecursively();
-        QList<QByteArray> crafted;
-        for (const quint32 seed : rendererCrashingSeeds)
-            crafted.append(withFlippedOutlineBits(abeezeeRegular(), 8, seed));
         LoopbackHttpServer server;
         QVERIFY(server.listen());
-        for (qsizetype i = 0; i < m_addresses.size(); ++i)
-            server.serve(m_addresses[i], LoopbackHttpServer::ok(crafted[i % crafted.size()]));
+        serveRendererCrashing(server);
         QString failure = runSession(server);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QVERIFY(server.totalRequests() >= 20);
         failure = runSession(QStringLiteral("http://127.0.0.1:9"));
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    void outlinesTheRendererCannotDrawArePaintedWithoutItAndCheckedWithIt()
+    {
+        // The software renderer paints the same outlines from FreeType, without the distance-field
+        // generator: they are drawn, and kept as not drawn as distance fields, so that a start
+        // with OpenGL fetches them anew, draws them in the check and refuses them.
+        QDir(cacheFolder()).removeRecursively();
+        LoopbackHttpServer server;
+        QVERIFY(server.listen());
+        serveRendererCrashing(server);
+        QString failure = runSession(server, Drawing::Software);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const int softwareRequests = server.totalRequests();
+        QVERIFY(softwareRequests >= 20);
+        QVERIFY(!QDir(cacheFolder()).entryList({QStringLiteral("*.font")}, QDir::Files).isEmpty());
+        failure = runSession(server, Drawing::OpenGL);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY(server.totalRequests() >= softwareRequests + 20);
     }
 
     void damagedFilesInTheCacheNeverCrash()

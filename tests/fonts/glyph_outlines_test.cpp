@@ -11,6 +11,7 @@
 #include "fonts/glyph_outlines.h"
 #include "test_environment.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace {
@@ -58,7 +59,9 @@ private slots:
         QCOMPARE(outlines.problem, QString());
         QVERIFY(outlines.glyphs > 200);
         QCOMPARE(outlines.needsDrawingCheck, largeGlyphs);
-        QCOMPARE(checkGlyphs(font, m_drawing), QString());
+        const CheckedGlyphs checked = checkGlyphs(font, m_drawing);
+        QCOMPARE(checked.problem, QString());
+        QVERIFY(checked.drawn);
     }
 
     void outlinesTheRendererCannotDrawAreRefused_data()
@@ -75,7 +78,7 @@ private slots:
         // Either FreeType's view of the outlines refuses it, or the drawing check is needed.
         const GlyphOutlines outlines = inspectGlyphOutlines(font);
         QVERIFY(!outlines.problem.isEmpty() || outlines.needsDrawingCheck);
-        const QString problem = checkGlyphs(font, m_drawing);
+        const QString problem = checkGlyphs(font, m_drawing).problem;
         QVERIFY2(!problem.isEmpty(), "the crafted file is refused");
         qInfo("%s", qPrintable(problem));
     }
@@ -83,8 +86,30 @@ private slots:
     void withoutTheHelperOnlyFilesOfSmallGlyphsPass()
     {
         const GlyphDrawingCheck missing{QString()};
-        QCOMPARE(checkGlyphs(abeezeeRegular(), missing), QString());
-        QVERIFY(!checkGlyphs(fontFile(QStringLiteral(":/fonts/Roboto-Regular.ttf")), missing).isEmpty());
+        QCOMPARE(checkGlyphs(abeezeeRegular(), missing).problem, QString());
+        QVERIFY(!checkGlyphs(fontFile(QStringLiteral(":/fonts/Roboto-Regular.ttf")), missing).problem.isEmpty());
+    }
+
+    void withoutDistanceFieldsLargeGlyphsAreNotDrawn_data()
+    {
+        QTest::addColumn<QByteArray>("font");
+        QTest::addColumn<bool>("passes");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("small glyphs") << abeezeeRegular() << true << true;
+        QTest::newRow("large glyphs") << fontFile(QStringLiteral(":/fonts/Roboto-Regular.ttf")) << true << false;
+        QTest::newRow("no glyph table") << abeezeeRegular().left(sfntDirectoryEnd(abeezeeRegular())) << false << true;
+    }
+    void withoutDistanceFieldsLargeGlyphsAreNotDrawn()
+    {
+        // The software renderer: the helper is not run (here it is missing), FreeType's pass still is.
+        QFETCH(QByteArray, font);
+        QFETCH(bool, passes);
+        QFETCH(bool, drawn);
+        GlyphDrawingCheck::setDistanceFieldsDrawn(false);
+        const auto restore = qScopeGuard([] { GlyphDrawingCheck::setDistanceFieldsDrawn(true); });
+        const CheckedGlyphs checked = checkGlyphs(font, GlyphDrawingCheck{QString()});
+        QCOMPARE(checked.problem.isEmpty(), passes);
+        QCOMPARE(checked.drawn, drawn);
     }
 
     void brokenFilesAreRefused_data()

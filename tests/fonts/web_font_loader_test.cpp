@@ -17,6 +17,7 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QResource>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -154,6 +155,33 @@ private slots:
         QCOMPARE(fromDisk.source, QStringLiteral("disk"));
         QCOMPARE(fromDisk.qtFamily, firstFamily);
         QCOMPARE(setup.server.totalRequests(), 0);
+    }
+
+    void fileWithLargeGlyphsIsDrawnBeforeUseOnlyWhereDistanceFieldsAre()
+    {
+        // Roboto's file (served as another family: the program carries Roboto) has glyphs beyond
+        // the distance-field generator's safe size. A run with the software renderer takes it
+        // without drawing them, and the next such run reads it from the disk; a run with distance
+        // fields fetches it anew and draws them first.
+        Setup setup;
+        const QString robotoPath = QStringLiteral("/s/first/v1/regular.ttf");
+        setup.server.serve(robotoPath, LoopbackHttpServer::ok(fontFile(QStringLiteral(":/fonts/Roboto-Regular.ttf"))));
+        const auto restore = qScopeGuard([] { GlyphDrawingCheck::setDistanceFieldsDrawn(true); });
+        const auto loadRoboto = [&setup] {
+            auto loader = setup.loader();
+            return loadStyle(*loader, QStringLiteral("First Sans")).source;
+        };
+        GlyphDrawingCheck::setDistanceFieldsDrawn(false);
+        QCOMPARE(loadRoboto(), QStringLiteral("network"));
+        QVERIFY(!FontDiskCache(setup.cache.path()).read(robotoPath)->glyphsChecked);
+        QCOMPARE(loadRoboto(), QStringLiteral("disk"));
+        QCOMPARE(setup.server.requestCount(robotoPath), 1);
+
+        GlyphDrawingCheck::setDistanceFieldsDrawn(true);
+        QCOMPARE(loadRoboto(), QStringLiteral("network"));
+        QCOMPARE(setup.server.requestCount(robotoPath), 2);
+        QVERIFY(FontDiskCache(setup.cache.path()).read(robotoPath)->glyphsChecked);
+        QCOMPARE(loadRoboto(), QStringLiteral("disk"));
     }
 
     void diskReadLetGoOfOrAskedAgainOnItsWay_data()

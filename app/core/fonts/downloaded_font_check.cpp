@@ -23,7 +23,9 @@ DownloadedFontCheck check(const QString &address, const QString &path, const Fon
     if (!checked.problem.isEmpty())
         return {false, {}, checked.problem};
     const bool sanitized = checks.sanitizer.isAvailable();
-    DownloadedFontCheck accepted{true, {checked.font, FontDiskCache::hashOf(checked.font), sanitized, true}, {}};
+    DownloadedFontCheck accepted{true,
+                                 {checked.font, FontDiskCache::hashOf(checked.font), sanitized, checked.glyphsChecked},
+                                 {}};
     // Kept for later runs when the cache can take it; used in this run either way.
     cache.write(address, accepted.entry);
     return accepted;
@@ -49,17 +51,22 @@ CheckedFont checkFont(QByteArray font, const QString &path, const FontChecks &ch
             return {{}, QStringLiteral("the sanitizer's output is not an intact font file")};
         font = std::move(sanitized.data);
     }
-    if (const QString problem = checkGlyphs(font, checks.drawing); !problem.isEmpty())
-        return {{}, problem};
-    return {std::move(font), {}};
+    const CheckedGlyphs glyphs = checkGlyphs(font, checks.drawing);
+    if (!glyphs.problem.isEmpty())
+        return {{}, glyphs.problem};
+    return {std::move(font), {}, glyphs.drawn};
 }
 
-QString checkGlyphs(const QByteArray &font, const GlyphDrawingCheck &drawing)
+CheckedGlyphs checkGlyphs(const QByteArray &font, const GlyphDrawingCheck &drawing)
 {
     const GlyphOutlines outlines = inspectGlyphOutlines(font);
     if (!outlines.problem.isEmpty())
-        return outlines.problem;
-    return outlines.needsDrawingCheck ? drawing.check(font) : QString();
+        return {outlines.problem};
+    if (!outlines.needsDrawingCheck)
+        return {};
+    if (!GlyphDrawingCheck::distanceFieldsDrawn())
+        return {{}, false};
+    return {drawing.check(font)};
 }
 
 DownloadedFontCheck checkDownloadedFont(const QString &address, const QString &path, const FontDiskCache &cache,

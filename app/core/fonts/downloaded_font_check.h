@@ -16,7 +16,7 @@ class GlyphDrawingCheck;
 // (font_sanitizer.h), whose output must pass the first gate too, and last the glyph outlines as
 // the scene graph will draw them (glyph_outlines.h, and for a file with large glyphs
 // glyph_drawing_check.h). A file that passes is written to the disk cache as the sanitizer made
-// it, recorded as checked.
+// it, recorded as checked (its large glyphs as drawn or not: glyph_drawing_check.h).
 struct DownloadedFontCheck {
     bool accepted = false;
     FontDiskCache::Entry entry; // when accepted
@@ -38,9 +38,17 @@ DownloadedFontCheck checkDownloadedFont(const QString &address, const QString &p
 struct CheckedFont {
     QByteArray font;
     QString problem; // empty when it passed
+    // False when its large glyphs were not drawn, as this process draws no distance fields.
+    bool glyphsChecked = true;
 };
 // The same checks of a font's data, whatever made it (a download, or the program itself), whose
 // file, for the sanitizer, is at `path`. Blocks likewise.
 CheckedFont checkFont(QByteArray font, const QString &path, const FontChecks &checks, qint64 maximumBytes);
-// The glyph checks alone: empty when the outlines pass, otherwise why not. Blocks likewise.
-QString checkGlyphs(const QByteArray &font, const GlyphDrawingCheck &drawing);
+// The glyph checks alone. Blocks likewise.
+struct CheckedGlyphs {
+    QString problem; // empty when the outlines pass
+    // False when the file has large glyphs that were not drawn, as this process draws no
+    // distance fields.
+    bool drawn = true;
+};
+CheckedGlyphs checkGlyphs(const QByteArray &font, const GlyphDrawingCheck &drawing);

@@ -11,9 +11,21 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <atomic>
 #include <cerrno>
 #include <sys/mman.h>
 #include <unistd.h>
+
+namespace {
+
+// Set once by the GUI thread when the window's renderer is known, read by the checking workers.
+std::atomic<bool> distanceFields{true};
+
+} // namespace
+
+bool GlyphDrawingCheck::distanceFieldsDrawn() { return distanceFields.load(std::memory_order_relaxed); }
+
+void GlyphDrawingCheck::setDistanceFieldsDrawn(bool drawn) { distanceFields.store(drawn, std::memory_order_relaxed); }
 
 QString GlyphDrawingCheck::installedProgram()
 {

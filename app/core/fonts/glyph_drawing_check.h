@@ -29,6 +29,15 @@ public:
 
     bool isAvailable() const { return !m_program.isEmpty(); }
 
+    // Whether this process draws text from distance fields, as Qt Quick does with OpenGL and the
+    // other GPU interfaces: the only drawing that large glyphs can take beyond its bounds. Assumed
+    // until the window says otherwise. Qt Quick's software renderer paints each glyph from
+    // FreeType (its bitmap, or its outline filled by Qt's raster engine), which takes every outline
+    // that the FreeType pass lets through: there the drawing check is left out, and a file is kept
+    // as not drawn, so that a later run with distance fields draws it before using it.
+    static bool distanceFieldsDrawn();
+    static void setDistanceFieldsDrawn(bool drawn);
+
     // Empty when every large glyph was drawn; otherwise why the font cannot be drawn.
     QString check(const QByteArray &font) const;
 

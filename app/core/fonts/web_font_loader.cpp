@@ -486,10 +486,12 @@ void WebFontLoader::fetchFile(const QString &address, QObject *context, FileDone
 
 bool WebFontLoader::isUsable(const std::optional<FontDiskCache::Entry> &entry) const
 {
-    // One the sanitizer did not make, while there is one, or whose glyphs were not checked (an
-    // older version wrote it) is made anew, and so is one drawn just before a crash.
-    return entry && (entry->sanitized || !m_sanitizer.isAvailable()) && entry->glyphsChecked
-        && !m_journal.isSuspect(entry->fontHash) && !m_journal.isRefused(entry->fontHash);
+    // One the sanitizer did not make, while there is one, or whose glyphs were not checked as this
+    // run draws them (an older version wrote it, or a run without distance fields) is made anew,
+    // and so is one drawn just before a crash.
+    return entry && (entry->sanitized || !m_sanitizer.isAvailable())
+        && (entry->glyphsChecked || !GlyphDrawingCheck::distanceFieldsDrawn()) && !m_journal.isSuspect(entry->fontHash)
+        && !m_journal.isRefused(entry->fontHash);
 }
 
 void WebFontLoader::fetchFromCacheOrServer(const QString &address)
