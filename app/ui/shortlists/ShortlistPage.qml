@@ -124,6 +124,19 @@ AppPage {
         }
     }
 
+    // Side by side, the wheel scrolls across; clicks and hovering reach the columns beneath.
+    MouseArea {
+        objectName: "shortlistWheelArea"
+        anchors.fill: columnArea
+        enabled: page.across
+        acceptedButtons: Qt.NoButton
+        onWheel: wheel => {
+            const delta = wheel.angleDelta.x !== 0 ? wheel.angleDelta.x : wheel.angleDelta.y
+            const most = Math.max(0, columnArea.contentWidth - columnArea.width)
+            columnArea.contentX = Math.max(0, Math.min(most, columnArea.contentX - delta))
+        }
+    }
+
     PlainText {
         id: emptyNote
         objectName: "emptyShortlistNote"

@@ -86,8 +86,8 @@ private slots:
             QVERIFY2(drawnInItsFont(i), qPrintable(column(i)->property("family").toString()));
     }
 
-    // At 1400 pixels four columns of 350 stand side by side; the keyboard reaches the fifth and
-    // sixth, which scroll into view.
+    // At 1400 pixels four columns of 350 stand side by side; the wheel scrolls across, and the
+    // keyboard reaches the fifth and sixth, which scroll into view.
     void wideSetsThemSideBySide()
     {
         QVERIFY(start({1400, 1000}));
@@ -98,6 +98,9 @@ private slots:
             QCOMPARE(placeOf(i).x(), 350.0 * i);
         }
         QVERIFY(drawnInItsFont(4));
+        m_app->wheel(column(1), 2);
+        QTRY_VERIFY(placeOf(0).x() < 0);
+        QVERIFY(placeOf(0).y() == placeOf(1).y());
         column(5)->forceActiveFocus(Qt::TabFocusReason);
         QTRY_COMPARE(placeOf(5).right(), 1400.0);
         QCOMPARE(placeOf(2).x(), 0.0);
