@@ -161,8 +161,11 @@ void TypeTesterState::chooseFiles()
     // character marked missing.
     if (files.isEmpty())
         files = all.mid(0, 1);
-    if (files == m_files && italicFiles == m_italicFiles)
+    // The same files draw the new text: only which of its characters they lack changes.
+    if (files == m_files && italicFiles == m_italicFiles) {
+        m_coverage.setText(m_text);
         return;
+    }
     m_files = files;
     m_italicFiles = italicFiles;
     for (const VariableFontFile &file : std::as_const(m_files)) {

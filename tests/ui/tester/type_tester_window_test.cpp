@@ -188,6 +188,23 @@ private slots:
         QTRY_VERIFY(inView());
     }
 
+    // A character that no subset of the family has is marked missing beside the caption, from the
+    // files the tester draws; one that the Latin file has is not.
+    void aCharacterNoSubsetHasIsMarkedMissing()
+    {
+        QQuickItem *marker = find(QStringLiteral("coverageMarker"), find(QStringLiteral("typeTester")));
+        QVERIFY(marker);
+        FontProperties &properties = m_app->application().fontProperties();
+        const QString original = properties.exampleText();
+        properties.setExampleText(QStringLiteral("Hello \u65E5"));
+        QTRY_COMPARE(marker->property("missingCount").toInt(), 1);
+        QVERIFY(marker->isVisible());
+        properties.setExampleText(QStringLiteral("Hello"));
+        QTRY_COMPARE(marker->property("missingCount").toInt(), 0);
+        QVERIFY(!marker->isVisible());
+        properties.setExampleText(original);
+    }
+
     // The tester's copy button writes the tester's values in the chosen toolkit's code.
     void copyButtonWritesTheTestersAxes()
     {
