@@ -33,6 +33,13 @@ Popup {
     Material.background: AppTheme.backgroundColor
     Material.foreground: AppTheme.bodyTextColor
 
+    // The screen behind is dimmed darker in either theme (the dark Material theme would lighten
+    // it, which reads as the light theme showing through).
+    Overlay.modal: Rectangle {
+        color: AppTheme.popupDimColor
+        Behavior on opacity { NumberAnimation { duration: AppTheme.popupDimDuration } }
+    }
+
     onAboutToShow: {
         focusBefore = Navigation.focusedItem()
         focusMarkedBefore = Navigation.showsFocusMark(focusBefore)

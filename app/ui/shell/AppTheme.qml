@@ -66,6 +66,9 @@ QtObject {
     readonly property color menuSeparatorColor: alpha(bodyTextColor, 30 / 255)
     readonly property color pressedOverlayColor: alpha(bodyTextColor, 0.08)
     readonly property color scrimColor: alpha("black", 0.32)
+    // The screen behind a menu or a choice, in both themes as the light theme's popups have it.
+    readonly property color popupDimColor: "#99303030"
+    readonly property int popupDimDuration: 150
     readonly property color messageBarColor: "#323232"
     readonly property color drawerLineColor: alpha(dark ? "white" : "black", 0.12)
     // The detail screen: the key of a style row, the swap button while a pairing is swapped, and

@@ -255,6 +255,29 @@ private slots:
             QTRY_VERIFY(!item->isVisible());
         }
     }
+
+    // A popup dims the screen behind it, darker in either theme.
+    void theScreenBehindAPopupIsDimmedDarker_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void theScreenBehindAPopupIsDimmedDarker()
+    {
+        QFETCH(bool, dark);
+        setDark(dark);
+        openSettings();
+        const QPoint behind(10, m_app->window().height() - 10); // below the settings' rows
+        const auto shade = [&] { return luminance(QColor(m_app->window().grabWindow().pixel(behind))); };
+        const double before = shade();
+        QQuickItem *item = popups().value(u"code choice"_qs).open(*this);
+        QVERIFY(item);
+        QTRY_COMPARE(item->opacity(), 1.0);
+        QTest::qWait(200); // the dimming's fade
+        QVERIFY2(shade() < before, qPrintable(QString::number(shade()) + u" after "_qs + QString::number(before)));
+    }
 };
 
 LETTERWELL_TEST_MAIN(PopupThemeTest)
