@@ -17,10 +17,12 @@ void reportFilesTooLargeAsErrors();
 // preferences remembers it). `services` must outlive the window.
 void startLetterwell(MainWindow &window, PlatformServices &services);
 
-// Ends the process at once with exitCode: a pending preference write is completed, network
-// requests under way are dropped, and nothing else is torn down.
+// Ends the process at once with exitCode: a pending preference write is completed, the run's
+// journal of drawn fonts and its unfinished folders are ended cleanly, the claim to be the one
+// running program is given up, network requests under way are dropped, and nothing else is torn
+// down.
 [[noreturn]] void finishLetterwell(int exitCode, PlatformServices &services);
 
 // The program: starts the application in the window and runs until the window is closed, or the
-// process is asked to end (SIGTERM, SIGINT, SIGHUP), which ends the process at once.
+// process is asked to end (SIGTERM, SIGINT, SIGHUP), which ends it as closing the window does.
 [[noreturn]] void runLetterwell(MainWindow &window, PlatformServices &services);

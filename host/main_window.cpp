@@ -70,10 +70,15 @@ void MainWindow::rememberPlacement()
     writeWindowPlacement(m_placementFile, {normal ? geometry() : m_restoredFrame, maximized});
 }
 
-void MainWindow::closeEvent(QCloseEvent *event)
+void MainWindow::endAsClosed()
 {
     rememberPlacement();
     if (m_closeAction)
         m_closeAction();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    endAsClosed();
     QQuickView::closeEvent(event);
 }

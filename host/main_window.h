@@ -26,6 +26,9 @@ public:
 
     // Runs instead of the usual closing when the user closes the window.
     void setCloseAction(std::function<void()> action) { m_closeAction = std::move(action); }
+    // Does what the user's closing of the window does, on whatever platform: remembers the
+    // placement, then runs the close action.
+    void endAsClosed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

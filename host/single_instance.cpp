@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QSet>
 #include <QThread>
 
 namespace {
@@ -16,6 +17,9 @@ namespace {
 constexpr char activateMessage[] = "activate\n";
 // How long a later start keeps trying to reach a running program that is still starting up.
 constexpr int reachTimeoutMs = 3000;
+
+// The instances of this process, made and ended on the GUI thread.
+QSet<SingleInstance *> live;
 
 } // namespace
 
@@ -27,6 +31,22 @@ SingleInstance::SingleInstance(const QString &runtimeFolder, QObject *parent)
     // Stale only when the process that holds it is gone, never by age.
     m_lock.setStaleLockTime(0);
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::answer);
+    live.insert(this);
+}
+
+SingleInstance::~SingleInstance() { live.remove(this); }
+
+void SingleInstance::endCleanly()
+{
+    m_server.close();
+    if (m_lock.isLocked())
+        m_lock.unlock();
+}
+
+void SingleInstance::endAllCleanly()
+{
+    for (SingleInstance *instance : std::as_const(live))
+        instance->endCleanly();
 }
 
 bool SingleInstance::claim()

@@ -110,12 +110,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_server.listen());
-        // The same file under every address of the manifest: whatever the home screen shows.
         const QByteArray font = abeezeeRegular();
-        for (const QString &family : FontManifest::shipped().families()) {
-            for (const FontManifest::File &file : FontManifest::shipped().files(family))
-                m_server.serve(file.address, LoopbackHttpServer::ok(font));
-        }
+        serveAtEveryShippedAddress(m_server, font);
         m_hash = FontDiskCache::hashOf(sanitized(font)).toHex();
     }
 

@@ -77,10 +77,7 @@ private slots:
         const QByteArray font = withManyGlyphs(abeezeeRegular(), 8 * 1024 * 1024);
         LoopbackHttpServer server;
         QVERIFY(server.listen());
-        for (const QString &family : FontManifest::shipped().families()) {
-            for (const FontManifest::File &file : FontManifest::shipped().files(family))
-                server.serve(file.address, LoopbackHttpServer::ok(font));
-        }
+        serveAtEveryShippedAddress(server, font);
         QProcess session;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("LETTERWELL_FONT_SERVER"), server.baseUrl());

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "fonts/font_manifest.h"
+#include "loopback_http_server.h"
 #include "test_environment.h"
 
 // A font file from the program's resources (":/fonts/...") or the file system.
@@ -43,6 +44,15 @@ inline QString shippedAddress(const QString &family, FontStyle style = {})
             return file.address;
     }
     return {};
+}
+
+// Serves one file under every address of the program's own manifest: whatever the screens show.
+inline void serveAtEveryShippedAddress(LoopbackHttpServer &server, const QByteArray &font)
+{
+    for (const QString &family : FontManifest::shipped().families()) {
+        for (const FontManifest::File &file : FontManifest::shipped().files(family))
+            server.serve(file.address, LoopbackHttpServer::ok(font));
+    }
 }
 
 // The committed variable fixture (Open Sans, OFL): the Latin subset's variable WOFF2 file as the
