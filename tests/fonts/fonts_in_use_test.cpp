@@ -107,8 +107,10 @@ private slots:
         }
         QVERIFY(server.totalRequests() > 2 * mostCards);
         qInfo("at most %d cards alive; %lld MB in use, %lld MB cached", mostCards, mostInUse >> 20, mostCached >> 20);
-        // The files of the cards alive, one held ahead, one on its way to Qt and one let go of.
-        QVERIFY2(mostInUse <= (mostCards + 3) * qint64(font.size()), qPrintable(QString::number(mostInUse >> 20)));
+        // The files of the cards alive, one held ahead, one let go of and those on their way to Qt:
+        // one, or two on a loaded machine, where the next is prepared before Qt has taken the last.
+        // (Holding every file asked for, this went past 33 files.)
+        QVERIFY2(mostInUse <= (mostCards + 4) * qint64(font.size()), qPrintable(QString::number(mostInUse >> 20)));
         QVERIFY2(mostCached <= qint64(cacheMib) << 20, qPrintable(QString::number(mostCached >> 20)));
     }
 };
