@@ -130,6 +130,7 @@ AppPopup {
                 objectName: "newShortlistName"
                 Layout.fillWidth: true
                 placeholderText: "New shortlist"
+                placeholderTextColor: AppTheme.popupCaptionColor
                 maximumLength: Shortlists.maximumNameLength
                 enabled: Shortlists.count < Shortlists.maximumLists
                 Accessible.name: "Name of a new shortlist"
@@ -141,7 +142,7 @@ AppPopup {
             }
             TextAction {
                 objectName: "createShortlistButton"
-                colour: AppTheme.linkColor
+                colour: AppTheme.popupActionColor
                 enabled: newName.text.length > 0 && problem.text === ""
                 text: "Create"
                 onClicked: choice.create()
@@ -155,7 +156,7 @@ AppPopup {
             visible: text !== ""
             text: newName.text.length > 0 && Shortlists.revision >= 0 ? Shortlists.nameProblem(newName.text) : ""
             wrapMode: Text.Wrap
-            color: AppTheme.styleCaptionColor
+            color: AppTheme.popupCaptionColor
             font.pixelSize: AppTheme.captionTextSize
         }
     }

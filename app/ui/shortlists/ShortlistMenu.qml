@@ -121,7 +121,7 @@ AppPopup {
                 }
                 TextAction {
                     objectName: "renameShortlistButton"
-                    colour: AppTheme.linkColor
+                    colour: AppTheme.popupActionColor
                     enabled: renameProblem.text === ""
                     text: "Rename"
                     onClicked: menu.rename()
@@ -134,7 +134,7 @@ AppPopup {
                 visible: text !== ""
                 text: menu.mode === "rename" && Shortlists.revision >= 0 ? Shortlists.nameProblem(nameField.text, menu.row) : ""
                 wrapMode: Text.Wrap
-                color: AppTheme.styleCaptionColor
+                color: AppTheme.popupCaptionColor
                 font.pixelSize: AppTheme.captionTextSize
             }
         }
@@ -162,13 +162,13 @@ AppPopup {
                 TextAction {
                     id: cancelDelete
                     objectName: "cancelDeleteButton"
-                    colour: AppTheme.linkColor
+                    colour: AppTheme.popupActionColor
                     text: "Cancel"
                     onClicked: menu.close()
                 }
                 TextAction {
                     objectName: "confirmDeleteButton"
-                    colour: AppTheme.linkColor
+                    colour: AppTheme.popupActionColor
                     text: "Delete"
                     onClicked: {
                         Shortlists.remove(menu.row)

@@ -177,6 +177,16 @@ class PopupThemeTest : public QObject {
                   test.m_app->click(test.find("fontCell_aBeeZee"), Qt::RightButton);
                   return test.popupItem("cancelRow");
               }}},
+            {u"shortlist choice"_qs,
+             {[](PopupThemeTest &) {},
+              [](PopupThemeTest &test) {
+                  test.m_app->click(test.find("fontCell_aBeeZee"), Qt::RightButton);
+                  QQuickItem *add = test.popupItem("addToShortlistRow") ? test.find("addToShortlistRow") : nullptr;
+                  if (!add || !test.m_app->waitUntilStill(add))
+                      return static_cast<QQuickItem *>(nullptr);
+                  test.m_app->click(add);
+                  return test.popupItem("shortlistChoiceTitle");
+              }}},
             {u"folder chooser"_qs,
              {[](PopupThemeTest &) {},
               [](PopupThemeTest &test) {
