@@ -84,18 +84,18 @@ bool MeasuredProgram::settled(int depth) const
     return m_stack->property("depth").toInt() == depth && !m_stack->property("busy").toBool();
 }
 
-bool MeasuredProgram::showDetail(const FontInfo &info)
+void MeasuredProgram::showDetail(const FontInfo &info)
 {
     QMetaObject::invokeMethod(m_navigation, "showDetail", Q_ARG(QVariant, QVariant::fromValue(FontInfoView(&info))));
-    return waitUntil([&] { return settled(2); }, 10000);
 }
 
 bool MeasuredProgram::openDetail(const FontInfo &info)
 {
-    return showDetail(info)
-        && waitUntil(
+    showDetail(info);
+    return waitUntil(
                [&] {
-                   QObject *state = page()->findChild<QObject *>(QStringLiteral("detailPageState"));
+                   QObject *state =
+                       settled(2) ? page()->findChild<QObject *>(QStringLiteral("detailPageState")) : nullptr;
                    return state && state->property("openingResetDone").toBool();
                },
                10000)

@@ -42,8 +42,8 @@ public:
     QQuickItem *find(const QString &name) const { return itemNamed(page(), name); }
     bool settled(int depth) const;
 
-    // Pushes the family's detail screen and waits until it stands, without waiting for its fonts.
-    bool showDetail(const FontInfo &info);
+    // Asks the screens' navigation for the family's detail screen, without waiting for it.
+    void showDetail(const FontInfo &info);
     // Pushes the family's detail screen and waits until it stands, has made its opening reset and
     // draws every row it shows in its own fonts.
     bool openDetail(const FontInfo &info);

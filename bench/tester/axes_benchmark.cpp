@@ -140,6 +140,7 @@ int coldChange(const QString &familyName)
     TypeTesterState *tester = nullptr;
     if (!waitUntil([&] { return (tester = testerOf(program)) && tester->available(); }, 10000))
         return 1;
+    report("tester_made_ms", (monotonicNs() - asked) / 1e6);
     AnswerClock clock(program.window(), *tester);
     const int width = axisRow(*tester, QStringLiteral("wdth"));
     if (width < 0)
@@ -297,17 +298,20 @@ int main(int argc, char **argv)
 
     const QString self = QCoreApplication::applicationFilePath();
     QList<double> cold;
+    QList<double> made;
     for (int run = 0; run < options.value(QStringLiteral("cold-runs")).toInt(); ++run) {
         QTemporaryDir cache;
         qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
-        cold.append(runMeasurement(self, {QLatin1String(childFlag), QStringLiteral("cold"), family})
-                        .value(QStringLiteral("cold_first_change_ms"), -1));
+        const auto figures = runMeasurement(self, {QLatin1String(childFlag), QStringLiteral("cold"), family});
+        cold.append(figures.value(QStringLiteral("cold_first_change_ms"), -1));
+        made.append(figures.value(QStringLiteral("tester_made_ms"), -1));
     }
     QStringList coldTexts;
     for (double time : cold)
         coldTexts.append(QString::number(time, 'f', 0));
-    std::printf("first axis change on a cold cache (screen asked for -> frame shown): median %.0f ms (%s)\n",
-                median(cold), qPrintable(coldTexts.join(u' ')));
+    std::printf("first axis change on a cold cache (screen asked for -> frame shown): median %.0f ms (%s); the "
+                "tester there after a median %.0f ms\n",
+                median(cold), qPrintable(coldTexts.join(u' ')), median(made));
 
     // One run fills the disk cache of the measured one.
     qputenv("XDG_CACHE_HOME", xdg.filePath(QStringLiteral("cache")).toUtf8());
