@@ -44,11 +44,9 @@ Popup {
         focusBefore = Navigation.focusedItem()
         focusMarkedBefore = Navigation.showsFocusMark(focusBefore)
     }
+    // The keyboard's mark comes back only to a popup opened from the keyboard, where the mark was.
     onClosed: {
-        if (returnFocusTo)
-            Navigation.giveFocusBack(returnFocusTo, true)
-        else
-            Navigation.giveFocusBack(focusBefore, focusMarkedBefore)
+        Navigation.giveFocusBack(returnFocusTo ?? focusBefore, focusMarkedBefore)
         focusBefore = null
     }
 }

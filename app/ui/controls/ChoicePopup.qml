@@ -32,12 +32,13 @@ AppPopup {
 
     background: Rectangle { color: AppTheme.backgroundColor; radius: 4 }
 
-    // The keyboard starts at the option in force.
+    // The keyboard starts at the option in force, marked when the choice was opened from the
+    // keyboard.
     onOpened: {
         for (let row = 0; row < options.count; ++row) {
             const option = options.itemAt(row) as RadioDelegate
             if (option && option.checked)
-                option.forceActiveFocus(Qt.TabFocusReason)
+                option.forceActiveFocus(choice.focusMarkedBefore ? Qt.TabFocusReason : Qt.OtherFocusReason)
         }
     }
 

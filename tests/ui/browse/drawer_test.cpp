@@ -368,6 +368,7 @@ private slots:
         QTest::keyClick(&m_app->window(), Qt::Key_Space);
         QTRY_COMPARE(entry->property("text").toString(), QStringLiteral("Sort: Recently updated"));
         QTRY_VERIFY(entry->hasActiveFocus());
+        QVERIFY(entry->property("visualFocus").toBool());
 
         QTest::keyClick(&m_app->window(), Qt::Key_Tab);
         QCOMPARE(m_app->window().activeFocusItem()->objectName(), QStringLiteral("onlyDrawableRow"));
@@ -375,6 +376,24 @@ private slots:
         QTest::keyClick(&m_app->window(), Qt::Key_Space);
         QVERIFY(m_app->application().browsingChoices().onlyDrawable());
         QVERIFY(toggle->property("checked").toBool());
+    }
+
+    // With the mouse, neither the choice nor the entry it gives the keyboard back to shows the
+    // keyboard's mark.
+    void mouseChoosesTheOrderWithoutTheKeyboardsMarks()
+    {
+        QVERIFY(m_app->openDrawer());
+        QQuickItem *entry = m_app->find(QStringLiteral("sortOrderEntry"), drawer());
+        m_app->click(entry);
+        QQuickItem *option = nullptr;
+        QTRY_VERIFY((option = m_app->find(QStringLiteral("sortOrder_name"))) && option->hasActiveFocus());
+        QVERIFY(!option->property("visualFocus").toBool());
+        QQuickItem *styles = m_app->find(QStringLiteral("sortOrder_styles"));
+        QVERIFY(m_app->waitUntilStill(styles));
+        m_app->click(styles);
+        QTRY_COMPARE(entry->property("text").toString(), QStringLiteral("Sort: Number of styles"));
+        QTRY_VERIFY(entry->hasActiveFocus());
+        QVERIFY(!entry->property("visualFocus").toBool());
     }
 
     void keyboardOpensAndEscapeClosesTheDrawer()
