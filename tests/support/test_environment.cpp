@@ -43,8 +43,8 @@ void useTestLocale(const QString &root)
 
 // With LETTERWELL_TEST_FONTS set (the window tests), fontconfig sees only the fonts in that folder
 // (the ones the program carries), the fixtures and the test's own user fonts, with a cache of
-// the test's own, and every generic family is Roboto: what a window draws does not depend on the
-// fonts the machine has.
+// the test's own, every generic family is Roboto and the interface's "Sans Serif" is ABeeZee: what
+// a window draws does not depend on the fonts the machine has, nor on where the tree lies.
 void useOwnFontconfig(const QString &root)
 {
     // How a desktop's fontconfig draws by default (Debian's conf.d): grey antialiasing and slight
@@ -73,6 +73,13 @@ void useOwnFontconfig(const QString &root)
             QStringLiteral("  <alias binding=\"strong\"><family>%1</family><prefer><family>Roboto</family></prefer>"
                            "</alias>\n")
                 .arg(QLatin1String(generic));
+    // The interface's own family where no desktop names one. Unknown to this configuration, it
+    // would fall to whichever fixture fontconfig lists first, in the order of the folder on disk,
+    // which differs from one checkout to another. ABeeZee has one static face a style, and Roboto
+    // draws what it lacks. (With Roboto first, the program's own Roboto from its resources and the
+    // same family as the interface's font crash the tests at exit, in Qt's FreeType cleanup.)
+    aliases += QStringLiteral("  <alias binding=\"strong\"><family>Sans Serif</family>"
+                              "<prefer><family>ABeeZee</family><family>Roboto</family></prefer></alias>\n");
     file.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
                               "<fontconfig>\n  <dir>%1</dir>\n  <dir>%2</dir>\n  <dir>%3</dir>\n"
                               "  <cachedir>%4</cachedir>\n%5%6</fontconfig>\n")
