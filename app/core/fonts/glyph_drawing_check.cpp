@@ -18,7 +18,8 @@
 
 namespace {
 
-// Set once by the GUI thread when the window's renderer is known, read by the checking workers.
+// Set when the window's renderer is known (on the GUI thread, or on the render thread as its scene
+// graph is made), read by the checking workers.
 std::atomic<bool> distanceFields{true};
 
 } // namespace
