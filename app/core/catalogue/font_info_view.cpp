@@ -3,6 +3,7 @@
 
 #include "font_info_view.h"
 
+#include "catalogue/axis_numbers.h"
 #include "catalogue/axis_registry.h"
 #include "catalogue/catalogue_style_rules.h"
 #include "catalogue/designer_set.h"
@@ -12,18 +13,6 @@
 namespace {
 
 QStringList listOrEmpty(const std::optional<QStringList> &list) { return list.value_or(QStringList()); }
-
-// An axis value as the registry's steps allow it: a whole number, or up to two decimals, with a
-// point.
-QString axisNumber(double value)
-{
-    QString text = QString::number(value, 'f', 2);
-    while (text.endsWith(u'0'))
-        text.chop(1);
-    if (text.endsWith(u'.'))
-        text.chop(1);
-    return text == u"-0" ? QStringLiteral("0") : text;
-}
 
 } // namespace
 
@@ -52,7 +41,7 @@ QString FontInfoView::axesLine() const
         return {};
     QStringList axes;
     for (const FontAxis &axis : *m_info->axes)
-        axes.append(axisName(axis.tag) + u' ' + axisNumber(axis.min) + u'\u2013' + axisNumber(axis.max));
+        axes.append(axisName(axis.tag) + u' ' + axisRangeText(axis.min, axis.max));
     return axes.join(QStringLiteral(", "));
 }
 

@@ -3,40 +3,22 @@
 
 #include "axis_settings_model.h"
 
+#include "catalogue/axis_numbers.h"
 #include "catalogue/axis_registry.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-// The decimals of a step: 0 for 1, 1 for 0.1, 2 for 0.01.
-int stepDecimals(double step)
-{
-    int decimals = 0;
-    while (decimals < 2 && std::abs(step * std::pow(10, decimals) - std::round(step * std::pow(10, decimals))) > 1e-9)
-        ++decimals;
-    return decimals;
-}
-
-} // namespace
 
 double axisValueFor(const FontAxis &axis, double position)
 {
     const double stepped = std::round(position / axis.step) * axis.step;
     // A multiple of 0.1 is no exact double: the value is kept to the step's decimals, so that the
     // default, as the catalogue writes it, compares equal.
-    const double scale = std::pow(10, stepDecimals(axis.step));
+    const double scale = std::pow(10, axisDecimals(axis.step));
     return std::clamp(std::round(stepped * scale) / scale, axis.min, axis.max);
 }
 
-QString axisValueText(const FontAxis &axis, double value)
-{
-    // A value within half a step of zero is written as zero, never "-0".
-    if (std::abs(value) < axis.step / 2)
-        value = 0;
-    return QString::number(value, 'f', stepDecimals(axis.step));
-}
+QString axisValueText(const FontAxis &axis, double value) { return axisNumberText(value, axisDecimals(axis.step)); }
 
 SliderRange axisSliderRange(const FontAxis &axis)
 {

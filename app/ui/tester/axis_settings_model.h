@@ -14,8 +14,8 @@
 // What an axis's slider stores for a position: the position to the axis's step (whole numbers
 // for a step of 1, tenths for 0.1, hundredths for 0.01), within its range.
 double axisValueFor(const FontAxis &axis, double position);
-// An axis's value as its row shows it, with the decimals of its step and a point: "450", "75.5",
-// "100.0".
+// An axis's value as its row shows it, with the decimals of its step, a point and a minus sign:
+// "450", "75.5", "100.0", "−5" (axisNumberText()).
 QString axisValueText(const FontAxis &axis, double value);
 // The range of an axis's slider; its arrow keys move by the step, or by ten or a hundred steps
 // where the range holds more than 200 of them (a weight of 100 to 1000 moves by 10).

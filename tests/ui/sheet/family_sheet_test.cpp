@@ -90,21 +90,33 @@ private slots:
         QVERIFY(!favorites.isFavorite(QStringLiteral("aBeeZee")));
     }
 
-    // A variable family's sheet lists its axes with their ranges, by the registry's names; a static
-    // family's sheet says nothing of axes.
+    // A variable family's sheet lists its axes with their ranges, by the registry's names, negative
+    // ones with minus signs; a static family's sheet says nothing of axes.
     void variableFamilyListsItsAxes()
     {
-        QQuickItem *sheet = m_app->openSheet(QStringLiteral("arOneSans"));
-        QVERIFY(sheet);
-        QQuickItem *axes = in(sheet, QStringLiteral("sheetAxesLine"));
-        QVERIFY(axes->isVisible());
-        QCOMPARE(axes->property("text").toString(),
-                 QStringLiteral("Axes: Weight 400–700, AR retinal resolution 10–60"));
-        m_app->click(m_app->find(QStringLiteral("sheetScrim")), Qt::LeftButton, {20, 20});
-        QTRY_VERIFY(!m_app->find(QStringLiteral("fontBottomSheet")));
+        const auto axesLine = [this](const QString &family) {
+            QQuickItem *sheet = m_app->openSheet(family);
+            if (!sheet)
+                return QStringLiteral("no sheet");
+            QQuickItem *axes = in(sheet, QStringLiteral("sheetAxesLine"));
+            const QString text = axes->isVisible() ? axes->property("text").toString() : QString();
+            m_app->click(m_app->find(QStringLiteral("sheetScrim")), Qt::LeftButton, {20, 20});
+            const bool closed = QTest::qWaitFor([this] { return !m_app->find(QStringLiteral("fontBottomSheet")); });
+            return closed ? text : QStringLiteral("sheet left open");
+        };
+        QCOMPARE(axesLine(QStringLiteral("arOneSans")),
+                 u"Axes: Weight 400\u2013\u2060700, AR retinal resolution 10\u2013\u206060"_qs);
+        QCOMPARE(axesLine(QStringLiteral("aBeeZee")), QString());
 
-        sheet = m_app->openSheet(QStringLiteral("aBeeZee"));
-        QVERIFY(!in(sheet, QStringLiteral("sheetAxesLine"))->isVisible());
+        // Far down the list: the search brings its card.
+        m_app->click(m_app->find(QStringLiteral("searchButton")));
+        QTRY_VERIFY(m_app->find(QStringLiteral("searchField"))->hasActiveFocus());
+        m_app->typeText(QStringLiteral("Roboto Flex"));
+        QTRY_VERIFY(m_app->find(QStringLiteral("fontCell_robotoFlex")));
+        const QString flex = axesLine(QStringLiteral("robotoFlex"));
+        QVERIFY2(flex.contains(u"Slant \u221210\u00a0to\u00a00,"_qs), qPrintable(flex));
+        QVERIFY2(flex.contains(u"Descender depth \u2212305\u00a0to\u00a0\u221298,"_qs), qPrintable(flex));
+        QVERIFY2(!flex.contains(u'-'), qPrintable(flex));
     }
 
     void sheetLayout()

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the axes' sliders of the detail bar store for a position and show, and their model.
+// What the axes' sliders of the detail bar store for a position and show, and their model; how the
+// screens write axis numbers and ranges.
+#include "catalogue/axis_numbers.h"
 #include "test_environment.h"
 #include "tester/axis_settings_model.h"
 
@@ -35,7 +37,7 @@ private slots:
         QTest::newRow("width, tenths") << width << 75.46 << 75.5 << "75.5" << 1.0;
         QTest::newRow("width's default reached from below") << width << 99.99 << 100.0 << "100.0" << 1.0;
         QTest::newRow("hundredths") << cursive << 0.555 << 0.56 << "0.56" << 0.01;
-        QTest::newRow("negative slant") << slant << -4.6 << -5.0 << "-5" << 1.0;
+        QTest::newRow("negative slant") << slant << -4.6 << -5.0 << u"\u22125"_qs << 1.0;
         QTest::newRow("slant just below zero") << slant << -0.2 << 0.0 << "0" << 1.0;
     }
 
@@ -50,6 +52,29 @@ private slots:
         QCOMPARE(value, stored);
         QCOMPARE(axisValueText(axis, value), shown);
         QCOMPARE(axisSliderRange(axis).step, keyStep);
+    }
+
+    // A range is written with an en dash between whole or decimal numbers, and with "to" and minus
+    // signs where an end is negative, never with a hyphen; a line never breaks within it.
+    void rangesAreWrittenAsInPrint_data()
+    {
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("whole numbers") << 100.0 << 1000.0 << u"100\u2013\u20601000"_qs;
+        QTest::newRow("decimals, each end its own") << 0.5 << 1.25 << u"0.5\u2013\u20601.25"_qs;
+        QTest::newRow("both ends negative") << -305.0 << -98.0 << u"\u2212305\u00a0to\u00a0\u221298"_qs;
+        QTest::newRow("negative to zero") << -10.0 << 0.0 << u"\u221210\u00a0to\u00a00"_qs;
+        QTest::newRow("across zero") << -0.5 << 150.0 << u"\u22120.5\u00a0to\u00a0150"_qs;
+        QTest::newRow("a negative that rounds to zero") << -0.001 << 1.0 << u"0\u2013\u20601"_qs;
+    }
+
+    void rangesAreWrittenAsInPrint()
+    {
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(QString, shown);
+        QCOMPARE(axisRangeText(min, max), shown);
     }
 
     // The model holds a value per axis from its default; a move, or a reset, changes one row.
