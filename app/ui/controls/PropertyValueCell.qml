@@ -8,7 +8,8 @@ import Letterwell
 
 // The cell that begins a row of a bottom bar: a caption (or an icon, or other content, in its
 // place) over the value, both centred in the theme's value-cell width. A tap runs `tapped` when
-// `tappable`.
+// `tappable`. A caption too long for the width is cut short, or wrapped onto further lines where
+// `captionWraps` (the cell then grows).
 Item {
     id: cell
 
@@ -17,6 +18,8 @@ Item {
     // Drawn in place of the caption text, like the icon.
     property alias captionContent: captionSlot.data
     property color captionColor: AppTheme.captionColor
+    property bool captionWraps: false
+    property string captionObjectName
     property string value
     property string valueObjectName
     property int valueTextSize: AppTheme.bodyTextSize
@@ -39,10 +42,12 @@ Item {
         width: parent.width
 
         PlainText {
+            objectName: cell.captionObjectName
             visible: !cell.iconName && !cell.hasCaptionContent
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
+            elide: cell.captionWraps ? Text.ElideNone : Text.ElideRight
+            wrapMode: cell.captionWraps ? Text.Wrap : Text.NoWrap
             text: cell.caption
             color: cell.captionColor
             font.pixelSize: AppTheme.captionTextSize

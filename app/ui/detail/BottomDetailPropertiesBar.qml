@@ -66,7 +66,8 @@ Rectangle {
             clip: interactive
             boundsBehavior: Flickable.StopAtBounds
 
-            // Tab into rows scrolled out of view brings the control it reaches into view.
+            // Tab into rows scrolled out of view brings the control it reaches into view, with the
+            // keyboard's ring around it (as far as the rows go).
             readonly property Item focusedItem: upperRows.Window.activeFocusItem
             onFocusedItemChanged: {
                 let inside = upperRows.focusedItem
@@ -74,12 +75,13 @@ Rectangle {
                     inside = inside.parent
                 if (inside === null || !upperRows.interactive)
                     return
-                const top = upperRows.focusedItem.mapToItem(upper, 0, 0).y
-                const bottom = top + upperRows.focusedItem.height
+                const ringRoom = AppTheme.barRingRoom
+                const top = upperRows.focusedItem.mapToItem(upper, 0, 0).y - ringRoom
+                const bottom = top + upperRows.focusedItem.height + 2 * ringRoom
                 if (top < upperRows.contentY)
-                    upperRows.contentY = top
+                    upperRows.contentY = Math.max(0, top)
                 else if (bottom > upperRows.contentY + upperRows.height)
-                    upperRows.contentY = bottom - upperRows.height
+                    upperRows.contentY = Math.min(bottom, upperRows.contentHeight) - upperRows.height
             }
 
             Column {

@@ -188,9 +188,14 @@ QtObject {
     readonly property int barEndGap: 15
     readonly property int barIconSize: 18
     readonly property int italicBoxWidth: 75
-    // The bar's axes: the cell that names an axis over its value, the space above their heading,
-    // and the mark of an axis's default under its slider's track.
+    // The bar's axes: the cell that names an axis over its value, the space a cell that a long name
+    // makes taller keeps above and below it (room for the keyboard's ring), the space above their
+    // heading, and the mark of an axis's default under its slider's track.
     readonly property int axisCellWidth: 80
+    readonly property int axisRowPadding: 8
+    // How far the keyboard's ring reaches beyond a control of the bar: a control brought into view
+    // shows its ring too.
+    readonly property int barRingRoom: 6
     readonly property int axesHeadingPadding: 6
     readonly property int axisDefaultMarkGap: 4
     readonly property int axisDefaultMarkWidth: 2

@@ -10,9 +10,10 @@ import Letterwell
 
 // The "Axes" part of the detail bar, for a variable family: below a separator and its heading, a
 // row for each axis of the family, with the axis's name over its value and a slider across its
-// range, a mark under the track where the default lies. A tap on the cell puts the axis back at
-// its default, as the bar's other captions do; the name is dimmed while the axis is away from it.
-// The type tester draws the text at these values.
+// range, a mark under the track where the default lies. A long name wraps onto as many lines as it
+// needs ("Counter width" on two, "Horizontal position of paint 1" on three, its row then taller).
+// A tap on the cell puts the axis back at its default, as the bar's other captions do; the name is
+// dimmed while the axis is away from it. The type tester draws the text at these values.
 Column {
     id: axisRows
     objectName: "axisRows"
@@ -62,6 +63,7 @@ Column {
             required property bool isDefault
 
             objectName: "axisRow_" + tag
+            height: Math.max(AppTheme.barRowHeight, cell.height + AppTheme.axisRowPadding)
 
             PropertyValueCell {
                 id: cell
@@ -69,6 +71,8 @@ Column {
                 Layout.preferredWidth: AppTheme.axisCellWidth
                 width: AppTheme.axisCellWidth
                 caption: axisRow.name
+                captionWraps: true
+                captionObjectName: "axisName_" + axisRow.tag
                 captionColor: AppTheme.captionColorFor(axisRow.isDefault)
                 value: axisRow.valueText
                 valueObjectName: "axisValue_" + axisRow.tag

@@ -404,6 +404,60 @@ private slots:
         QCOMPARE(captionColor("lineSpacingCell"), dimmed);
     }
 
+    // In the narrowest window every axis's name in the bar shows whole, wrapped onto the lines it
+    // needs inside its row ("Horizontal position of paint 1" on three), with room for the keyboard's
+    // ring; a name on one line keeps the bar's row height.
+    void axisNamesShowWholeInTheNarrowestWindow_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("method");
+        QTest::newRow("Roboto Flex") << u"Roboto Flex"_qs << u"robotoFlex"_qs;
+        QTest::newRow("Bitcount Ink") << u"Bitcount Ink"_qs << u"bitcountInk"_qs;
+    }
+
+    void axisNamesShowWholeInTheNarrowestWindow()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, method);
+        // The shipped catalogue, for its families with the longest axis names.
+        m_app.reset();
+        m_app = std::make_unique<AppScreen>();
+        QVERIFY(m_app->start());
+        m_app->window().resize(360, 860);
+        m_app->click(find(QStringLiteral("searchButton")));
+        QTRY_VERIFY(find(QStringLiteral("searchField"))->hasActiveFocus());
+        m_app->typeText(family);
+        QTRY_VERIFY(find(QStringLiteral("fontCell_") + method));
+        QVERIFY(m_app->openDetail(method));
+        expandBar();
+        const int rowHeight = find(QStringLiteral("ratioRow"))->height();
+        QQuickItem *rows = find(QStringLiteral("axisRows"));
+        QVERIFY(rows);
+        int wrapped = 0;
+        for (QQuickItem *row : rows->childItems()) {
+            if (!row->objectName().startsWith(u"axisRow_"))
+                continue;
+            const QString tag = row->objectName().mid(8);
+            QQuickItem *name = find(QStringLiteral("axisName_") + tag, row);
+            QQuickItem *cell = find(QStringLiteral("axisCell_") + tag, row);
+            QVERIFY2(name && cell, qPrintable(tag));
+            const QString shown = name->property("text").toString();
+            QVERIFY2(!name->property("truncated").toBool(), qPrintable(shown));
+            QVERIFY2(name->property("contentWidth").toReal() <= cell->width(), qPrintable(shown));
+            const int ringOutset = 4;
+            QVERIFY2(cell->y() >= ringOutset && cell->y() + cell->height() + ringOutset <= row->height(),
+                     qPrintable(shown));
+            const int lines = name->property("lineCount").toInt();
+            if (lines > 1)
+                ++wrapped;
+            else
+                QCOMPARE(row->height(), rowHeight);
+        }
+        QVERIFY(wrapped > 0);
+        if (method == u"bitcountInk")
+            QCOMPARE(find(QStringLiteral("axisName_XPN1"))->property("lineCount").toInt(), 3);
+    }
+
     void barShowsItsValuesAndTapsRestoreDefaults()
     {
         QVERIFY(m_app->openDetail(QStringLiteral("lato")));
