@@ -28,6 +28,7 @@
 #include "state/settings.h"
 #include "state/swap_table.h"
 #include "state/theme_switcher.h"
+#include "variable_fonts/axis_choices.h"
 
 #include <QDir>
 #include <QQmlEngine>
@@ -68,7 +69,8 @@ LetterwellApplication::LetterwellApplication(PlatformServices &services, QObject
       m_imageNetwork(std::make_unique<ImageNetworkFactory>(
           QDir(services.paths().cacheDirectory()).filePath(QStringLiteral("images")))),
       m_swapTable(std::make_unique<SwapTable>()),
-      m_featureChoices(std::make_unique<FeatureChoices>())
+      m_featureChoices(std::make_unique<FeatureChoices>()),
+      m_axisChoices(std::make_unique<AxisChoices>())
 {
     // A font leaves Qt's font list once the windows dropped their glyph caches of it.
     m_webFonts->setGlyphCacheRelease([this](const QStringList &families) { return m_glyphCaches->release(families); });

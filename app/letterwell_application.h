@@ -30,6 +30,7 @@ class Settings;
 class Snippets;
 class SwapTable;
 class FeatureChoices;
+class AxisChoices;
 class ThemeSwitcher;
 class WebFontLoader;
 
@@ -80,6 +81,7 @@ public:
     SwapTable &swapTable() const { return *m_swapTable; }
     // The OpenType features switched on for each family's detail screen, for the whole run.
     FeatureChoices &featureChoices() const { return *m_featureChoices; }
+    AxisChoices &axisChoices() const { return *m_axisChoices; }
 
 private:
     PlatformServices &m_services;
@@ -109,4 +111,5 @@ private:
     std::unique_ptr<ImageNetworkFactory> m_imageNetwork;
     std::unique_ptr<SwapTable> m_swapTable;
     std::unique_ptr<FeatureChoices> m_featureChoices;
+    std::unique_ptr<AxisChoices> m_axisChoices;
 };

@@ -51,6 +51,11 @@ FeatureChoices *FeatureChoicesSingleton::create(QQmlEngine *engine, QJSEngine *)
     return handOut(LetterwellApplication::of(engine).featureChoices());
 }
 
+AxisChoices *AxisChoicesSingleton::create(QQmlEngine *engine, QJSEngine *)
+{
+    return handOut(LetterwellApplication::of(engine).axisChoices());
+}
+
 UpdateCheck *UpdateCheckSingleton::create(QQmlEngine *engine, QJSEngine *)
 {
     return handOut(LetterwellApplication::of(engine).updateCheck());

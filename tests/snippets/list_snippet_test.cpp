@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Letterwell developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The code for a shortlist's families, in every toolkit: exact texts for a table of lists, and a
-// list of one family written as that family's own snippet, under its name.
+// list of one family written as that family's own snippet (or, at its type tester's axis values,
+// as the tester's), under its name.
 
 #include "snippets/toolkit_snippet.h"
 #include "test_environment.h"
@@ -20,6 +21,18 @@ const SnippetFamily lato = makeFamily("lato", "Lato", "Sans Serif", {"300", "reg
 const SnippetFamily openSans = makeFamily("openSans", "Open Sans", "Sans Serif", {"300", "regular", "italic", "700"});
 const SnippetFamily buda = makeFamily("buda", "Buda", "Display", {"300"});
 const SnippetFamily lora = makeFamily("lora", "Lora", "Serif", {"italic", "700italic"});
+const SnippetFamily flex = makeFamily("robotoFlex", "Roboto Flex", "Sans Serif", {"regular"});
+
+// Roboto Flex with its width and weight moved, drawn from two files.
+VariableStyle movedFlex()
+{
+    VariableStyle style;
+    style.settings = {{{"wght", 100, 1000, 400, 1}, 560},
+                      {{"wdth", 25, 151, 100, 0.1}, 75.5},
+                      {{"opsz", 8, 144, 14, 0.1}, 14}};
+    style.files = {"RobotoFlex[opsz,wdth,wght]-latin.ttf", "RobotoFlex[opsz,wdth,wght]-latin-ext.ttf"};
+    return style;
+}
 
 const QMap<QString, Toolkit> toolkits = {{"flutter", Toolkit::Flutter},
                                          {"css", Toolkit::Css},
@@ -266,6 +279,56 @@ private slots:
                 expected.replace(own, listed);
             QCOMPARE(composeList(toolkits.value(toolkit), {{lato, variant, {"smcp"}}}, settings), expected);
         }
+    }
+
+    // A family listed at its type tester's axis values is written as the tester's code, its text
+    // named after the family; beside a static family, CSS asks for each in the one import, the
+    // variable one with its axes.
+    void aVariableFamilyIsListedAsItsTesterWritesIt_data()
+    {
+        QTest::addColumn<QString>("toolkit");
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<QString>("listed");
+        QTest::newRow("flutter") << "flutter"
+                                 << ""
+                                 << "final robotoFlexStyle = ";
+        QTest::newRow("css") << "css"
+                             << ".text {"
+                             << ".roboto-flex {";
+        QTest::newRow("qml") << "qml"
+                             << "    Text {\n"
+                             << "    Text {\n        id: robotoFlexText\n";
+        QTest::newRow("compose") << "compose"
+                                 << "val textStyle"
+                                 << "val robotoFlexStyle";
+    }
+    void aVariableFamilyIsListedAsItsTesterWritesIt()
+    {
+        QFETCH(QString, toolkit);
+        QFETCH(QString, own);
+        QFETCH(QString, listed);
+        SnippetSettings settings;
+        settings.fontSize = 24;
+        settings.letterSpacing = 1.5;
+        settings.features = {"tnum"};
+        const Toolkit chosen = toolkits.value(toolkit);
+        QString expected = composeVariable(chosen, flex, settings, movedFlex());
+        QVERIFY(expected.contains(own));
+        if (own.isEmpty())
+            expected.prepend(listed);
+        else
+            expected.replace(own, listed);
+        QCOMPARE(composeList(chosen, {{flex, "regular", {"tnum"}, movedFlex()}}, settings), expected);
+
+        if (chosen != Toolkit::Css)
+            return;
+        const QString flexImport = expected.section(u'\n', 0, 0);
+        QString both = flexImport;
+        both.replace("&display=swap", "&family=Lato&display=swap");
+        QCOMPARE(composeList(chosen, {{flex, "regular", {}, movedFlex()}, {lato, "regular", {}}}, settings)
+                     .section(u'\n', 0, 0),
+                 both);
+        QVERIFY(flexImport.contains("family=Roboto+Flex:"));
     }
 };
 

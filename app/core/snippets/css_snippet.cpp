@@ -99,24 +99,28 @@ QString variableFamilyParameter(const QString &name, const VariableStyle &variab
 // stylesheet's font-display).
 QString importRule(const QList<StyledText> &texts)
 {
-    QList<std::pair<QString, QList<FontStyle>>> families;
+    // A variable text's family is asked for with its axes (a list has each family once).
+    struct Family {
+        QString name;
+        QList<FontStyle> styles;
+        const VariableStyle *variable = nullptr;
+    };
+    QList<Family> families;
     for (const StyledText &text : texts) {
         auto it =
-            std::find_if(families.begin(), families.end(), [&](const auto &f) { return f.first == text.family.name; });
+            std::find_if(families.begin(), families.end(), [&](const Family &f) { return f.name == text.family.name; });
         if (it == families.end()) {
-            families.append(std::pair(text.family.name, QList<FontStyle>()));
+            families.append({text.family.name, {}, text.variable ? &*text.variable : nullptr});
             it = std::prev(families.end());
         }
-        if (!it->second.contains(text.drawn()))
-            it->second.append(text.drawn());
+        if (!it->styles.contains(text.drawn()))
+            it->styles.append(text.drawn());
     }
     QStringList parameters;
-    if (texts.size() == 1 && texts[0].variable)
+    for (const Family &family : families) {
         parameters.append(QStringLiteral("family=")
-                          + variableFamilyParameter(texts[0].family.name, *texts[0].variable));
-    else {
-        for (const auto &[name, styles] : families)
-            parameters.append(QStringLiteral("family=") + familyParameter(name, styles));
+                          + (family.variable ? variableFamilyParameter(family.name, *family.variable)
+                                             : familyParameter(family.name, family.styles)));
     }
     return QStringLiteral("@import url('https://fonts.googleapis.com/css2?") + parameters.join(u'&')
         + QStringLiteral("&display=swap');\n");

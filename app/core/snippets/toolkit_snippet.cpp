@@ -91,12 +91,16 @@ QString composeList(Toolkit toolkit, const QList<ListedFamily> &families, const 
     for (const ListedFamily &listed : families) {
         SnippetSettings own = settings;
         own.features = listed.features;
+        const StyledText text = listed.variable
+            ? variableText(listed.family, own, *listed.variable)
+            : singleText(listed.family, own, settings.letterSpacing, settings.lineSpacing, listed.variant);
         if (toolkit == Toolkit::Flutter) {
             lines.append(QStringLiteral("final ") + listed.family.method + QStringLiteral("Style = ")
-                         + singleFamilySnippet(listed.family.method, own, settings.letterSpacing, settings.lineSpacing,
-                                               listed.variant));
+                         + (listed.variable ? flutterVariable(text, own)
+                                            : singleFamilySnippet(listed.family.method, own, settings.letterSpacing,
+                                                                  settings.lineSpacing, listed.variant)));
         } else {
-            texts.append(singleText(listed.family, own, settings.letterSpacing, settings.lineSpacing, listed.variant));
+            texts.append(text);
         }
     }
     if (toolkit == Toolkit::Flutter)

@@ -24,11 +24,13 @@ QString composePairing(Toolkit toolkit, const SnippetFamily &family, const Snipp
 QString composeVariable(Toolkit toolkit, const SnippetFamily &family, const SnippetSettings &settings,
                         const VariableStyle &variable);
 
-// One family of a list, in one style (a style key) with the OpenType features chosen for it.
+// One family of a list, in one style (a style key) with the OpenType features chosen for it; or,
+// with `variable`, at the axis values of its type tester (as composeVariable writes it).
 struct ListedFamily {
     SnippetFamily family;
     QString variant;
     QStringList features;
+    std::optional<VariableStyle> variable = std::nullopt;
 
     // A family of the catalogue in its best style (bestVariant).
     static ListedFamily from(const FontInfo &info, const QStringList &features = {});

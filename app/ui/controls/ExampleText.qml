@@ -11,7 +11,8 @@ import Letterwell
 // the rest), with a letter spacing and a line height given as a multiple of the size (0 for the
 // font's own), its lines placed in that height where the toolkit places them (see WebFont), and
 // with its OpenType features (see PlacedText). It wraps at its width. While not `live` it keeps
-// the look it was last laid out with.
+// the look it was last laid out with. With a `tester`, it is drawn from the tester's instances (a
+// variable family at chosen axis values) instead of a static style.
 PlacedText {
     id: example
 
@@ -21,23 +22,24 @@ PlacedText {
     property real size: AppTheme.bodyTextSize
     property real spacing: 0
     property real lineHeightFactor: 0
+    property TypeTesterState tester
     // The font the text is drawn with.
     readonly property WebFont webFont: face
     property alias webFontName: face.objectName
     // The size the text is drawn at.
     readonly property real drawnSize: face.drawnSize
 
-    drawnFont: face.font
-    fontReady: face.ready
-    drawnScale: face.drawnScale
-    fixedLineHeight: face.fixedLineHeight
-    lineShift: face.lineShift
-    linePitch: face.linePitch
-    linePadding: face.linePadding
+    drawnFont: tester ? tester.font : face.font
+    fontReady: tester ? tester.ready : face.ready
+    drawnScale: tester ? tester.drawnScale : face.drawnScale
+    fixedLineHeight: tester ? tester.fixedLineHeight : face.fixedLineHeight
+    lineShift: tester ? tester.lineShift : face.lineShift
+    linePitch: tester ? tester.linePitch : face.linePitch
+    linePadding: tester ? tester.linePadding : face.linePadding
 
     WebFont {
         id: face
-        family: example.family
+        family: example.tester ? "" : example.family
         weight: example.weight
         italic: example.italic
         letterSpacing: example.spacing

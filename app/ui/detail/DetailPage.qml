@@ -60,6 +60,7 @@ AppPage {
         webFonts: WebFonts
         fontProperties: FontProperties
         snippets: Snippets
+        axisChoices: AxisChoices
         info: page.info
     }
 

@@ -33,6 +33,7 @@
 #include "state/font_properties.h"
 #include "state/swap_table.h"
 #include "state/theme_switcher.h"
+#include "variable_fonts/axis_choices.h"
 
 #include <QtQml/qqml.h>
 
@@ -91,6 +92,15 @@ struct FeatureChoicesSingleton {
     QML_SINGLETON
 public:
     static FeatureChoices *create(QQmlEngine *engine, QJSEngine *);
+};
+
+struct AxisChoicesSingleton {
+    Q_GADGET
+    QML_FOREIGN(AxisChoices)
+    QML_NAMED_ELEMENT(AxisChoices)
+    QML_SINGLETON
+public:
+    static AxisChoices *create(QQmlEngine *engine, QJSEngine *);
 };
 
 struct UpdateCheckSingleton {

@@ -10,7 +10,9 @@ import Letterwell
 // the marker of characters its font lacks, buttons that move it earlier or later in the list, open
 // its detail screen and take it out of the list; then the pairing title as a heading and the
 // example text, in the family's style with the OpenType features its detail screen switched on, at
-// the shared size, letter spacing and line height. A family the catalogue no longer has keeps its
+// the shared size, letter spacing and line height. A variable family whose type tester was left
+// with axes moved is drawn as the tester draws it, from instances at those values, and its style
+// line names the axes. A family the catalogue no longer has keeps its
 // name and says it is not available. Tab reaches the column (then its buttons); the arrow keys
 // move it through the list (left or up earlier, right or down later), Enter opens its detail
 // screen.
@@ -32,6 +34,9 @@ FocusScope {
     signal removeRequested(int index)
 
     readonly property list<string> features: FeatureChoices.revision >= 0 ? FeatureChoices.of(family) : []
+    readonly property bool drawsAxes: AxisChoices.revision >= 0 && available && AxisChoices.isMoved(family)
+    // The testers draw nothing without a family.
+    property fontInfo noFamily
     readonly property color headerColor: AppTheme.alpha(AppTheme.bodyTextColor, 0.6)
 
     objectName: "shortlistColumn_" + index
@@ -53,6 +58,25 @@ FocusScope {
         else
             return
         event.accepted = true
+    }
+
+    TypeTesterState {
+        id: headingAxes
+        objectName: "headingAxes"
+        webFonts: WebFonts
+        fontProperties: FontProperties
+        axisChoices: AxisChoices
+        info: column.drawsAxes ? column.info : column.noFamily
+        text: FontProperties.pairingTitleTextPreview
+        sizeFactor: FontProperties.ratio
+    }
+    TypeTesterState {
+        id: paragraphAxes
+        objectName: "paragraphAxes"
+        webFonts: WebFonts
+        fontProperties: FontProperties
+        axisChoices: AxisChoices
+        info: column.drawsAxes ? column.info : column.noFamily
     }
 
     // The ring marks the column itself, not while one of its buttons has the keyboard.
@@ -95,7 +119,8 @@ FocusScope {
                     PlainText {
                         objectName: "columnStyle"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: column.available ? AccessibleNames.styleName(column.variant) : "Not available"
+                        text: !column.available ? "Not available"
+                              : column.drawsAxes ? paragraphAxes.movedAxes : AccessibleNames.styleName(column.variant)
                         color: column.headerColor
                         font.pixelSize: AppTheme.captionTextSize
                     }
@@ -103,11 +128,15 @@ FocusScope {
                     CoverageMarker {
                         objectName: "columnCoverage"
                         anchors.verticalCenter: parent.verticalCenter
-                        coverage: TextCoverage {
+                        coverage: column.drawsAxes ? paragraphAxes.coverage : paragraphCoverage
+                        secondCoverage: column.drawsAxes ? headingAxes.coverage : headingCoverage
+                        TextCoverage {
+                            id: paragraphCoverage
                             face: paragraph.webFont
                             text: FontProperties.exampleTextPreview
                         }
-                        secondCoverage: TextCoverage {
+                        TextCoverage {
+                            id: headingCoverage
                             face: heading.webFont
                             text: FontProperties.pairingTitleTextPreview
                         }
@@ -163,6 +192,7 @@ FocusScope {
             spacing: FontProperties.letterSpacing
             lineHeightFactor: FontProperties.lineHeightFactor
             features: column.features
+            tester: column.drawsAxes ? headingAxes : null
         }
         ExampleText {
             id: paragraph
@@ -178,6 +208,7 @@ FocusScope {
             spacing: FontProperties.letterSpacing
             lineHeightFactor: FontProperties.lineHeightFactor
             features: column.features
+            tester: column.drawsAxes ? paragraphAxes : null
         }
         PlainText {
             objectName: "columnUnavailable"

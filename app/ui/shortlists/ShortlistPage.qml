@@ -32,6 +32,8 @@ AppPage {
         catalogue: Catalogue
         snippets: Snippets
         featureChoices: FeatureChoices
+        axisChoices: AxisChoices
+        fontProperties: FontProperties
         listId: page.listId
         onListChanged: {
             if (!exists && page.StackView.status === StackView.Active)

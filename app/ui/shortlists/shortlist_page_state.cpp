@@ -4,6 +4,7 @@
 #include "shortlist_page_state.h"
 
 #include "catalogue/font_info.h"
+#include "tester/type_tester_state.h"
 #include "util/followed_part.h"
 
 ShortlistPageState::ShortlistPageState(QObject *parent) : QObject(parent) {}
@@ -58,6 +59,22 @@ void ShortlistPageState::setFeatureChoices(FeatureChoices *choices)
     if (choices == m_featureChoices)
         return;
     m_featureChoices = choices;
+    emit partsChanged();
+}
+
+void ShortlistPageState::setAxisChoices(AxisChoices *choices)
+{
+    if (choices == m_axisChoices)
+        return;
+    m_axisChoices = choices;
+    emit partsChanged();
+}
+
+void ShortlistPageState::setFontProperties(FontProperties *properties)
+{
+    if (properties == m_properties)
+        return;
+    m_properties = properties;
     emit partsChanged();
 }
 
@@ -130,9 +147,22 @@ void ShortlistPageState::copyCode()
     if (!m_snippets)
         return;
     QList<ListedFamily> families;
-    for (const FontInfo *info : availableFamilies())
-        families.append(ListedFamily::from(*info, m_featureChoices ? m_featureChoices->of(info->name) : QStringList()));
+    for (const FontInfo *info : availableFamilies()) {
+        ListedFamily listed =
+            ListedFamily::from(*info, m_featureChoices ? m_featureChoices->of(info->name) : QStringList());
+        listed.variable = variableOf(*info);
+        families.append(listed);
+    }
     m_snippets->copyListToClipboard(families);
+}
+
+std::optional<VariableStyle> ShortlistPageState::variableOf(const FontInfo &info) const
+{
+    if (!m_axisChoices || !m_properties || !m_axisChoices->isMoved(info.name) || !hasTypeTester(info))
+        return std::nullopt;
+    const bool italicFiles = drawsItalicFiles(*m_properties, info.name);
+    return variableStyleOf(info, m_axisChoices->of(info.name), italicFiles,
+                           variableFilesFor(info.name, italicFiles, m_properties->exampleTextPreview()));
 }
 
 QString ShortlistPageState::copyNote() const

@@ -8,12 +8,16 @@
 #include "shortlist_columns_model.h"
 #include "shortlists/shortlists.h"
 #include "snippets/snippets.h"
+#include "state/font_properties.h"
+#include "variable_fonts/axis_choices.h"
 
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 struct FontInfo;
 
@@ -22,7 +26,8 @@ struct FontInfo;
 // screen) once the catalogue is read; a list deleted leaves the screen with none (`exists` false).
 // Moving and removing a column changes the list itself, which is stored at once. The code copied
 // is that of every family the catalogue has, each in its column's style with the OpenType features
-// its detail screen switched on, at the body's size and spacings; a family it lacks is left out,
+// its detail screen switched on, at the body's size and spacings (a variable family whose type
+// tester was left with axes moved: at those values, as the tester's code has them); a family it lacks is left out,
 // and the copy button's note says so.
 //
 // The screen sets the parts it works on and the id of its list (Shortlists::idAt).
@@ -35,6 +40,8 @@ class ShortlistPageState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(Catalogue *catalogue READ catalogue WRITE setCatalogue NOTIFY partsChanged)
     Q_PROPERTY(Snippets *snippets READ snippets WRITE setSnippets NOTIFY partsChanged)
     Q_PROPERTY(FeatureChoices *featureChoices READ featureChoices WRITE setFeatureChoices NOTIFY partsChanged)
+    Q_PROPERTY(AxisChoices *axisChoices READ axisChoices WRITE setAxisChoices NOTIFY partsChanged)
+    Q_PROPERTY(FontProperties *fontProperties READ fontProperties WRITE setFontProperties NOTIFY partsChanged)
     Q_PROPERTY(int listId READ listId WRITE setListId NOTIFY listChanged)
     Q_PROPERTY(bool exists READ exists NOTIFY listChanged)
     Q_PROPERTY(int row READ row NOTIFY listChanged)
@@ -60,6 +67,10 @@ public:
     void setSnippets(Snippets *snippets);
     FeatureChoices *featureChoices() const { return m_featureChoices; }
     void setFeatureChoices(FeatureChoices *choices);
+    AxisChoices *axisChoices() const { return m_axisChoices; }
+    void setAxisChoices(AxisChoices *choices);
+    FontProperties *fontProperties() const { return m_properties; }
+    void setFontProperties(FontProperties *properties);
     int listId() const { return m_listId; }
     void setListId(int id);
 
@@ -91,11 +102,15 @@ private:
     void readCatalogue();
     void follow();
     QList<const FontInfo *> availableFamilies() const;
+    // The family at its type tester's axis values, when they were moved.
+    std::optional<VariableStyle> variableOf(const FontInfo &info) const;
 
     QPointer<Shortlists> m_shortlists;
     QPointer<Catalogue> m_catalogue;
     QPointer<Snippets> m_snippets;
     QPointer<FeatureChoices> m_featureChoices;
+    QPointer<AxisChoices> m_axisChoices;
+    QPointer<FontProperties> m_properties;
     int m_listId = 0;
     bool m_complete = true;
     const std::vector<FontInfo> *m_records = nullptr;

@@ -62,6 +62,16 @@ bool AxisSettingsModel::move(int row, double position)
 
 bool AxisSettingsModel::reset(int row) { return row >= 0 && row < m_axes.size() && set(row, m_axes[row].defaultValue); }
 
+void AxisSettingsModel::setValues(const AxisValues &values)
+{
+    for (qsizetype row = 0; row < m_axes.size(); ++row) {
+        const FontAxis &axis = m_axes[row];
+        const auto given =
+            std::find_if(values.begin(), values.end(), [&](const AxisValue &v) { return v.tag == axis.tag; });
+        set(int(row), given == values.end() ? axis.defaultValue : std::clamp(given->value, axis.min, axis.max));
+    }
+}
+
 bool AxisSettingsModel::set(int row, double value)
 {
     if (m_values[row] == value)

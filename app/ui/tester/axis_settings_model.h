@@ -55,6 +55,9 @@ public:
     // changed.
     bool move(int row, double position);
     bool reset(int row);
+    // Takes the value `values` gives each axis (brought within its range); an axis it lacks goes
+    // back to its default.
+    void setValues(const AxisValues &values);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;

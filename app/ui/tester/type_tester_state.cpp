@@ -9,9 +9,40 @@
 #include "snippets/styled_text.h"
 #include "util/drawn_characters.h"
 
+#include <algorithm>
+
 bool hasTypeTester(const FontInfo &info, const VariableFileManifest &manifest)
 {
     return info.axes && !info.axes->isEmpty() && !manifest.files(info.name, false).isEmpty();
+}
+
+bool drawsItalicFiles(const FontProperties &properties, const QString &family)
+{
+    return properties.italic() && VariableFileManifest::shipped().hasItalics(family);
+}
+
+QList<VariableFontFile> variableFilesFor(const QString &family, bool italicFiles, const QString &text)
+{
+    const QList<VariableFontFile> all = VariableFileManifest::shipped().files(family, italicFiles);
+    const QList<VariableFontFile> files = filesForText(all, drawnCharacters(text), ScriptRanges::shipped());
+    return files.isEmpty() ? all.mid(0, 1) : files;
+}
+
+VariableStyle variableStyleOf(const FontInfo &info, const AxisValues &values, bool italicFiles,
+                              const QList<VariableFontFile> &files)
+{
+    VariableStyle style;
+    style.italic = italicFiles;
+    QStringList tags;
+    for (const FontAxis &axis : info.axes ? *info.axes : QList<FontAxis>()) {
+        const auto given =
+            std::find_if(values.begin(), values.end(), [&](const AxisValue &v) { return v.tag == axis.tag; });
+        style.settings.append({axis, given == values.end() ? axis.defaultValue : given->value});
+        tags.append(axis.tag);
+    }
+    for (const VariableFontFile &file : files)
+        style.files.append(variableFileName(info.name, tags, italicFiles, file.subset));
+    return style;
 }
 
 TypeTesterState::TypeTesterState(QObject *parent) : QObject(parent) {}
@@ -92,6 +123,51 @@ void TypeTesterState::setSnippets(Snippets *snippets)
     emit copyNoteChanged();
 }
 
+void TypeTesterState::setAxisChoices(AxisChoices *choices)
+{
+    if (choices == m_axisChoices)
+        return;
+    if (m_axisChoices)
+        disconnect(m_axisChoices, nullptr, this, nullptr);
+    m_axisChoices = choices;
+    if (m_axisChoices) {
+        connect(m_axisChoices, &AxisChoices::changed, this, [this] {
+            if (takeChoice())
+                valuesMoved();
+        });
+    }
+    emit partsChanged();
+    if (takeChoice())
+        valuesMoved();
+}
+
+bool TypeTesterState::takeChoice()
+{
+    if (!m_axisChoices || !available())
+        return false;
+    const AxisValues before = m_axes.values();
+    m_axes.setValues(m_axisChoices->of(m_info.name()));
+    return m_axes.values() != before;
+}
+
+void TypeTesterState::setText(const QString &text)
+{
+    if (text == m_ownText)
+        return;
+    m_ownText = text;
+    chooseFiles();
+    emit drawingChanged();
+}
+
+void TypeTesterState::setSizeFactor(qreal factor)
+{
+    if (factor == m_sizeFactor || !(factor > 0))
+        return;
+    m_sizeFactor = factor;
+    place();
+    emit drawingChanged();
+}
+
 void TypeTesterState::setInfo(const FontInfoView &info)
 {
     if (info == m_info)
@@ -104,6 +180,7 @@ void TypeTesterState::setInfo(const FontInfoView &info)
     m_files.clear();
     m_problem.clear();
     m_axes.setAxes(available() ? *info.info()->axes : QList<FontAxis>());
+    takeChoice();
     emit infoChanged();
     emit valuesChanged();
     chooseFiles();
@@ -148,19 +225,14 @@ void TypeTesterState::chooseFiles()
 {
     if (!m_complete || !m_webFonts || !m_properties || !available())
         return;
-    const VariableFileManifest &manifest = VariableFileManifest::shipped();
     const QString &family = m_info.info()->name;
-    const bool italicFiles = m_properties->italic() && manifest.hasItalics(family);
-    const QString text = m_properties->exampleTextPreview();
+    const bool italicFiles = drawsItalicFiles(*m_properties, family);
+    const QString text = m_ownText.isEmpty() ? m_properties->exampleTextPreview() : m_ownText;
     if (italicFiles == m_italicFiles && text == m_text && !m_files.isEmpty())
         return;
     m_text = text;
-    const QList<VariableFontFile> all = manifest.files(family, italicFiles);
-    QList<VariableFontFile> files = filesForText(all, drawnCharacters(text), ScriptRanges::shipped());
-    // A text none of whose characters the family has is drawn in its main file all the same, each
-    // character marked missing.
-    if (files.isEmpty())
-        files = all.mid(0, 1);
+    // A text none of whose characters the family has is drawn all the same, each marked missing.
+    const QList<VariableFontFile> files = variableFilesFor(family, italicFiles, text);
     // The same files draw the new text: only which of its characters they lack changes.
     if (files == m_files && italicFiles == m_italicFiles) {
         m_coverage.setText(m_text);
@@ -307,23 +379,33 @@ void TypeTesterState::place()
         return;
     }
     QFont face = font();
-    m_placement =
-        placeTextInFont(face, m_properties->fontSize(), m_properties->lineHeightFactor(), m_webFonts->drawingRules());
+    m_placement = placeTextInFont(face, m_properties->fontSize() * m_sizeFactor, m_properties->lineHeightFactor(),
+                                  m_webFonts->drawingRules());
 }
 
 void TypeTesterState::moveAxis(int row, double position)
 {
     if (!m_axes.move(row, position))
         return;
-    emit valuesChanged();
-    emit copyNoteChanged();
-    makeInstances();
+    keepMove();
 }
 
 void TypeTesterState::resetAxis(int row)
 {
     if (!m_axes.reset(row))
         return;
+    keepMove();
+}
+
+void TypeTesterState::keepMove()
+{
+    valuesMoved();
+    if (m_axisChoices)
+        m_axisChoices->store(m_info.name(), anyMoved() ? m_axes.values() : AxisValues());
+}
+
+void TypeTesterState::valuesMoved()
+{
     emit valuesChanged();
     emit copyNoteChanged();
     makeInstances();
@@ -331,19 +413,7 @@ void TypeTesterState::resetAxis(int row)
 
 VariableStyle TypeTesterState::variableStyle() const
 {
-    VariableStyle style;
-    style.italic = m_italicFiles;
-    const QList<FontAxis> &axes = m_axes.axes();
-    const AxisValues values = m_axes.values();
-    QStringList tags;
-    for (qsizetype i = 0; i < axes.size(); ++i) {
-        style.settings.append({axes[i], values[i].value});
-        tags.append(axes[i].tag);
-    }
-    const QString family = m_info.name();
-    for (const VariableFontFile &file : m_files)
-        style.files.append(variableFileName(family, tags, m_italicFiles, file.subset));
-    return style;
+    return available() ? variableStyleOf(*m_info.info(), m_axes.values(), m_italicFiles, m_files) : VariableStyle();
 }
 
 QString TypeTesterState::copyNote() const

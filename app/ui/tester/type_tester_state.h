@@ -10,6 +10,7 @@
 #include "fonts/web_font_loader.h"
 #include "snippets/snippets.h"
 #include "state/font_properties.h"
+#include "variable_fonts/axis_choices.h"
 #include "variable_fonts/instance_maker.h"
 #include "variable_fonts/variable_file_manifest.h"
 
@@ -28,6 +29,16 @@ struct VariableStyle;
 // to draw them from.
 bool hasTypeTester(const FontInfo &info, const VariableFileManifest &manifest = VariableFileManifest::shipped());
 
+// Whether a tester draws the family from its italic files: the bar's italic is on and it has them.
+bool drawsItalicFiles(const FontProperties &properties, const QString &family);
+// The variable files a tester draws `text` from, the one with most of its characters first; a
+// text none of whose characters the family has, from its main file all the same.
+QList<VariableFontFile> variableFilesFor(const QString &family, bool italicFiles, const QString &text);
+// What the snippet composers write for a tester of the family at `values` (an axis they lack at its
+// default), drawn from `files`.
+VariableStyle variableStyleOf(const FontInfo &info, const AxisValues &values, bool italicFiles,
+                              const QList<VariableFontFile> &files);
+
 // The type tester of a variable family's detail screen: the example text drawn at chosen values of
 // every axis of the family, at the detail bar's size, letter spacing and line height, in the bar's
 // italic where the family has italic files.
@@ -40,6 +51,11 @@ bool hasTypeTester(const FontInfo &info, const VariableFileManifest &manifest = 
 // Until the first set is there the text shows in the fallback family. A slider's moves are
 // coalesced by the maker: the text follows at most once a frame, and its last value always.
 //
+// With `axisChoices` set, the tester opens at the values the family was left at and keeps every
+// change there; several testers of a family (a shortlist's heading and paragraph) follow each
+// other. `text` and `sizeFactor` draw another text than the example text, at a multiple of the
+// bar's size.
+//
 // The values stay reachable from C++ (axisValues(), sources(), drawnInstances()), for what else
 // draws the tester's text.
 class TypeTesterState : public QObject, public QQmlParserStatus {
@@ -50,7 +66,11 @@ class TypeTesterState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(WebFontLoader *webFonts READ webFonts WRITE setWebFonts NOTIFY partsChanged)
     Q_PROPERTY(FontProperties *fontProperties READ fontProperties WRITE setFontProperties NOTIFY partsChanged)
     Q_PROPERTY(Snippets *snippets READ snippets WRITE setSnippets NOTIFY partsChanged)
+    Q_PROPERTY(AxisChoices *axisChoices READ axisChoices WRITE setAxisChoices NOTIFY partsChanged)
     Q_PROPERTY(FontInfoView info READ info WRITE setInfo NOTIFY infoChanged)
+    // The text drawn; empty for the bar's example text.
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY drawingChanged)
+    Q_PROPERTY(qreal sizeFactor READ sizeFactor WRITE setSizeFactor NOTIFY drawingChanged)
     // Whether the family has a tester at all.
     Q_PROPERTY(bool available READ available NOTIFY infoChanged)
     Q_PROPERTY(AxisSettingsModel *axes READ axes CONSTANT)
@@ -86,8 +106,14 @@ public:
     void setFontProperties(FontProperties *properties);
     Snippets *snippets() const { return m_snippets; }
     void setSnippets(Snippets *snippets);
+    AxisChoices *axisChoices() const { return m_axisChoices; }
+    void setAxisChoices(AxisChoices *choices);
     FontInfoView info() const { return m_info; }
     void setInfo(const FontInfoView &info);
+    QString text() const { return m_ownText; }
+    void setText(const QString &text);
+    qreal sizeFactor() const { return m_sizeFactor; }
+    void setSizeFactor(qreal factor);
 
     bool available() const;
     AxisSettingsModel *axes() { return &m_axes; }
@@ -136,6 +162,11 @@ signals:
 
 private:
     void useMaker();
+    // Takes the values the family was left at; false when they are those drawn.
+    bool takeChoice();
+    void valuesMoved();
+    // A move made here: drawn, and kept in the choices.
+    void keepMove();
     // Takes the family's files for the text and style now on screen: fetches those not at hand.
     void chooseFiles();
     void fetched(const QString &address, const QByteArray &font, const QString &problem);
@@ -148,7 +179,10 @@ private:
     QPointer<WebFontLoader> m_webFonts;
     QPointer<FontProperties> m_properties;
     QPointer<Snippets> m_snippets;
+    QPointer<AxisChoices> m_axisChoices;
     FontInfoView m_info;
+    QString m_ownText;
+    qreal m_sizeFactor = 1;
     AxisSettingsModel m_axes;
     TextCoverage m_coverage;
     std::unique_ptr<InstanceMaker> m_maker;
