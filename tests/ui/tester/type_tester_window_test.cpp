@@ -4,7 +4,9 @@
 // 127.0.0.1 that serves the committed Open Sans fixture as the family's variable Latin file (and
 // its default instance as the static regular style): the tester draws as the regular style at the
 // axes' defaults, narrower when the Width slider moves (by the mouse or the keys), and releases each
-// instance once the next one replaces it; it draws and copies the family's OpenType features.
+// instance once the next one replaces it; it draws and copies the family's OpenType features. The
+// values it is left at stay for the run: a shortlist's column draws and copies the family at them,
+// and the detail screen opened again starts at them.
 #include "app_screen.h"
 #include "font_fixtures.h"
 #include "fonts/font_sanitizer.h"
@@ -13,6 +15,7 @@
 #include "letterwell_application.h"
 #include "loopback_http_server.h"
 #include "main_window.h"
+#include "shortlists/shortlists.h"
 #include "test_environment.h"
 #include "tester/type_tester_state.h"
 #include "variable_fonts/instance_check.h"
@@ -246,6 +249,71 @@ private slots:
         m_app->click(find(QStringLiteral("testerCopyButton")));
         QTRY_VERIFY(QGuiApplication::clipboard()->text().contains(u"font-stretch: 75%;"));
         QVERIFY(QGuiApplication::clipboard()->text().contains(u"font-variant-numeric: diagonal-fractions;"));
+    }
+
+    // Width moved in the tester: a shortlist's column of the family draws from instances at that
+    // width (its heading too) and names it, and the list's code has it; a family whose axes were
+    // never moved draws its static style and copies as before. Its detail screen, opened again
+    // from the column, starts at that width.
+    void aShortlistDrawsAndCopiesTheAxesTheTesterWasLeftAt()
+    {
+        Shortlists &lists = m_app->application().shortlists();
+        const int list = lists.create(QStringLiteral("Candidates"));
+        QVERIFY(lists.add(list, family) && lists.add(list, QStringLiteral("ABeeZee")));
+        tester()->moveAxis(1, 75); // Width
+        QVERIFY(drawnAtWidth(75));
+        m_app->click(find(QStringLiteral("backButton")));
+        QVERIFY(m_app->waitForPageCount(1));
+        // Out of the sheet and the search the family was found with, to the drawer.
+        for (int i = 0; i < 3 && m_app->currentPage()->property("isSearching").toBool(); ++i) {
+            QTest::keyClick(&m_app->window(), Qt::Key_Escape);
+            QTest::qWait(300);
+        }
+        QVERIFY(!m_app->currentPage()->property("isSearching").toBool());
+        QVERIFY(m_app->openDrawer());
+        QQuickItem *area = find(QStringLiteral("drawerChipArea"), m_app->root());
+        area->setProperty("contentY", area->property("contentHeight").toReal() - area->height());
+        m_app->click(find(QStringLiteral("shortlistEntry_0"), m_app->root()));
+        QVERIFY(m_app->waitForPageCount(2));
+        QVERIFY(m_app->waitUntilStill(m_app->currentPage()));
+
+        QQuickItem *openSans = find(QStringLiteral("shortlistColumn_0"));
+        QCOMPARE(openSans->property("family").toString(), family);
+        for (const QString &text : {QStringLiteral("Heading"), QStringLiteral("Paragraph")}) {
+            auto *axes = openSans->findChild<TypeTesterState *>(text.toLower() + QStringLiteral("Axes"));
+            QTRY_VERIFY(axes->ready());
+            const auto width = std::find_if(axes->drawnValues().begin(), axes->drawnValues().end(),
+                                            [](const AxisValue &value) { return value.tag == u"wdth"; });
+            QVERIFY(width != axes->drawnValues().end() && width->value == 75);
+            QQuickItem *drawn = find(QStringLiteral("column") + text, openSans);
+            QTRY_COMPARE(drawn->property("drawnFont").value<QFont>().families(), axes->font().families());
+        }
+        QCOMPARE(find(QStringLiteral("columnStyle"), openSans)->property("text").toString(),
+                 QStringLiteral("Width 75.0"));
+
+        QQuickItem *abeeZee = find(QStringLiteral("shortlistColumn_1"));
+        QQuickItem *abeeZeeText = find(QStringLiteral("columnParagraph"), abeeZee);
+        QCOMPARE(abeeZeeText->property("tester").value<QObject *>(), nullptr);
+        QCOMPARE(abeeZeeText->property("webFont").value<QObject *>()->property("family").toString(),
+                 QStringLiteral("ABeeZee"));
+        QVERIFY(abeeZee->findChild<TypeTesterState *>(QStringLiteral("paragraphAxes"))->drawnInstances().isEmpty());
+
+        m_app->application().snippets().setCodeFor(QStringLiteral("css"));
+        QGuiApplication::clipboard()->clear();
+        m_app->click(find(QStringLiteral("copyShortlistButton")));
+        QTRY_VERIFY(!QGuiApplication::clipboard()->text().isEmpty());
+        const QString code = QGuiApplication::clipboard()->text();
+        QVERIFY2(code.startsWith(u"@import url('https://fonts.googleapis.com/css2?"
+                                 u"family=Open+Sans:wdth,wght@75..100,300..800&family=ABeeZee&display=swap');"),
+                 qPrintable(code));
+        QCOMPARE(code.count(u"font-stretch: 75%;"), 1);
+
+        m_app->click(find(QStringLiteral("columnDetailButton"), openSans));
+        QVERIFY(m_app->waitForPageCount(3));
+        QTRY_VERIFY(tester() && tester()->ready());
+        QVERIFY(drawnAtWidth(75));
+        QCOMPARE(find(QStringLiteral("testerCaption"))->property("text").toString(),
+                 QStringLiteral("Type tester · Width 75.0"));
     }
 };
 
