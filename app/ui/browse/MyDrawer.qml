@@ -53,6 +53,27 @@ FocusScope {
         Navigation.giveFocusBack(focusBefore, focusMarkedBefore)
     }
 
+    // Whether the axes beyond the common ones are shown, and the axis whose chip was last chosen.
+    property bool moreAxesShown: false
+    property string chosenAxis: ""
+
+    // A chip that opens the families having an axis.
+    component AxisChip: SheetChip {
+        required property string modelData
+        objectName: "drawerAxisChip_" + modelData
+        ringColour: AppTheme.onColourColor
+        text: Vocabularies.axisName(modelData)
+        textSize: AppTheme.scriptChipTextSize
+        color: AppTheme.scriptChipColor
+        textColor: AppTheme.scriptChipTextColor
+        Accessible.description: AccessibleNames.variableFamilies(text)
+        onActiveFocusChanged: if (activeFocus) drawer.showInChipArea(this)
+        onClicked: {
+            drawer.chosenAxis = modelData
+            Navigation.showVariable(modelData, Vocabularies.axisTitle(modelData))
+        }
+    }
+
     // The item of the chip area that the keyboard moved to, kept in view while the chips are laid
     // out (a drawer opened for the first time lays them out after its first frame).
     property Item chipAreaFocus: null
@@ -210,18 +231,25 @@ FocusScope {
                             onClicked: Navigation.showVariable("", text)
                         }
                         Repeater {
-                            model: Vocabularies.axes
-                            delegate: SheetChip {
-                                required property string modelData
-                                objectName: "drawerAxisChip_" + modelData
-                                ringColour: AppTheme.onColourColor
-                                text: Vocabularies.axisName(modelData)
-                                textSize: AppTheme.scriptChipTextSize
-                                color: AppTheme.scriptChipColor
-                                textColor: AppTheme.scriptChipTextColor
-                                Accessible.description: AccessibleNames.variableFamilies(text)
-                                onActiveFocusChanged: if (activeFocus) drawer.showInChipArea(this)
-                                onClicked: Navigation.showVariable(modelData, Vocabularies.axisTitle(modelData))
+                            model: Vocabularies.commonAxes
+                            delegate: AxisChip {}
+                        }
+                        // The other axes, shown on request; the one last chosen stays in sight.
+                        SheetChip {
+                            objectName: "drawerMoreAxesChip"
+                            ringColour: AppTheme.onColourColor
+                            text: drawer.moreAxesShown ? "Fewer axes" : "More axes"
+                            textSize: AppTheme.scriptChipTextSize
+                            color: AppTheme.drawerLineColor
+                            textColor: AppTheme.onColourColor
+                            Accessible.description: AccessibleNames.moreAxes(drawer.moreAxesShown)
+                            onActiveFocusChanged: if (activeFocus) drawer.showInChipArea(this)
+                            onClicked: drawer.moreAxesShown = !drawer.moreAxesShown
+                        }
+                        Repeater {
+                            model: Vocabularies.moreAxes
+                            delegate: AxisChip {
+                                visible: drawer.moreAxesShown || modelData === drawer.chosenAxis
                             }
                         }
                     }

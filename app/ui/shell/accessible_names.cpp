@@ -174,6 +174,11 @@ QString AccessibleNames::variableFamilies(const QString &axis) const
                           : QStringLiteral("Shows the families with a ") + axis + QStringLiteral(" axis");
 }
 
+QString AccessibleNames::moreAxes(bool shown) const
+{
+    return shown ? QStringLiteral("Hides the less common axes") : QStringLiteral("Shows every axis");
+}
+
 QString AccessibleNames::setting(const QString &key) const { return settingFor(key).label; }
 
 QString AccessibleNames::settingWithValue(const QString &key, const QString &value) const

@@ -114,6 +114,8 @@ public:
     Q_INVOKABLE QString scriptFamilies(const QString &script) const;
     // "Shows the variable families", or with an axis's name "Shows the families with a Width axis".
     Q_INVOKABLE QString variableFamilies(const QString &axis) const;
+    // The "More axes" chip of the drawer, by whether the other axes are shown.
+    Q_INVOKABLE QString moreAxes(bool shown) const;
 
     // The settings of the bars, by key: "size" (the preview size), "weight", "italic",
     // "letterSpacing", "lineSpacing" (the body's), the same keys ending in 2 (the title's) and

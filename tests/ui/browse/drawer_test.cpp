@@ -167,6 +167,47 @@ private slots:
         QVERIFY(drawerOpen());
     }
 
+    // The drawer shows the registered axes and the three most common others; "More axes", reached
+    // by Tab and pressed with Space, shows the rest. Once one of those is chosen, its chip stays
+    // when they are hidden again.
+    void lessCommonAxesShowOnRequest()
+    {
+        QVERIFY(m_app->openDrawer());
+        const auto shownAxes = [this] {
+            QStringList tags;
+            for (QQuickItem *item : m_app->findAll(QStringLiteral("axisChips"), drawer()).first()->childItems()) {
+                if (item->isVisible() && item->objectName().startsWith(u"drawerAxisChip_"))
+                    tags.append(item->objectName().mid(15));
+            }
+            return tags;
+        };
+        const QStringList common{u"wght"_qs, u"wdth"_qs, u"opsz"_qs, u"slnt"_qs, u"CRSV"_qs, u"ELSH"_qs, u"ELXP"_qs};
+        QCOMPARE(shownAxes(), common);
+
+        QQuickItem *more = m_app->find(QStringLiteral("drawerMoreAxesChip"), drawer());
+        QCOMPARE(more->property("text").toString(), QStringLiteral("More axes"));
+        for (int tabs = 0; !more->hasActiveFocus() && tabs < 60; ++tabs)
+            QTest::keyClick(&m_app->window(), Qt::Key_Tab);
+        QVERIFY(more->hasActiveFocus());
+        QTest::keyClick(&m_app->window(), Qt::Key_Space);
+        QTRY_COMPARE(shownAxes().size(), 24);
+        QCOMPARE(more->property("text").toString(), QStringLiteral("Fewer axes"));
+
+        QQuickItem *scanlines = m_app->find(QStringLiteral("drawerAxisChip_SCAN"), drawer());
+        QQuickItem *area = m_app->find(QStringLiteral("drawerChipArea"), drawer());
+        area->setProperty("contentY",
+                          scanlines->mapToItem(area->property("contentItem").value<QQuickItem *>(), {0, 0}).y());
+        m_app->click(scanlines);
+        QVERIFY(m_app->waitForPageCount(2));
+        QCOMPARE(m_app->find(QStringLiteral("pageTitle"))->property("text").toString(),
+                 QStringLiteral("Scanlines axis"));
+        m_app->click(m_app->find(QStringLiteral("backButton")));
+        QVERIFY(m_app->waitForPageCount(1));
+        QVERIFY(drawerOpen());
+        m_app->click(more);
+        QTRY_COMPARE(shownAxes(), common + QStringList{u"SCAN"_qs});
+    }
+
     void entriesCloseTheDrawerBeforeTheirScreen_data()
     {
         QTest::addColumn<QString>("entry");
