@@ -16,6 +16,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <thread>
+
 namespace {
 
 // The file fontconfig answers for a family.
@@ -144,6 +146,33 @@ private slots:
         user = QRawFont();
         QVERIFY(!isMapped(file));
         QVERIFY(engineOf(QStringLiteral("DejaVu Sans")) == other);
+    }
+
+    // A text item's font keeps the engine data it was measured with after the font cache lets go
+    // of it, and Qt Quick's render thread, measuring the item, throws out engine data of this
+    // thread's cache. Had the data kept its engines, their last user would be that thread, which
+    // would close the file's face without this thread's FreeType data knowing: the file, opened
+    // again here, would meet a face already deleted.
+    void removalLetsGoOfTheEnginesAFontStillHolds()
+    {
+        const QString file = fontFileOfFamily(QStringLiteral("List Test Held"));
+        const int id = ApplicationFontList::add(file);
+        QVERIFY(id >= 0);
+        QFont held(QStringLiteral("List Test Held"));
+        held.setPixelSize(20);
+        QVERIFY(QFontMetricsF(held).horizontalAdvance(QStringLiteral("Letterwell")) > 0);
+        QVERIFY(isMapped(file));
+
+        ApplicationFontList::remove(id);
+        QVERIFY(!isMapped(file));
+        double heightElsewhere = 0;
+        std::thread([held, &heightElsewhere] { heightElsewhere = QFontMetricsF(held).height(); }).join();
+        QVERIFY(heightElsewhere > 0);
+        QCOMPARE(ApplicationFontList::add(file), id);
+        QCOMPARE(engineOf(QStringLiteral("List Test Held")).familyName(), QStringLiteral("List Test Held"));
+        QVERIFY(QFontMetricsF(held).horizontalAdvance(QStringLiteral("Letterwell")) > 0);
+        ApplicationFontList::remove(id);
+        QVERIFY(!isMapped(file));
     }
 
     void fileQtCannotReadIsNotAdded()

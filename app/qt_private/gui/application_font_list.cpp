@@ -57,7 +57,7 @@ void removeFamily(QFontDatabasePrivate &database, const QString &family)
 
 // Lets go of what Qt's font cache (that of this thread) holds for a family, as QFontCache::clear()
 // does for every family: an engine nothing else holds closes, and with its last engine the file's
-// face; one still in use (by a text drawn in the family) goes with its last user. Emptying the
+// face; one still in use (by a raw font of the family) goes with its last user. Emptying the
 // whole cache instead would make every other text on screen make its engines again, each with a
 // fontconfig match.
 void releaseCachedEngines(const QString &family)
@@ -70,6 +70,18 @@ void releaseCachedEngines(const QString &family)
         if (!ofFamily(it.key())) {
             ++it;
             continue;
+        }
+        // Engine data is shared with every font that drew in the family, and a text item's font
+        // outlives the cache's entry. Its engines go now, on this thread, as with clear(): Qt
+        // Quick's render thread throws out the engine data of this thread's fonts it measures, and
+        // the last engine deleted there would close the face in that thread's FreeType data while
+        // this thread's still lists it (a dangling face, met again when the file is next opened
+        // and when the application ends). A font left with the data makes its engines again.
+        QFontEngineData *data = it.value();
+        for (QFontEngine *&engine : data->engines) {
+            if (engine && !engine->ref.deref())
+                delete engine;
+            engine = nullptr;
         }
         // The cache's reference is handed to a font's private part, which owns engine data the
         // same way: its destructor (exported, unlike that of the engine data) lets go of it.
