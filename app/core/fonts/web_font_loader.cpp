@@ -110,11 +110,7 @@ void WebFontLoader::trimCache()
         [cache = m_cache, limit = m_cacheLimitBytes, inUse = addressesInUse()] { cache.trim(limit, inUse); });
 }
 
-WebFontLoader::~WebFontLoader()
-{
-    for (int id : std::as_const(m_shippedFontIds))
-        QFontDatabase::removeApplicationFont(id);
-}
+WebFontLoader::~WebFontLoader() = default;
 
 bool WebFontLoader::knows(const QString &family) const
 {
@@ -139,13 +135,19 @@ QList<FontStyle> WebFontLoader::offeredStyles(const QString &family, const QList
 
 void WebFontLoader::registerShippedFonts()
 {
-    for (const ShippedFont &shipped : shippedFonts()) {
-        const int id = addResourceFont(shipped.resource);
-        const QString qtFamily = QFontDatabase::applicationFontFamilies(id).value(0);
-        if (qtFamily.isEmpty())
-            continue;
-        m_shippedFontIds.append(id);
-        m_shippedFamilies.insert(shipped.family, qtFamily);
+    // The process's, added once and kept: Qt's own calls rebuild its whole font list, and a
+    // rebuild while windows live leaves the fonts of their texts with engine data that Qt Quick's
+    // render thread may delete, closing this thread's FreeType faces from there.
+    static const QList<int> ids = [] {
+        QList<int> added;
+        for (const ShippedFont &shipped : shippedFonts())
+            added.append(addResourceFont(shipped.resource));
+        return added;
+    }();
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        const QString qtFamily = QFontDatabase::applicationFontFamilies(ids.at(i)).value(0);
+        if (!qtFamily.isEmpty())
+            m_shippedFamilies.insert(shippedFonts().at(i).family, qtFamily);
     }
 }
 

@@ -252,7 +252,6 @@ private:
     CharacterMaps m_characterMaps;
     FileFeatures m_fileFeatures;
     QHash<QString, QString> m_shippedFamilies; // family as asked -> Qt family
-    QList<int> m_shippedFontIds;
     struct Arrival {
         QByteArray data;
         QByteArray hash;
