@@ -4,6 +4,7 @@
 #include "letterwell_host.h"
 
 #include "family_files/unfinished_folders.h"
+#include "fonts/font_registry.h"
 #include "fonts/font_run_journal.h"
 #include "main.h"
 #include "main_window.h"
@@ -45,6 +46,7 @@ void finishLetterwell(int exitCode, PlatformServices &services)
     services.preferences().flush();
     FontRunJournal::endAllCleanly();
     UnfinishedFolders::endAllCleanly();
+    FontRegistry::removeFilesOfThisRun();
     // Last: a start that follows at once finds the preferences and files complete.
     SingleInstance::endAllCleanly();
     std::fflush(stdout);

@@ -160,10 +160,11 @@ private slots:
         QCOMPARE(fileContents(QDir(checksFolder()).filePath(QStringLiteral("suspect-fonts"))), QByteArray());
         QCOMPARE(fileContents(QDir(checksFolder()).filePath(QStringLiteral("refused-fonts"))), QByteArray());
         QVERIFY(!fileContents(QDir(checksFolder()).filePath(QStringLiteral("drawn-fonts"))).isEmpty());
-        // The one-instance lock and socket are gone with it.
-        QCOMPARE(QDir(qEnvironmentVariable("XDG_RUNTIME_DIR"))
-                     .entryList({QStringLiteral("letterwell.*")}, QDir::Files | QDir::System),
-                 QStringList());
+        // The one-instance lock and socket, and the copies of the fonts Qt drew, are gone with it.
+        QCOMPARE(
+            QDir(qEnvironmentVariable("XDG_RUNTIME_DIR"))
+                .entryList({QStringLiteral("letterwell*")}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+            QStringList());
 
         // The next start opens where the window was.
         QProcess restart;

@@ -28,20 +28,25 @@ QString familyFor(const QString &address)
     return QStringLiteral("Letterwell ") + QString::fromLatin1(hash.toHex().left(16));
 }
 
+QString registeredFilesPrefix() { return QStringLiteral("letterwell-fonts-"); }
+
+QDir runtimeFolder() { return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)); }
+
+QString ownFolderName() { return registeredFilesPrefix() + QString::number(QCoreApplication::applicationPid()); }
+
 // The folder this process writes the files it registers to: one of its own in the runtime folder
 // (kept in memory on most systems). Folders of processes that ended without tidying up go.
 QString registeredFilesFolder()
 {
     static const QString folder = [] {
-        const QDir runtime(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
-        const QString prefix = QStringLiteral("letterwell-fonts-");
+        const QDir runtime = runtimeFolder();
         const qint64 ownPid = QCoreApplication::applicationPid();
-        for (const QString &name : runtime.entryList({prefix + u'*'}, QDir::Dirs)) {
-            const qint64 pid = name.mid(prefix.size()).toLongLong();
+        for (const QString &name : runtime.entryList({registeredFilesPrefix() + u'*'}, QDir::Dirs)) {
+            const qint64 pid = name.mid(registeredFilesPrefix().size()).toLongLong();
             if (pid > 0 && pid != ownPid && !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)))
                 QDir(runtime.filePath(name)).removeRecursively();
         }
-        const QString own = prefix + QString::number(ownPid);
+        const QString own = ownFolderName();
         return runtime.mkpath(own) ? runtime.filePath(own) : QString();
     }();
     return folder;
@@ -266,3 +271,5 @@ void FontRegistry::releaseFinished(const QStringList &released, const QStringLis
         ++it;
     }
 }
+
+void FontRegistry::removeFilesOfThisRun() { QDir(runtimeFolder().filePath(ownFolderName())).removeRecursively(); }

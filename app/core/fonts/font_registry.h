@@ -120,6 +120,10 @@ public:
     QSet<QString> addressesWithUsers() const;
     int registeredCount() const { return int(m_registered.size()); }
 
+    // Removes the copies this process wrote for Qt, at the very end of the run: they would
+    // otherwise stay in the runtime folder, in memory on most systems, until the next start.
+    static void removeFilesOfThisRun();
+
 private:
     struct Entry {
         int fontId = -1;
