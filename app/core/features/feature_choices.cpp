@@ -3,14 +3,12 @@
 
 #include "feature_choices.h"
 
+#include "util/choices_per_family.h"
+
 void FeatureChoices::store(const QString &family, const QStringList &tags)
 {
-    if (of(family) == tags)
+    if (!storeChoiceOfFamily(m_chosen, family, tags))
         return;
-    if (tags.isEmpty())
-        m_chosen.remove(family);
-    else
-        m_chosen.insert(family, tags);
     ++m_revision;
     emit changed();
 }

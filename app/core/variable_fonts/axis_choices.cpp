@@ -3,14 +3,12 @@
 
 #include "axis_choices.h"
 
+#include "util/choices_per_family.h"
+
 void AxisChoices::store(const QString &family, const AxisValues &values)
 {
-    if (of(family) == values)
+    if (!storeChoiceOfFamily(m_chosen, family, values))
         return;
-    if (values.isEmpty())
-        m_chosen.remove(family);
-    else
-        m_chosen.insert(family, values);
     ++m_revision;
     emit changed();
 }
